@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Reading and writing Main.ini with private-profile meaning: sections and keys
+// match without regard to case, values are plain text written as given, and
+// everything else in the file is kept. A value never creates a section or a
+// key of its own (line breaks and brackets in it are written safely).
+namespace PrivateProfile {
+
+QString ReadString(const QString& path, const QString& section, const QString& key,
+                   const QString& defaultValue = {});
+int ReadInt(const QString& path, const QString& section, const QString& key, int defaultValue);
+
+// False when the file cannot be written.
+bool WriteString(const QString& path, const QString& section, const QString& key, const QString& value);
+
+} // namespace PrivateProfile

@@ -1,0 +1,32 @@
+#pragma once
+
+// Numbers of the interface texts that many windows and jobs use. Plain
+// constants, so they pass straight to InterfaceTexts::Text.
+namespace TextId {
+
+enum : int {
+    Cancel = 3037,
+    Save = 3045,
+    Exit = 3046,
+    SuccessfullyDeleted = 3048,
+    Complete = 3050,
+    DataReading = 3053,
+    ComputeRain = 3054,
+    DoYouWantToSave = 3058,
+    Success = 3059,
+    InputErrors = 3060,
+    RangeOfValues = 3071, // format: lowest allowed value, highest allowed value
+    TimeError = 3072,
+    ExportSucceeded = 3073,
+    Max = 3074,
+    Min = 3075,
+    Language = 3076,
+    AboutSkyrill = 3079,
+    January = 3094, // the months follow in order up to December
+    December = 3105,
+    Clear = 3108,
+    Custom = 3119,
+    Failure = 3121,
+};
+
+} // namespace TextId

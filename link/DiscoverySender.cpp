@@ -1,0 +1,17 @@
+#include "link/DiscoverySender.h"
+
+#include "link/DiscoveryCadence.h"
+#include "link/StationLink.h"
+#include "link/StoppableSleep.h"
+
+DiscoverySender::DiscoverySender(StationLink& link, std::function<bool()> sendDiscovery,
+                                 std::chrono::milliseconds tick)
+    : m_thread([&link, send = std::move(sendDiscovery), tick](const std::stop_token& stop) {
+          DiscoveryCadence cadence;
+          do {
+              if (cadence.Tick(!link.CurrentAddress().isEmpty()))
+                  send();
+          } while (SleepUnlessStopped(stop, tick));
+      })
+{
+}

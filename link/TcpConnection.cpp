@@ -1,0 +1,74 @@
+#include "link/TcpConnection.h"
+
+#include "link/Responses.h"
+
+
+TcpConnection::Opening TcpConnection::Open(NativeSocket::Ipv4 address, std::uint16_t port,
+                                           std::chrono::milliseconds timeout)
+{
+    Opening result;
+    const NativeSocket::Handle handle = NativeSocket::OpenTcp();
+    if (handle == NativeSocket::kNone) {
+        result.error = NativeSocket::LastError();
+        return result;
+    }
+    result.socketCreated = true;
+    auto connection = std::make_shared<TcpConnection>(handle);
+    if (NativeSocket::Connect(handle, address, port, static_cast<int>(timeout.count()), result.error))
+        result.connection = std::move(connection);
+    return result;
+}
+
+TcpConnection::~TcpConnection() { NativeSocket::Close(m_handle); }
+
+long TcpConnection::Send(std::span<const std::uint8_t> bytes) { return NativeSocket::Send(m_handle, bytes); }
+
+void TcpConnection::DiscardPending()
+{
+    FrameBytes scratch;
+    while (NativeSocket::WaitReadable(m_handle, 0) == NativeSocket::Readiness::Readable) {
+        if (NativeSocket::Receive(m_handle, scratch.Room()) <= 0)
+            return;
+    }
+}
+
+TcpConnection::Receipt TcpConnection::ReceiveFrame(FrameBytes& frame, std::chrono::milliseconds timeout)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + timeout;
+    frame.Clear();
+    std::size_t wanted = Responses::kHeaderSize;
+    while (frame.Size() < wanted) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return Receipt::TimedOut;
+        switch (NativeSocket::WaitReadable(m_handle, static_cast<int>(left.count()))) {
+        case NativeSocket::Readiness::Interrupted:
+            continue;
+        case NativeSocket::Readiness::TimedOut:
+            return Receipt::TimedOut;
+        case NativeSocket::Readiness::Failed:
+            return Receipt::Failed;
+        case NativeSocket::Readiness::Readable:
+            break;
+        }
+        const std::size_t have = frame.Size();
+        const long received = NativeSocket::Receive(m_handle, frame.Room().subspan(have, wanted - have));
+        if (received <= 0)
+            return Receipt::Failed; // an error, or the console closed the connection
+        frame.Resize(have + static_cast<std::size_t>(received));
+        if (wanted == Responses::kHeaderSize && frame.Size() == wanted) {
+            const auto size = Responses::FrameSize(frame.Bytes());
+            if (!size)
+                return Receipt::Malformed;
+            wanted = *size;
+        }
+    }
+    return Receipt::Complete;
+}
+
+void TcpConnection::Shutdown()
+{
+    m_shutDown = true;
+    NativeSocket::Shutdown(m_handle);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "link/FrameBytes.h"
+#include "link/NativeSocket.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+// One blocking TCP connection to the console. The thread of the exchange sends
+// and receives; any other thread may Shutdown() it, which makes a pending
+// receive return at once. The descriptor is released only with the object, so
+// whoever still holds it never touches a reused descriptor.
+class TcpConnection {
+public:
+    enum class Receipt {
+        Complete,  // a whole frame, as long as its length byte says
+        Malformed, // a length byte below the shortest frame
+        TimedOut,  // nothing, or not all of the frame, before the deadline
+        Failed,    // the connection broke or was shut down
+    };
+
+    struct Opening {
+        std::shared_ptr<TcpConnection> connection; // empty on failure
+        bool socketCreated = false;
+        int error = 0;
+    };
+
+    static Opening Open(NativeSocket::Ipv4 address, std::uint16_t port, std::chrono::milliseconds timeout);
+
+    explicit TcpConnection(NativeSocket::Handle handle) : m_handle(handle) {}
+    ~TcpConnection();
+    TcpConnection(const TcpConnection&) = delete;
+    TcpConnection& operator=(const TcpConnection&) = delete;
+
+    // Bytes sent, or -1 on an error.
+    long Send(std::span<const std::uint8_t> bytes);
+    // Drops whatever arrived unasked, such as an answer that came after its deadline.
+    void DiscardPending();
+    // Reads one frame in as many pieces as it arrives in, never past its end.
+    Receipt ReceiveFrame(FrameBytes& frame, std::chrono::milliseconds timeout);
+
+    void Shutdown();
+    bool IsShutDown() const { return m_shutDown.load(); }
+
+private:
+    NativeSocket::Handle m_handle;
+    std::atomic<bool> m_shutDown{false};
+};

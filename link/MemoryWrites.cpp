@@ -2,6 +2,7 @@
 
 #include "station/Decoders.h"
 #include "station/StationData.h"
+#include "station/Units.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -14,22 +15,25 @@ constexpr std::uint16_t kWordMissing = 0xFFFF;
 constexpr std::uint8_t kByteMissing = 0xFF;
 constexpr std::uint32_t kTripleMissing = 0xFFFFFF;
 
-// Values held in tenths are floats such as 22.999998: round, never truncate.
-long ConsoleInteger(float value, float scale) { return std::lround(static_cast<double>(value) * scale); }
+// How a float becomes the console's integer: readings in base units go to
+// tenths; limits and totals the dialogs prepared are held in tenths already.
+// Both round: a float such as 22.999998 must not lose a tenth.
+using ToConsole = std::int32_t (*)(float);
+std::int32_t AsHeld(float tenths) { return static_cast<std::int32_t>(std::lround(static_cast<double>(tenths))); }
 
-std::uint16_t SignedWord(float value, float scale)
+std::uint16_t SignedWord(float value, ToConsole convert)
 {
-    return IsNoValue(value) ? kSignedMissing : static_cast<std::uint16_t>(ConsoleInteger(value, scale) & 0xFFFF);
+    return IsNoValue(value) ? kSignedMissing : static_cast<std::uint16_t>(convert(value) & 0xFFFF);
 }
 
-std::uint16_t Word(float value, float scale)
+std::uint16_t Word(float value, ToConsole convert)
 {
-    return IsNoValue(value) ? kWordMissing : static_cast<std::uint16_t>(ConsoleInteger(value, scale) & 0xFFFF);
+    return IsNoValue(value) ? kWordMissing : static_cast<std::uint16_t>(convert(value) & 0xFFFF);
 }
 
-std::uint32_t Triple(float value, float scale)
+std::uint32_t Triple(float value, ToConsole convert)
 {
-    return IsNoValue(value) ? kTripleMissing : static_cast<std::uint32_t>(ConsoleInteger(value, scale)) & kTripleMissing;
+    return IsNoValue(value) ? kTripleMissing : static_cast<std::uint32_t>(convert(value)) & kTripleMissing;
 }
 
 std::uint8_t Humidity(std::int32_t value) { return IsNoValue(value) ? kByteMissing : static_cast<std::uint8_t>(value); }
@@ -83,19 +87,6 @@ std::array<std::uint8_t, 3> AlarmSwitchBytes(const AlarmSwitches& s)
                   s.RainDayHighOn, s.StormAlarmOn, s.FlashFloodAlarmOn})};
 }
 
-int UvIndexOfRaw(long raw)
-{
-    static constexpr long kBounds[] = {99, 540, 1000, 1400, 1843, 2292, 2734, 3138,
-                                       3648, 4196, 4707, 5209, 5735, 6276, 6778};
-    int index = 0;
-    for (const long bound : kBounds) {
-        if (raw < bound)
-            break;
-        ++index;
-    }
-    return index;
-}
-
 WritePlan SettingsWrites(const StationData& block)
 {
     MemoryBytes units;
@@ -125,32 +116,31 @@ WritePlan AlarmWrites(const StationData& block)
 
     const WeatherRecord& high = block.AlarmHigh;
     const WeatherRecord& low = block.AlarmLow;
-    constexpr float kAsHeld = 1.0F;
     MemoryBytes limits;
     limits.Byte(LowByte(block.AlarmHour));
     limits.Byte(LowByte(block.AlarmMinute));
-    limits.Word(SignedWord(high.InTemp, kAsHeld));
-    limits.Word(SignedWord(low.InTemp, kAsHeld));
+    limits.Word(SignedWord(high.InTemp, AsHeld));
+    limits.Word(SignedWord(low.InTemp, AsHeld));
     limits.Byte(Humidity(high.InHumi));
     limits.Byte(Humidity(low.InHumi));
-    limits.Word(Word(high.AbsPressure, kAsHeld));
-    limits.Word(Word(low.AbsPressure, kAsHeld));
-    limits.Word(Word(high.RelPressure, kAsHeld));
-    limits.Word(Word(low.RelPressure, kAsHeld));
-    limits.Word(SignedWord(high.OutTemp, kAsHeld));
-    limits.Word(SignedWord(low.OutTemp, kAsHeld));
+    limits.Word(Word(high.AbsPressure, AsHeld));
+    limits.Word(Word(low.AbsPressure, AsHeld));
+    limits.Word(Word(high.RelPressure, AsHeld));
+    limits.Word(Word(low.RelPressure, AsHeld));
+    limits.Word(SignedWord(high.OutTemp, AsHeld));
+    limits.Word(SignedWord(low.OutTemp, AsHeld));
     limits.Byte(Humidity(high.OutHumi));
     limits.Byte(Humidity(low.OutHumi));
-    limits.Word(Word(high.Wind, kAsHeld));
-    limits.Word(Word(high.Gust, kAsHeld));
-    limits.Word(SignedWord(low.WindChill, kAsHeld));
-    limits.Word(SignedWord(high.HeatIndex, kAsHeld));
-    limits.Word(SignedWord(high.DewPoint, kAsHeld));
-    limits.Word(SignedWord(low.DewPoint, kAsHeld));
-    limits.Word(Word(high.RainRate, kAsHeld));
-    limits.Word(Word(high.RainDay, kAsHeld));
-    limits.Triple(Triple(high.Light, kAsHeld));
-    limits.Word(Word(high.UV, kAsHeld));
+    limits.Word(Word(high.Wind, AsHeld));
+    limits.Word(Word(high.Gust, AsHeld));
+    limits.Word(SignedWord(low.WindChill, AsHeld));
+    limits.Word(SignedWord(high.HeatIndex, AsHeld));
+    limits.Word(SignedWord(high.DewPoint, AsHeld));
+    limits.Word(SignedWord(low.DewPoint, AsHeld));
+    limits.Word(Word(high.RainRate, AsHeld));
+    limits.Word(Word(high.RainDay, AsHeld));
+    limits.Triple(Triple(high.Light, AsHeld));
+    limits.Word(Word(high.UV, AsHeld));
     return {std::move(switches).At(0x14), std::move(limits).At(0x100)};
 }
 
@@ -163,13 +153,12 @@ WritePlan RainTotalsWrites(const StationData& block)
     for (int copy = 0; copy < kCopies; ++copy)
         for (const float value : {current.RainDay, current.RainWeek, current.RainMonth, current.RainYear,
                                   current.RainTotals})
-            totals.Word(Word(value, 1.0F));
+            totals.Word(Word(value, AsHeld));
     return {std::move(totals).At(0x44)};
 }
 
 WritePlan MaxMinResetWrites(const StationData& block, double now)
 {
-    constexpr float kTenths = 10.0F;
     const WeatherRecord& c = block.Current;
     MemoryBytes values;
     // Where a maximum and a minimum sit side by side, both start at the current value.
@@ -181,24 +170,23 @@ WritePlan MaxMinResetWrites(const StationData& block, double now)
         values.Byte(byte);
         values.Byte(byte);
     };
-    bothWords(SignedWord(c.InTemp, kTenths));
+    bothWords(SignedWord(c.InTemp, ToTenths));
     bothBytes(Humidity(c.InHumi));
-    bothWords(Word(c.AbsPressure, kTenths));
-    bothWords(Word(c.RelPressure, kTenths));
+    bothWords(Word(c.AbsPressure, ToTenths));
+    bothWords(Word(c.RelPressure, ToTenths));
     values.Word(0);
-    bothWords(SignedWord(c.OutTemp, kTenths));
+    bothWords(SignedWord(c.OutTemp, ToTenths));
     bothBytes(Humidity(c.OutHumi));
-    values.Word(Word(c.Wind, kTenths));
-    values.Word(Word(c.Gust, kTenths));
-    values.Word(SignedWord(c.WindChill, kTenths));
-    values.Word(SignedWord(c.HeatIndex, kTenths));
-    bothWords(SignedWord(c.DewPoint, kTenths));
-    values.Word(Word(c.RainRate, kTenths));
+    values.Word(Word(c.Wind, ToTenths));
+    values.Word(Word(c.Gust, ToTenths));
+    values.Word(SignedWord(c.WindChill, ToTenths));
+    values.Word(SignedWord(c.HeatIndex, ToTenths));
+    bothWords(SignedWord(c.DewPoint, ToTenths));
+    values.Word(Word(c.RainRate, ToTenths));
     for (const float rain : {c.RainDay, c.RainWeek, c.RainMonth, c.RainYear})
-        values.Word(Word(rain, kTenths));
-    values.Triple(Triple(c.Light, kTenths));
-    values.Word(IsNoValue(c.UV) ? kWordMissing
-                                : static_cast<std::uint16_t>(UvIndexOfRaw(ConsoleInteger(c.UV, kTenths))));
+        values.Word(Word(rain, ToTenths));
+    values.Triple(Triple(c.Light, ToTenths));
+    values.Word(IsNoValue(c.UV) ? kWordMissing : static_cast<std::uint16_t>(UVIndexFromRaw(ToTenths(c.UV))));
 
     const std::array<std::uint8_t, 5> stamp = DateTimeToStamp(now);
     // Eight stamps with one unused byte after the third, then seventeen in a row.

@@ -30,6 +30,3 @@ WritePlan MaxMinResetWrites(const StationData& block, double now);
 
 // The switch bits of console bytes 0x15, 0x16, 0x17.
 std::array<std::uint8_t, 3> AlarmSwitchBytes(const AlarmSwitches& switches);
-
-// The UV index of a raw UV reading (tenths of the console's UV value).
-int UvIndexOfRaw(long raw);

@@ -1,0 +1,529 @@
+#include "store/CRecordStore.h"
+
+#include "station/MessageBoxes.h"
+#include "station/OleDate.h"
+#include "store/DatabaseError.h"
+#include "store/DatabaseNames.h"
+#include "store/DatabaseSchema.h"
+#include "store/RainDay.h"
+#include "store/RainSumCalculator.h"
+#include "store/SqlText.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
+#include "store/SqliteTransaction.h"
+
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <utility>
+
+namespace {
+
+using namespace DatabaseNames;
+using SqlText::Quoted;
+
+struct FloatField {
+    std::string_view column;
+    float WeatherRecord::*field;
+};
+struct IntegerField {
+    std::string_view column;
+    std::int32_t WeatherRecord::*field;
+};
+
+// The singles of a Records row; read and written alike.
+constexpr FloatField kSingles[] = {
+    {Records::InTemp, &WeatherRecord::InTemp},         {Records::OutTemp, &WeatherRecord::OutTemp},
+    {Records::Wind, &WeatherRecord::Wind},             {Records::Gust, &WeatherRecord::Gust},
+    {Records::DewPoint, &WeatherRecord::DewPoint},     {Records::WindChill, &WeatherRecord::WindChill},
+    {Records::RelPressure, &WeatherRecord::RelPressure}, {Records::AbsPressure, &WeatherRecord::AbsPressure},
+    {Records::Rain, &WeatherRecord::Rain},             {Records::RainDay, &WeatherRecord::RainDay},
+    {Records::RainWeek, &WeatherRecord::RainWeek},     {Records::RainMonth, &WeatherRecord::RainMonth},
+    {Records::RainYear, &WeatherRecord::RainYear},     {Records::RainTotals, &WeatherRecord::RainTotals},
+    {Records::Light, &WeatherRecord::Light},           {Records::UV, &WeatherRecord::UV},
+};
+// Integers read back from a row. No, Rcount, Page and PageNo only serve the
+// download that writes them and are not read back.
+constexpr IntegerField kIntegersRead[] = {
+    {Records::Interval, &WeatherRecord::Interval},
+    {Records::InHumi, &WeatherRecord::InHumi},
+    {Records::OutHumi, &WeatherRecord::OutHumi},
+    {Records::WindDirection, &WeatherRecord::WindDirection},
+};
+constexpr IntegerField kIntegersWrittenOnly[] = {
+    {Records::No, &WeatherRecord::No},
+    {Records::Rcount, &WeatherRecord::Rcount},
+    {Records::Page, &WeatherRecord::Page},
+    {Records::PageNo, &WeatherRecord::PageNo},
+};
+
+struct ParamField {
+    std::string_view column;
+    std::int32_t DownloadParams::*field;
+};
+constexpr ParamField kPositionIntegers[] = {
+    {Param::RainCounter, &DownloadParams::RainCounter},
+    {Param::Page, &DownloadParams::m_nPage},
+    {Param::PageRecord, &DownloadParams::m_nPage_Record},
+};
+constexpr ParamField kUnits[] = {
+    {Param::InTempUnit, &DownloadParams::InTempUnit},     {Param::LightUnit, &DownloadParams::LightUnit},
+    {Param::PressureUnit, &DownloadParams::PressureUnit}, {Param::RainUnit, &DownloadParams::RainUnit},
+    {Param::WindUnit, &DownloadParams::WindUnit},
+};
+
+int RequiredColumn(const SqliteStatement& row, std::string_view name)
+{
+    const int column = row.ColumnIndex(name);
+    if (column < 0)
+        throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
+    return column;
+}
+
+double ReadDouble(const SqliteStatement& row, std::string_view name)
+{
+    const int column = RequiredColumn(row, name);
+    return row.IsNull(column) ? 0.0 : row.Double(column);
+}
+
+std::int32_t ReadInteger(const SqliteStatement& row, std::string_view name)
+{
+    const int column = RequiredColumn(row, name);
+    return row.IsNull(column) ? 0 : static_cast<std::int32_t>(row.Integer(column));
+}
+
+std::string ColumnList(bool asParameters)
+{
+    std::string list;
+    for (const Records::Column& column : Records::kAll) {
+        if (!list.empty())
+            list += ", ";
+        list += asParameters ? ":" + std::string(column.name) : Quoted(column.name);
+    }
+    return list;
+}
+
+std::string RangeCondition() { return Quoted(Records::Time) + " > :from AND " + Quoted(Records::Time) + " <= :to"; }
+
+std::string FromRecords() { return " FROM " + Quoted(kRecords) + " WHERE "; }
+
+std::string OrderByTime() { return " ORDER BY " + Quoted(Records::Time) + ", rowid"; }
+
+const QString kNotOpen = QStringLiteral("The database is not open.");
+
+} // namespace
+
+CRecordStore::CRecordStore(MessageBoxes& boxes)
+    : m_boxes(boxes)
+{
+}
+
+CRecordStore::~CRecordStore() { Close(); }
+
+template <typename Operation>
+int CRecordStore::Run(Operation&& operation, int failure)
+{
+    try {
+        std::forward<Operation>(operation)();
+        return 0;
+    } catch (const DatabaseError& error) {
+        ShowError(error.Text());
+    } catch (const std::bad_alloc&) {
+        ShowError(QStringLiteral("Out of memory."));
+    }
+    return failure;
+}
+
+void CRecordStore::ShowError(const QString& text) const
+{
+    m_boxes.Show({text, QString(), BoxIcon::Error, BoxButtons::Ok, BoxResult::Ok});
+}
+
+SqliteConnection& CRecordStore::Connection() const
+{
+    if (!m_connection)
+        throw DatabaseError(kNotOpen);
+    return *m_connection;
+}
+
+std::unique_ptr<SqliteStatement> CRecordStore::Prepare(const std::string& sql)
+{
+    return std::make_unique<SqliteStatement>(Connection(), sql);
+}
+
+std::string_view CRecordStore::CheckedColumn(const QString& name)
+{
+    const auto column = Records::Find(name);
+    if (!column)
+        throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(name));
+    return *column;
+}
+
+int CRecordStore::Open(const QString& path)
+{
+    Close();
+    const int result = Run([&] {
+        auto connection = std::make_unique<SqliteConnection>(path);
+        DatabaseSchema::Prepare(*connection);
+        m_connection = std::move(connection);
+    });
+    return result == 0 ? 0 : -1;
+}
+
+void CRecordStore::Close()
+{
+    for (CursorState& cursor : m_cursors)
+        cursor = {};
+    m_insertRecord.reset();
+    m_addRainDay.reset();
+    m_transaction.reset();
+    m_connection.reset();
+}
+
+bool CRecordStore::IsOpen() const { return m_connection != nullptr; }
+
+// ---- Param row -------------------------------------------------------------
+
+void CRecordStore::TransferParam(int groups, bool toDatabase, SqliteStatement& row)
+{
+    DownloadParams& params = *m_pParams;
+    if (groups & kParamPosition) {
+        if (toDatabase) {
+            row.Bind(row.ParameterIndex(Param::RecordTime), params.RecordTime.value);
+        } else {
+            params.RecordTime = {ReadDouble(row, Param::RecordTime), OleDate::Status::Valid};
+        }
+        for (const ParamField& field : kPositionIntegers) {
+            if (toDatabase)
+                row.Bind(row.ParameterIndex(field.column), params.*field.field);
+            else
+                params.*field.field = ReadInteger(row, field.column);
+        }
+    }
+    if (groups & kParamUnits) {
+        for (const ParamField& field : kUnits) {
+            if (toDatabase)
+                row.Bind(row.ParameterIndex(field.column), params.*field.field);
+            else
+                params.*field.field = ReadInteger(row, field.column);
+        }
+    }
+}
+
+int CRecordStore::LoadParam(int groups, bool* rowFound)
+{
+    return Run([&] {
+        if (!m_pParams)
+            throw DatabaseError(QStringLiteral("No download parameters to load into."));
+        auto row = Prepare("SELECT * FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
+        const bool found = row->Step();
+        if (found)
+            TransferParam(groups, false, *row);
+        if (rowFound)
+            *rowFound = found;
+    });
+}
+
+int CRecordStore::SaveParam()
+{
+    return Run([&] {
+        if (!m_pParams)
+            throw DatabaseError(QStringLiteral("No download parameters to save."));
+        SqliteTransaction unit(Connection());
+        auto first = Prepare("SELECT rowid FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
+        std::string columns;
+        std::string values;
+        std::string assignments;
+        for (std::string_view column : {Param::RecordTime, Param::RainCounter, Param::Page, Param::PageRecord,
+                                        Param::InTempUnit, Param::LightUnit, Param::PressureUnit, Param::RainUnit,
+                                        Param::WindUnit}) {
+            const char* separator = columns.empty() ? "" : ", ";
+            columns += separator + Quoted(column);
+            values += separator + (":" + std::string(column));
+            assignments += separator + Quoted(column) + " = :" + std::string(column);
+        }
+        std::unique_ptr<SqliteStatement> write;
+        if (first->Step()) {
+            write = Prepare("UPDATE " + Quoted(kParam) + " SET " + assignments + " WHERE rowid = :row");
+            write->Bind(write->ParameterIndex("row"), first->Integer(0));
+        } else {
+            write = Prepare("INSERT INTO " + Quoted(kParam) + " (" + columns + ") VALUES (" + values + ")");
+        }
+        TransferParam(kParamAll, true, *write);
+        write->Step();
+        unit.Commit();
+    });
+}
+
+// ---- Cursors ---------------------------------------------------------------
+
+CRecordStore::CursorState& CRecordStore::State(Cursor cursor) { return m_cursors[static_cast<std::size_t>(cursor)]; }
+
+const CRecordStore::CursorState& CRecordStore::State(Cursor cursor) const
+{
+    return m_cursors[static_cast<std::size_t>(cursor)];
+}
+
+void CRecordStore::OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement)
+{
+    CursorState& state = State(cursor);
+    state = {};
+    const bool hasRow = statement->Step();
+    state.statement = std::move(statement);
+    state.eof = !hasRow;
+}
+
+SqliteStatement& CRecordStore::CurrentRow(Cursor cursor)
+{
+    Connection();
+    CursorState& state = State(cursor);
+    if (!state.statement || state.eof)
+        throw DatabaseError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    return *state.statement;
+}
+
+bool CRecordStore::IsEof(Cursor cursor) const
+{
+    const CursorState& state = State(cursor);
+    return !state.statement || state.eof;
+}
+
+int CRecordStore::MoveNext(Cursor cursor)
+{
+    return Run([&] {
+        SqliteStatement& row = CurrentRow(cursor);
+        State(cursor).eof = !row.Step();
+    });
+}
+
+void CRecordStore::CloseCursor(Cursor cursor) { State(cursor) = {}; }
+
+QVariant CRecordStore::GetColumn(Cursor cursor, const QString& name)
+{
+    QVariant value;
+    Run([&] {
+        const SqliteStatement& row = CurrentRow(cursor);
+        const int column = row.ColumnIndex(name);
+        if (column < 0)
+            throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(name));
+        value = row.Value(column);
+    });
+    return value;
+}
+
+// ---- Queries ---------------------------------------------------------------
+
+int CRecordStore::SelectRange(double from, double to, const QString& column)
+{
+    return Run([&] {
+        const std::string name = Quoted(CheckedColumn(column));
+        auto query = Prepare("SELECT *" + FromRecords() + RangeCondition() + " AND " + name + " <> 65535" + OrderByTime());
+        query->Bind(query->ParameterIndex("from"), from);
+        query->Bind(query->ParameterIndex("to"), to);
+        OpenCursor(Cursor::Record, std::move(query));
+    });
+}
+
+int CRecordStore::SelectMaxMin(double from, double to, const QString& column)
+{
+    return Run([&] {
+        const std::string name = Quoted(CheckedColumn(column));
+        auto query = Prepare("SELECT max(" + name + ") AS " + Quoted("MAX1") + ", min(" + name + ") AS " + Quoted("Min1")
+                             + FromRecords() + RangeCondition() + " AND " + name + " <> 65535");
+        query->Bind(query->ParameterIndex("from"), from);
+        query->Bind(query->ParameterIndex("to"), to);
+        OpenCursor(Cursor::Record, std::move(query));
+    });
+}
+
+int CRecordStore::SelectCount(double from, double to, const QString& column)
+{
+    return Run([&] {
+        const std::string name = Quoted(CheckedColumn(column));
+        auto query = Prepare("SELECT count(*) AS " + Quoted("Count") + FromRecords() + RangeCondition() + " AND " + name
+                             + " <> 65535");
+        query->Bind(query->ParameterIndex("from"), from);
+        query->Bind(query->ParameterIndex("to"), to);
+        OpenCursor(Cursor::Record, std::move(query));
+    });
+}
+
+int CRecordStore::SelectLatest(int n)
+{
+    return Run([&] {
+        auto query = Prepare("SELECT *" + FromRecords() + "rowid IN (SELECT rowid FROM " + Quoted(kRecords)
+                             + " ORDER BY " + Quoted(Records::Time) + " DESC, rowid DESC LIMIT :n)" + OrderByTime());
+        query->Bind(query->ParameterIndex("n"), n);
+        OpenCursor(Cursor::Latest, std::move(query));
+    });
+}
+
+int CRecordStore::SelectRainSum(double from, double to)
+{
+    return Run([&] {
+        auto query = Prepare("SELECT sum(" + Quoted(Records::Rain) + ") AS " + Quoted("Sum") + FromRecords()
+                             + RangeCondition());
+        query->Bind(query->ParameterIndex("from"), from);
+        query->Bind(query->ParameterIndex("to"), to);
+        OpenCursor(Cursor::Record, std::move(query));
+    });
+}
+
+int CRecordStore::SelectRainTotal(double to)
+{
+    return Run([&] {
+        auto query = Prepare("SELECT sum(" + Quoted(Records::Rain) + ") AS " + Quoted("Sum") + FromRecords()
+                             + Quoted(Records::Time) + " <= :to");
+        query->Bind(query->ParameterIndex("to"), to);
+        OpenCursor(Cursor::Record, std::move(query));
+    });
+}
+
+// ---- Records ---------------------------------------------------------------
+
+void CRecordStore::TransferRecord(bool toDatabase, SqliteStatement& row, WeatherRecord& record)
+{
+    if (toDatabase) {
+        row.Bind(row.ParameterIndex(Records::Time), record.Time);
+        row.Bind(row.ParameterIndex(Records::Settime), OleDate::Now());
+        for (const auto& fields : {std::span<const IntegerField>(kIntegersRead), std::span<const IntegerField>(kIntegersWrittenOnly)})
+            for (const IntegerField& field : fields)
+                row.Bind(row.ParameterIndex(field.column), record.*field.field);
+        for (const FloatField& field : kSingles)
+            row.Bind(row.ParameterIndex(field.column), static_cast<double>(record.*field.field));
+        return;
+    }
+    record.Time = ReadDouble(row, Records::Time);
+    for (const IntegerField& field : kIntegersRead)
+        record.*field.field = ReadInteger(row, field.column);
+    for (const FloatField& field : kSingles)
+        record.*field.field = static_cast<float>(ReadDouble(row, field.column));
+}
+
+int CRecordStore::AppendRecord()
+{
+    return Run(
+        [&] {
+            if (!m_pRecord)
+                throw DatabaseError(QStringLiteral("No record to append."));
+            SqliteConnection& connection = Connection();
+            if (!m_insertRecord) {
+                m_insertRecord = Prepare("INSERT INTO " + Quoted(kRecords) + " (" + ColumnList(false) + ") VALUES ("
+                                         + ColumnList(true) + ")");
+                m_addRainDay = Prepare("INSERT INTO " + Quoted(kRainDays) + " VALUES (:day, :rain) ON CONFLICT("
+                                       + Quoted(RainDays::Day) + ") DO UPDATE SET " + Quoted(RainDays::Rain) + " = "
+                                       + Quoted(RainDays::Rain) + " + excluded." + Quoted(RainDays::Rain));
+            }
+            // The row and its share of the day's rain go in together or not at all.
+            SqliteTransaction unit(connection);
+            TransferRecord(true, *m_insertRecord, *m_pRecord);
+            m_insertRecord->Step();
+            m_insertRecord->Reset();
+            const long long rowId = connection.LastInsertRowId();
+            if (m_pRecord->Rain != 0.0F) {
+                m_addRainDay->Bind(m_addRainDay->ParameterIndex("day"), RainDayOf(m_pRecord->Time));
+                m_addRainDay->Bind(m_addRainDay->ParameterIndex("rain"), static_cast<double>(m_pRecord->Rain));
+                m_addRainDay->Step();
+                m_addRainDay->Reset();
+            }
+            unit.Commit();
+            m_lastAppendedRowId = rowId;
+        },
+        2);
+}
+
+int CRecordStore::DeleteAll()
+{
+    return Run([&] {
+        for (CursorState& cursor : m_cursors)
+            cursor = {};
+        SqliteConnection& connection = Connection();
+        SqliteTransaction unit(connection);
+        for (std::string_view table : {kRecords, kParam, kRainDays})
+            connection.Execute(("DELETE FROM " + Quoted(table)).c_str());
+        unit.Commit();
+    });
+}
+
+// ---- Transactions and rain sums --------------------------------------------
+
+int CRecordStore::BeginTransaction()
+{
+    return Run([&] {
+        if (m_transaction)
+            throw DatabaseError(QStringLiteral("A transaction is already open."));
+        m_transaction = std::make_unique<SqliteTransaction>(Connection());
+    });
+}
+
+int CRecordStore::CommitTransaction()
+{
+    return Run([&] {
+        if (!m_transaction)
+            throw DatabaseError(QStringLiteral("No transaction is open."));
+        const auto transaction = std::move(m_transaction);
+        transaction->Commit();
+    });
+}
+
+void CRecordStore::RollbackTransaction() { m_transaction.reset(); }
+
+int CRecordStore::FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone)
+{
+    return Run([&] {
+        RainSumCalculator calculator(Connection());
+        const std::vector<RainSums> sums = calculator.Compute(rows);
+        calculator.Write(rows, sums, rowDone);
+    });
+}
+
+// ---- Paging ----------------------------------------------------------------
+
+std::optional<long long> CRecordStore::CountRange(double from, double to)
+{
+    std::optional<long long> count;
+    Run([&] {
+        auto query = Prepare("SELECT count(*)" + FromRecords() + RangeCondition());
+        query->Bind(query->ParameterIndex("from"), from);
+        query->Bind(query->ParameterIndex("to"), to);
+        query->Step();
+        count = query->Integer(0);
+    });
+    return count;
+}
+
+std::optional<RecordPage> CRecordStore::ReadRangePage(double from, double to, const std::optional<RangeKey>& after,
+                                                      int limit)
+{
+    std::optional<RecordPage> page;
+    Run([&] {
+        // After a page the range restarts at the last row's time, so the index
+        // seeks straight to it; rows of that same time are told apart by rowid.
+        const std::string time = Quoted(Records::Time);
+        auto query = Prepare("SELECT rowid AS " + Quoted("RecordRowId") + ", *" + FromRecords()
+                             + (after ? time + " >= :after AND " + time + " <= :to AND (" + time
+                                            + " > :after OR rowid > :afterRow)"
+                                      : RangeCondition())
+                             + OrderByTime() + " LIMIT :limit");
+        if (after) {
+            query->Bind(query->ParameterIndex("after"), after->time);
+            query->Bind(query->ParameterIndex("afterRow"), after->rowId);
+        } else {
+            query->Bind(query->ParameterIndex("from"), from);
+        }
+        query->Bind(query->ParameterIndex("to"), to);
+        query->Bind(query->ParameterIndex("limit"), limit);
+
+        RecordPage result;
+        RangeKey last;
+        while (query->Step()) {
+            WeatherRecord& record = result.records.emplace_back();
+            TransferRecord(false, *query, record);
+            last = {record.Time, query->Integer(0)};
+        }
+        if (limit > 0 && static_cast<int>(result.records.size()) == limit)
+            result.next = last;
+        page = std::move(result);
+    });
+    return page;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "station/DownloadParams.h"
+#include "station/WeatherRecord.h"
+#include "store/RainSums.h"
+#include "store/RecordPage.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class MessageBoxes;
+class SqliteConnection;
+class SqliteStatement;
+class SqliteTransaction;
+
+// Access to the history database (Tallowfen.db): the Records table of
+// downloaded history, the Param row with the download position and units.
+//
+// Every operation returns 0 on success; on a database error it shows the
+// error text in a message box and returns 1 (AppendRecord 2, Open a negative
+// number). Each store owns its own connection; several stores may be open on
+// the same file at once, each used from one thread at a time.
+//
+// Queries that leave rows behind put them on one of two cursors; read
+// them with IsEof/GetColumn/MoveNext. A new query on a cursor replaces
+// what it held.
+class CRecordStore {
+public:
+    enum class Cursor { Record, Latest };
+    // Column groups of the Param row.
+    static constexpr int kParamPosition = 1; // RecordTime, RainCounter, m_nPage, m_nPage_Record
+    static constexpr int kParamUnits = 2;    // InTempUnit, LightUnit, PressureUnit, RainUnit, WindUnit
+    static constexpr int kParamAll = kParamPosition | kParamUnits;
+
+    explicit CRecordStore(MessageBoxes& boxes);
+    ~CRecordStore();
+    CRecordStore(const CRecordStore&) = delete;
+    CRecordStore& operator=(const CRecordStore&) = delete;
+
+    // Opens the file, creating it with both tables when missing; an open store
+    // is closed first. 0, or -1 after the error was shown.
+    int Open(const QString& path);
+    void Close();
+    bool IsOpen() const;
+
+    // Reads the chosen groups of the first Param row into *m_pParams; an empty
+    // table changes nothing. rowFound (when given) tells whether there was a row.
+    int LoadParam(int groups, bool* rowFound = nullptr);
+    // Writes both groups of *m_pParams into the first Param row, adding it when the table is empty.
+    int SaveParam();
+
+    // Rows with from < Time <= to, oldest first, leaving out rows whose column holds 65535.
+    int SelectRange(double from, double to, const QString& column);
+    // One row with MAX1 and Min1 of the column over such rows (null when none).
+    int SelectMaxMin(double from, double to, const QString& column);
+    // One row with Count, the number of such rows.
+    int SelectCount(double from, double to, const QString& column);
+    // The newest n rows, oldest first, on the latest cursor.
+    int SelectLatest(int n);
+    // One row with Sum, the rain of the rows with from < Time <= to (null when none).
+    int SelectRainSum(double from, double to);
+    // One row with Sum, the rain of the rows with Time <= to.
+    int SelectRainTotal(double to);
+
+    bool IsEof(Cursor cursor) const;
+    int MoveNext(Cursor cursor);
+    void CloseCursor(Cursor cursor);
+    // The named column (any letter case) of the cursor's current row: a double
+    // or an integer, null for SQL null (and after a reported error).
+    QVariant GetColumn(Cursor cursor, const QString& name);
+
+    // Adds *m_pRecord as a new row, stamping Settime with the local time now. 0, or 2 after a reported error.
+    int AppendRecord();
+    long long LastAppendedRowId() const { return m_lastAppendedRowId; }
+
+    // Empties Records and Param in one transaction.
+    int DeleteAll();
+
+    // One transaction around several operations (the history download).
+    int BeginTransaction();
+    int CommitTransaction();
+    void RollbackTransaction();
+
+    // Computes the day, week, month, year and total rain of the given rows over
+    // the whole table and writes them; rowDone(n) after the n-th row.
+    int FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone = {});
+
+    // Paging through a time range (from < Time <= to) without loading it whole.
+    std::optional<long long> CountRange(double from, double to);
+    // Up to `limit` records after `after` (from the start of the range when empty).
+    std::optional<RecordPage> ReadRangePage(double from, double to, const std::optional<RangeKey>& after, int limit);
+
+    // Set by the user of the store before operations that need them; not owned.
+    WeatherRecord* m_pRecord = nullptr;
+    DownloadParams* m_pParams = nullptr;
+
+private:
+    struct CursorState {
+        std::unique_ptr<SqliteStatement> statement;
+        bool eof = true;
+    };
+
+    template <typename Operation>
+    int Run(Operation&& operation, int failure = 1);
+    void ShowError(const QString& text) const;
+    SqliteConnection& Connection() const;
+    static std::string_view CheckedColumn(const QString& name);
+
+    CursorState& State(Cursor cursor);
+    const CursorState& State(Cursor cursor) const;
+    SqliteStatement& CurrentRow(Cursor cursor);
+    void OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement);
+    std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
+    void TransferParam(int groups, bool toDatabase, SqliteStatement& row);
+    void TransferRecord(bool toDatabase, SqliteStatement& row, WeatherRecord& record);
+
+    MessageBoxes& m_boxes;
+    std::unique_ptr<SqliteConnection> m_connection;
+    std::array<CursorState, 2> m_cursors;
+    std::unique_ptr<SqliteStatement> m_insertRecord;
+    std::unique_ptr<SqliteStatement> m_addRainDay;
+    std::unique_ptr<SqliteTransaction> m_transaction;
+    long long m_lastAppendedRowId = 0;
+};

@@ -1,0 +1,117 @@
+#include "store/DatabaseSchema.h"
+
+#include "store/DatabaseError.h"
+#include "store/DatabaseNames.h"
+#include "store/RainDay.h"
+#include "store/SqlText.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
+#include "store/SqliteTransaction.h"
+
+#include <map>
+#include <string>
+
+namespace DatabaseSchema {
+namespace {
+
+using namespace DatabaseNames;
+using SqlText::Quoted;
+
+const char* SqlType(Records::Type type) { return type == Records::Type::Integer ? " INTEGER" : " REAL"; }
+
+std::string CreateRecords()
+{
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + Quoted(kRecords) + " (";
+    const char* separator = "";
+    for (const Records::Column& column : Records::kAll) {
+        sql += separator + Quoted(column.name) + SqlType(column.type);
+        separator = ", ";
+    }
+    return sql + ")";
+}
+
+std::string CreateTimeIndex()
+{
+    return "CREATE INDEX IF NOT EXISTS " + Quoted("RecordsByTime") + " ON " + Quoted(kRecords) + " ("
+        + Quoted(Records::Time) + ")";
+}
+
+std::string CreateParam()
+{
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + Quoted(kParam) + " (" + Quoted(Param::RecordTime) + " REAL";
+    for (std::string_view column : {Param::RainCounter, Param::Page, Param::PageRecord, Param::InTempUnit,
+                                    Param::LightUnit, Param::PressureUnit, Param::RainUnit, Param::WindUnit})
+        sql += ", " + Quoted(column) + " INTEGER";
+    return sql + ")";
+}
+
+std::string CreateRainDays()
+{
+    return "CREATE TABLE IF NOT EXISTS " + Quoted(kRainDays) + " (" + Quoted(RainDays::Day)
+        + " INTEGER PRIMARY KEY, " + Quoted(RainDays::Rain) + " REAL NOT NULL)";
+}
+
+int UserVersion(SqliteConnection& connection)
+{
+    SqliteStatement query(connection, "PRAGMA user_version");
+    query.Step();
+    return static_cast<int>(query.Integer(0));
+}
+
+// Version 1: the two tables of the history, the index every range query
+// uses, and the rain per day (filled from rows the file may already hold).
+void UpgradeToVersion1(SqliteConnection& connection)
+{
+    connection.Execute(CreateRecords().c_str());
+    connection.Execute(CreateTimeIndex().c_str());
+    connection.Execute(CreateParam().c_str());
+    connection.Execute(CreateRainDays().c_str());
+    RebuildRainDays(connection);
+}
+
+using UpgradeStep = void (*)(SqliteConnection&);
+// Step i brings a file from version i to version i + 1.
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1};
+
+} // namespace
+
+void RebuildRainDays(SqliteConnection& connection)
+{
+    std::map<long long, double> rainByDay;
+    SqliteStatement rows(connection, "SELECT " + Quoted(Records::Time) + ", " + Quoted(Records::Rain) + " FROM "
+                                         + Quoted(kRecords) + " WHERE " + Quoted(Records::Rain) + " <> 0");
+    while (rows.Step())
+        rainByDay[RainDayOf(rows.Double(0))] += rows.Double(1);
+
+    connection.Execute(("DELETE FROM " + Quoted(kRainDays)).c_str());
+    SqliteStatement insert(connection, "INSERT INTO " + Quoted(kRainDays) + " VALUES (?1, ?2)");
+    for (const auto& [day, rain] : rainByDay) {
+        insert.Bind(1, day);
+        insert.Bind(2, rain);
+        insert.Step();
+        insert.Reset();
+    }
+}
+
+void Prepare(SqliteConnection& connection)
+{
+    // Readers (History, Graph) never block the download's writes, nor it theirs.
+    SqliteStatement(connection, "PRAGMA journal_mode=WAL").Step();
+
+    while (UserVersion(connection) != kCurrentVersion) {
+        SqliteTransaction upgrade(connection);
+        // Another connection may have upgraded the file meanwhile: look again under the lock.
+        const int version = UserVersion(connection);
+        if (version < 0 || version > kCurrentVersion)
+            throw DatabaseError(
+                QStringLiteral("The database was written by another version of this program (version %1).")
+                    .arg(version));
+        if (version < kCurrentVersion) {
+            kUpgradeSteps[version](connection);
+            connection.Execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());
+        }
+        upgrade.Commit();
+    }
+}
+
+} // namespace DatabaseSchema

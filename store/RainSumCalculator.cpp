@@ -1,0 +1,167 @@
+#include "store/RainSumCalculator.h"
+
+#include "store/DatabaseNames.h"
+#include "store/RainDay.h"
+#include "store/RainWindows.h"
+#include "store/SqlText.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace {
+
+using namespace DatabaseNames;
+using SqlText::Quoted;
+
+// Rain of whole rain days from a first day on, as running totals.
+class RainDayTotals {
+public:
+    RainDayTotals(SqliteConnection& connection, long long firstDay)
+    {
+        SqliteStatement days(connection, "SELECT " + Quoted(RainDays::Day) + ", " + Quoted(RainDays::Rain) + " FROM "
+                                             + Quoted(kRainDays) + " WHERE " + Quoted(RainDays::Day)
+                                             + " >= ?1 ORDER BY " + Quoted(RainDays::Day));
+        days.Bind(1, firstDay);
+        m_runningTotal.push_back(0.0);
+        while (days.Step()) {
+            m_days.push_back(days.Integer(0));
+            m_runningTotal.push_back(m_runningTotal.back() + days.Double(1));
+        }
+        SqliteStatement all(connection, "SELECT total(" + Quoted(RainDays::Rain) + ") FROM " + Quoted(kRainDays));
+        all.Step();
+        m_beforeFirstDay = all.Double(0) - m_runningTotal.back();
+    }
+
+    // Rain of the days first..last (both loaded).
+    double Between(long long first, long long last) const
+    {
+        if (last < first)
+            return 0.0;
+        return TotalBefore(last + 1) - TotalBefore(first);
+    }
+
+    // Rain of every day before `day` (which lies at or after the first loaded day).
+    double Before(long long day) const { return m_beforeFirstDay + TotalBefore(day); }
+
+private:
+    double TotalBefore(long long day) const
+    {
+        const auto index = std::lower_bound(m_days.begin(), m_days.end(), day) - m_days.begin();
+        return m_runningTotal[static_cast<std::size_t>(index)];
+    }
+
+    std::vector<long long> m_days;
+    std::vector<double> m_runningTotal; // [i] = rain of m_days[0..i)
+    double m_beforeFirstDay = 0.0;
+};
+
+// The rows of one rain day, for the part of a window that ends inside it.
+class RainDayRows {
+public:
+    RainDayRows(SqliteStatement& query, long long day)
+    {
+        query.Bind(1, static_cast<double>(day));
+        query.Bind(2, static_cast<double>(day + 1));
+        double running = 0.0;
+        while (query.Step()) {
+            m_times.push_back(query.Double(0));
+            running += query.Double(1);
+            m_runningTotal.push_back(running);
+        }
+        query.Reset();
+    }
+
+    // Rain of the day's rows stamped at or before `end`.
+    double UpTo(double end) const
+    {
+        const auto count = std::upper_bound(m_times.begin(), m_times.end(), end) - m_times.begin();
+        return count == 0 ? 0.0 : m_runningTotal[static_cast<std::size_t>(count - 1)];
+    }
+
+private:
+    std::vector<double> m_times;
+    std::vector<double> m_runningTotal;
+};
+
+} // namespace
+
+RainSumCalculator::RainSumCalculator(SqliteConnection& connection)
+    : m_connection(connection)
+{
+}
+
+std::vector<RainSums> RainSumCalculator::Compute(std::span<const StoredRecordRef> rows)
+{
+    if (rows.empty())
+        return {};
+
+    std::vector<RainWindows> windows;
+    windows.reserve(rows.size());
+    long long firstDay = std::numeric_limits<long long>::max();
+    for (const StoredRecordRef& row : rows) {
+        const RainWindows& window = windows.emplace_back(RainWindowsOf(row.time));
+        for (double start : {window.dayStart, window.weekStart, window.monthStart, window.yearStart})
+            firstDay = std::min(firstDay, static_cast<long long>(std::floor(start)));
+        firstDay = std::min(firstDay, RainDayOf(window.end));
+    }
+    const RainDayTotals wholeDays(m_connection, firstDay);
+
+    SqliteStatement dayRowsQuery(m_connection, "SELECT " + Quoted(Records::Time) + ", " + Quoted(Records::Rain)
+                                                   + " FROM " + Quoted(kRecords) + " WHERE " + Quoted(Records::Time)
+                                                   + " > ?1 AND " + Quoted(Records::Time) + " <= ?2 ORDER BY "
+                                                   + Quoted(Records::Time));
+    std::map<long long, RainDayRows> endDays;
+    auto endDayRows = [&](long long day) -> const RainDayRows& {
+        auto found = endDays.find(day);
+        if (found == endDays.end())
+            found = endDays.emplace(std::piecewise_construct, std::forward_as_tuple(day),
+                                    std::forward_as_tuple(dayRowsQuery, day))
+                        .first;
+        return found->second;
+    };
+
+    std::vector<RainSums> sums;
+    sums.reserve(rows.size());
+    for (const RainWindows& window : windows) {
+        const long long endDay = RainDayOf(window.end);
+        const double endDayPart = endDayRows(endDay).UpTo(window.end);
+        // A window from midnight `start` holds the whole days start..endDay-1 and
+        // the part of endDay up to its end; it is empty when it starts at its end.
+        auto from = [&](double start) {
+            if (!(start < window.end))
+                return 0.0F;
+            const auto startDay = static_cast<long long>(start);
+            return static_cast<float>(wholeDays.Between(startDay, endDay - 1) + endDayPart);
+        };
+        sums.push_back({from(window.dayStart), from(window.weekStart), from(window.monthStart),
+                        from(window.yearStart), static_cast<float>(wholeDays.Before(endDay) + endDayPart)});
+    }
+    return sums;
+}
+
+void RainSumCalculator::Write(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
+                              const std::function<void(int)>& rowDone)
+{
+    SqliteStatement update(m_connection, "UPDATE " + Quoted(kRecords) + " SET " + Quoted(Records::RainDay) + " = ?1, "
+                                             + Quoted(Records::RainWeek) + " = ?2, " + Quoted(Records::RainMonth)
+                                             + " = ?3, " + Quoted(Records::RainYear) + " = ?4, "
+                                             + Quoted(Records::RainTotals) + " = ?5 WHERE rowid = ?6");
+    for (std::size_t i = 0; i < rows.size() && i < sums.size(); ++i) {
+        const RainSums& sum = sums[i];
+        update.Bind(1, static_cast<double>(sum.day));
+        update.Bind(2, static_cast<double>(sum.week));
+        update.Bind(3, static_cast<double>(sum.month));
+        update.Bind(4, static_cast<double>(sum.year));
+        update.Bind(5, static_cast<double>(sum.total));
+        update.Bind(6, rows[i].rowId);
+        update.Step();
+        update.Reset();
+        if (rowDone)
+            rowDone(static_cast<int>(i + 1));
+    }
+}

@@ -1,0 +1,49 @@
+#include "store/SqliteConnection.h"
+
+#include "store/DatabaseError.h"
+
+#include <sqlite3.h>
+
+namespace {
+// A second connection waiting for another's write lock waits this long
+// before the operation fails with "database is locked".
+constexpr int kBusyTimeoutMs = 10000;
+} // namespace
+
+void SqliteConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+SqliteConnection::SqliteConnection(const QString& path)
+{
+    sqlite3* raw = nullptr;
+    const QByteArray utf8 = path.toUtf8();
+    const int rc = sqlite3_open_v2(utf8.constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    m_db.reset(raw); // a failed open still hands back a handle that must be closed
+    if (rc != SQLITE_OK) {
+        if (!raw)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errstr(rc)));
+        ThrowLastError();
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+}
+
+void SqliteConnection::Execute(const char* sql)
+{
+    if (sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        ThrowLastError();
+}
+
+QString SqliteConnection::LastErrorText() const
+{
+    QString text = QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+void SqliteConnection::ThrowLastError() const { throw DatabaseError(LastErrorText()); }
+
+long long SqliteConnection::LastInsertRowId() const { return sqlite3_last_insert_rowid(m_db.get()); }
+
+bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(m_db.get()) == 0; }

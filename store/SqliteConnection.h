@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+// One connection to an SQLite file. Usable from one thread at a time; several
+// connections (from several threads) may be open on the same file.
+class SqliteConnection {
+public:
+    // Opens the file, creating it when missing. Throws DatabaseError.
+    explicit SqliteConnection(const QString& path);
+
+    // Runs statements that return no rows. Throws DatabaseError.
+    void Execute(const char* sql);
+
+    // The engine's text of the last error, without a trailing line break.
+    QString LastErrorText() const;
+    [[noreturn]] void ThrowLastError() const;
+
+    long long LastInsertRowId() const;
+    bool InTransaction() const;
+    sqlite3* Handle() const { return m_db.get(); }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    std::unique_ptr<sqlite3, Closer> m_db;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+// Numbers of the interface texts that the history browser, its export and
+// the graph window show (those that many windows share are in TextId.h).
+namespace HistoryTextId {
+
+enum : int {
+    Pressure = 3001,
+    Rainfall = 3005,
+    RelativePressure = 3006,
+    AbsolutePressure = 3007,
+    IndoorTemperature = 3008,
+    IndoorHumidity = 3009,
+    OutdoorTemperature = 3010,
+    OutdoorHumidity = 3011,
+    DewPoint = 3012,
+    WindChill = 3013,
+    WindSpeed = 3014,
+    Gust = 3015,
+    DayRainfall = 3016,
+    WeekRainfall = 3017,
+    MonthRainfall = 3018,
+    YearRainfall = 3019,
+    TotalRainfall = 3020,
+    Interval = 3025,
+    Time = 3031,
+    StartTime = 3033,
+    EndTime = 3034,
+    Humidity = 3035,
+    Search = 3036,
+    History = 3038,
+    Graph = 3039,
+    WindDirection = 3043,
+    ClearData = 3055,
+    ClearMemory = 3056,
+    Export = 3057,
+    ClearDatabaseQuestion = 3061,
+    ClearMemoryQuestion = 3062,
+    TemperatureQuantity = 3068,
+    ExportAsImage = 3069,
+    Indoor = 3077,
+    Outdoor = 3078,
+    Light = 3082,
+    Temperature = 3123,
+    HumidityWord = 3124,
+    Relative = 3125,
+    Absolute = 3126,
+    TwentyFourHour = 3128,
+    Week = 3129,
+    Month = 3130,
+    Year = 3131,
+    Total = 3132,
+};
+
+} // namespace HistoryTextId

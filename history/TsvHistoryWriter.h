@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringEncoder>
+#include <QStringList>
+
+class QIODevice;
+
+// Writes the history list as tab-separated UTF-16 little-endian text: the
+// byte-order mark, the header line, then each row with a blank before every
+// cell; every line ends with CR LF; nothing is quoted or escaped.
+// Lines are gathered in a buffer and written in large pieces.
+class TsvHistoryWriter {
+public:
+    explicit TsvHistoryWriter(QIODevice& device);
+
+    void WriteHeader(const QStringList& headers);
+    void WriteRow(const QStringList& cells);
+    // Writes what is still buffered; a device that refuses data keeps its error.
+    void Flush();
+
+private:
+    void Append(const QString& line);
+
+    QIODevice& m_device;
+    QStringEncoder m_encoder{QStringEncoder::Utf16LE};
+    QByteArray m_buffer;
+    QString m_line;
+};

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kRowsPerPiece = 1000;
 
-HistoryExportResult Failed(const QString& error) { return {HistoryExportResult::Status::Failed, error}; }
-
 } // namespace
 
 HistoryExportFormat HistoryExportRequest::FormatForPath(const QString& path)
@@ -33,16 +31,16 @@ HistoryExportResult HistoryExporter::Run(HistoryRowSource& rows)
 
     QSaveFile file(m_request.path);
     if (!file.open(QIODevice::WriteOnly))
-        return Failed(file.errorString());
+        return HistoryExportResult::Failure(file.errorString());
 
     HistoryExportResult result;
     if (pdf) {
         PdfHistoryWriter writer(file, m_request.headers.pdf, m_request.pdfFont);
         if (!writer.Begin())
-            return Failed(file.errorString());
+            return HistoryExportResult::Failure(file.errorString());
         result = WriteRows(rows, file, writer);
         if (!writer.Finish() && result.status == HistoryExportResult::Status::Written)
-            result = Failed(file.errorString());
+            result = HistoryExportResult::Failure(file.errorString());
     } else {
         TsvHistoryWriter writer(file);
         writer.WriteHeader(m_request.headers.list);
@@ -55,7 +53,7 @@ HistoryExportResult HistoryExporter::Run(HistoryRowSource& rows)
         return result;
     }
     if (!file.commit())
-        return Failed(file.errorString());
+        return HistoryExportResult::Failure(file.errorString());
     return result;
 }
 
@@ -69,13 +67,13 @@ HistoryExportResult HistoryExporter::WriteRows(HistoryRowSource& rows, const QFi
             return {HistoryExportResult::Status::Cancelled, {}};
         const auto piece = rows.ReadNext(kRowsPerPiece);
         if (!piece)
-            return Failed(QStringLiteral("The history could not be read."));
+            return HistoryExportResult::HistoryUnreadable();
         if (piece->empty())
             return {};
         for (const QStringList& cells : *piece)
             writer.WriteRow(cells);
         if (file.error() != QFileDevice::NoError)
-            return Failed(file.errorString());
+            return HistoryExportResult::Failure(file.errorString());
         written += static_cast<long long>(piece->size());
         if (m_progress)
             m_progress(written, rowCount);

@@ -32,6 +32,13 @@ struct HistoryExportResult {
     };
     Status status = Status::Written;
     QString error; // why it failed, for the user
+
+    static HistoryExportResult Failure(const QString& error) { return {Status::Failed, error}; }
+    // The database could not be read (the store has shown why).
+    static HistoryExportResult HistoryUnreadable()
+    {
+        return Failure(QStringLiteral("The history database could not be read."));
+    }
 };
 
 // Writes the listed history rows to a file. The file appears only when it is

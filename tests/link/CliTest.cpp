@@ -5,15 +5,15 @@
 
 namespace {
 
-struct Run {
+struct CommandRun {
     int exitCode;
     QString out;
     QString err;
 };
 
-Run RunCommand(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& arguments)
+CommandRun RunCommand(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& arguments)
 {
-    Run run{};
+    CommandRun run{};
     QTextStream out(&run.out);
     QTextStream err(&run.err);
     run.exitCode = command(arguments, out, err);
@@ -39,7 +39,7 @@ TEST_F(Cli, LivePrintsTheConsoleValuesWithTheirUnits)
     console.SetReading(ItemCode::OutTemp, -3.5);
     console.SetReading(ItemCode::Wind, 4.2);
     console.SetMissing(ItemCode::InHumi);
-    const Run run = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(console.TcpPort())});
+    const CommandRun run = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(console.TcpPort())});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
     const ConsoleState state = console.Snapshot();
 
@@ -73,7 +73,7 @@ TEST_F(Cli, LiveWithoutAConsoleFails)
     const quint16 port = console.TcpPort();
     console.Stop();
     testing::internal::CaptureStdout(); // the link's own connect diagnostic
-    const Run run = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(port)});
+    const CommandRun run = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(port)});
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(run.exitCode, kExitFailure);
     EXPECT_TRUE(run.err.contains(QStringLiteral("cannot connect")));
@@ -84,7 +84,7 @@ TEST_F(Cli, LiveWithoutAConsoleFails)
 TEST_F(Cli, DiscoverListsTheConsolesThatAnswer)
 {
     console.SetName(QStringLiteral("Garden"));
-    const Run run = RunCommand(&RunDiscover, {"--bind", "127.0.0.1", "--broadcast", "127.0.0.1", "--port",
+    const CommandRun run = RunCommand(&RunDiscover, {"--bind", "127.0.0.1", "--broadcast", "127.0.0.1", "--port",
                                               QString::number(console.DiscoveryPort()), "--local-port", "0",
                                               "--timeout", "2"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err.toStdString();

@@ -111,9 +111,10 @@ TEST_F(ConsoleWrites, ResettingRecordsWithoutIndoorTemperature)
     block.Current.InHumi = 44;
     block.Current.UV = 15.4F;
     ASSERT_TRUE(writer->ResetMaxMinRecords(block));
-    EXPECT_EQ(Image(), After(MaxMinResetWrites(block, now)));
-    EXPECT_EQ(Bytes(Image().begin() + 0x130, Image().begin() + 0x134), (Bytes{0xFF, 0x7F, 0xFF, 0x7F}));
-    EXPECT_EQ(Bytes(Image().begin() + 0x1F0, Image().begin() + 0x1F5), (Bytes{25, 3, 9, 7, 5}));
+    const Bytes image = Image();
+    EXPECT_EQ(image, After(MaxMinResetWrites(block, now)));
+    EXPECT_EQ(Bytes(image.begin() + 0x130, image.begin() + 0x134), (Bytes{0xFF, 0x7F, 0xFF, 0x7F}));
+    EXPECT_EQ(Bytes(image.begin() + 0x1F0, image.begin() + 0x1F5), (Bytes{25, 3, 9, 7, 5}));
 }
 
 TEST_F(ConsoleWrites, AWriteSequenceStopsAtTheFirstUnansweredWrite)

@@ -144,7 +144,7 @@ TEST_P(HistoryLayouts, PageTableAndHeadersFollowTheRing)
 INSTANTIATE_TEST_SUITE_P(Scenarios, HistoryLayouts, testing::Values(
     LayoutCase{1, 3, 7, {{1, 32}, {3, 7}, {4, 0}, {111, 0}}, 3},
     LayoutCase{7, 5, 20, {{5, 20}, {6, 0}, {7, 32}, {111, 32}, {1, 32}}, 5},
-    LayoutCase{2, 111, 32, {{1, 0}, {2, 32}, {111, 32}}, 111},
+    LayoutCase{2, 111, 32, {{1, 0}, {2, 32}, {111, 32}}, 111}, // HistoryLayout::FullRing
     LayoutCase{1, 111, 32, {{1, 32}, {56, 32}, {111, 32}}, 111}));
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tools/simulator/Fault.h"
 #include "tools/simulator/HistoryLayout.h"
 #include "tools/simulator/HistoryRecord.h"
+#include "tools/simulator/HistoryRing.h"
 #include "tools/simulator/ItemCode.h"
 #include "tools/simulator/SharedConsole.h"
 #include "tools/simulator/SimulatorOptions.h"
@@ -68,6 +69,8 @@ public:
     void LayOutHistory(const HistoryLayout& layout);
     // What "clear history" does: every page erased.
     void EraseHistory();
+    // Single pages and records are changed through the ring, e.g. an invalid interval code:
+    //   console.Modify([](ConsoleState& s) { HistoryRing(s.Memory).SetPageInterval(3, 241, 0); });
 
     // --- Faults and counters ---
     void InjectFault(const Fault& fault);

@@ -8,6 +8,12 @@ constexpr int kPages = 111;
 constexpr int kRecordsPerPage = 32;
 } // namespace
 
+HistoryLayout HistoryLayout::FullRing(const QDateTime& firstRecordTime)
+{
+    return {.oldestPage = 2, .newestPage = kPages, .recordsInNewestPage = kRecordsPerPage,
+            .firstRecordTime = firstRecordTime};
+}
+
 int HistoryLayout::PagesInUse() const
 {
     return newestPage >= oldestPage ? newestPage - oldestPage + 1 : kPages - oldestPage + 1 + newestPage;

@@ -23,7 +23,11 @@ struct HistoryLayout {
     int intervalValue = 5;
     int intervalUnit = 0; // 0 minutes, 1 seconds
     // The record at a running index (0 = the oldest); plausible synthetic weather when not set.
+    // A test makes its own here, e.g. a rain counter that drops at some index.
     std::function<HistoryRecord(int index)> makeRecord{};
+
+    // The most a memory can hold: wrapped with page 1 erased, pages 2..111 full (3520 records).
+    static HistoryLayout FullRing(const QDateTime& firstRecordTime);
 
     int PagesInUse() const;
     int RecordCount() const;

@@ -12,6 +12,7 @@
 #include "store/HistoryRecordDecoder.h"
 #include "store/RecordSpool.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -25,6 +26,8 @@ using namespace HistoryMemory;
 // Rain above this between two records of the older tail is taken for a
 // counter that jumped, not for rain.
 constexpr double kOlderTailRainLimit = 500.0;
+
+constexpr int kMemoryEnd = 0x10000;
 
 // Restores the store's bindings when the download is done with it.
 class StoreBinding {
@@ -102,7 +105,9 @@ private:
     {
         const int address = RecordAddress(page, record);
         m_block.Download.NextAddress = address;
-        const auto destination = std::span(m_buffer);
+        // A block that would run past the end of memory stops there: the records fetched never do.
+        const auto destination = std::span(m_buffer).first(
+            std::min<std::size_t>(kHistoryBlockSize, static_cast<std::size_t>(kMemoryEnd - address)));
         if (m_console.ReadHistoryBlock(static_cast<std::uint16_t>(address), destination))
             return true;
         if (!withRetry)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "link/StationLink.h"
 #include "store/HistoryConsole.h"
 
 // The history download's reads over the console link.
 class LinkHistoryConsole : public HistoryConsole {
 public:
-    explicit LinkHistoryConsole(ConsoleReader& reader)
-        : m_reader(reader)
+    LinkHistoryConsole(StationLink& link, ConsoleReader& reader)
+        : m_link(link)
+        , m_reader(reader)
     {
     }
 
@@ -15,11 +17,14 @@ public:
         return m_reader.ReadMemoryHeader(image);
     }
 
-    bool ReadHistoryBlock(std::uint16_t address, std::span<std::uint8_t, kHistoryBlockSize> block) override
+    bool ReadHistoryBlock(std::uint16_t address, std::span<std::uint8_t> block) override
     {
-        return m_reader.ReadHistoryBlock(address, block);
+        if (block.size() == kHistoryBlockSize)
+            return m_reader.ReadHistoryBlock(address, block.first<kHistoryBlockSize>());
+        return m_link.ReadMemory(address, block); // the shorter block at the end of memory
     }
 
 private:
+    StationLink& m_link;
     ConsoleReader& m_reader;
 };

@@ -6,6 +6,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/Language.h"
 #include "app/LanguageSelection.h"
+#include "app/LocalIP.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -29,7 +30,8 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
     : m_options(std::move(options)),
       m_environment(std::move(environment)),
       m_strDataDir(ChooseDataDir(m_options)),
-      m_hInstanceMutex(m_environment.runtimeDir)
+      m_hInstanceMutex(m_environment.runtimeDir),
+      m_link(m_environment.link)
 {
 }
 
@@ -57,6 +59,10 @@ bool CBrelvaneApp::InitInstance()
         m_environment.dialogs.chooseLanguage(SettingsPath(), english);
     });
     m_texts.Load(language);
+    m_link.SetSettingsPath(SettingsPath());
+
+    if (!m_environment.dialogs.pickAdapter(m_link))
+        return false; // closed by the user: no window
 
     m_copyData = std::make_unique<CopyDataChannel>();
     m_copyData->Listen(m_environment.runtimeDir);
@@ -68,6 +74,7 @@ bool CBrelvaneApp::InitInstance()
             .texts = m_texts,
             .settingsPath = SettingsPath(),
             .boxes = m_boxes,
+            .link = m_link,
             .restartProgram = [this] { RestartProgram(); },
         },
         view);
@@ -87,6 +94,11 @@ CBrelvaneApp::StartupDialogs CBrelvaneApp::RealDialogs()
             [](const QString& settingsPath, const InterfaceTexts& texts) {
                 Language dialog(settingsPath, texts);
                 dialog.exec();
+            },
+        .pickAdapter =
+            [](StationLink& link) {
+                LocalIP dialog(link);
+                return dialog.exec() == QDialog::Accepted;
             },
     };
 }

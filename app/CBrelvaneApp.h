@@ -5,6 +5,7 @@
 #include "app/QtMessageBoxes.h"
 #include "app/SingleInstanceLock.h"
 #include "app/UiThreadCall.h"
+#include "link/StationLink.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ public:
     struct StartupDialogs {
         // The Language dialog of the first start.
         std::function<void(const QString& settingsPath, const InterfaceTexts& texts)> chooseLanguage;
+        // The adapter picker; false when the user closed it.
+        std::function<bool(StationLink& link)> pickAdapter;
     };
     // Starts a program detached from this one; true when it started.
     using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
@@ -35,6 +38,7 @@ public:
         QStringList arguments;                                       // this run's arguments, for the restart
         StartupDialogs dialogs = RealDialogs();
         ProgramStarter startProgram = StartDetached;
+        LinkOptions link{};
     };
 
     CBrelvaneApp(ProgramOptions options, Environment environment);
@@ -50,6 +54,7 @@ public:
     QString SettingsPath() const;
     CMainFrame* MainFrame() const { return m_frame.get(); }
     MessageBoxes& Boxes() { return m_boxes; }
+    StationLink& Link() { return m_link; }
 
     static StartupDialogs RealDialogs();
     static bool StartDetached(const QString& program, const QStringList& arguments);
@@ -65,6 +70,7 @@ private:
     UiThreadCall m_uiThread;
     QtMessageBoxes m_boxes{m_uiThread};
     SingleInstanceLock m_hInstanceMutex;
+    StationLink m_link;
     std::unique_ptr<CopyDataChannel> m_copyData;
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -3,6 +3,9 @@
 #include "app/CAboutDlg.h"
 #include "app/CommandId.h"
 #include "app/Language.h"
+#include "app/Selectdev.h"
+#include "app/StatusTexts.h"
+#include "app/TextId.h"
 #include "station/MessageBoxes.h"
 
 #include <QCloseEvent>
@@ -14,6 +17,8 @@ namespace {
 
 const QString kProgramName = QStringLiteral("Skyrill for WiFi");
 constexpr int kUploadText = 3114; // "Upload"
+
+enum Pane { DownloadPane = 0, CountersPane = 1, DevicePane = 2 };
 
 } // namespace
 
@@ -66,6 +71,35 @@ void CMainFrame::ShowReceivedText(const QString& text)
     m_services.boxes.Show(box);
 }
 
+void CMainFrame::ShowDevice(const QString& name)
+{
+    SetPaneText(DevicePane, StatusTexts::Device(name));
+}
+
+void CMainFrame::ShowNoDevice()
+{
+    SetPaneText(DownloadPane, {});
+    SetPaneText(DevicePane, StatusTexts::NoDevice());
+}
+
+void CMainFrame::ShowPollCounters(int pollCount, int pollFailCount, int pollTick)
+{
+    SetPaneText(CountersPane, StatusTexts::Counters(pollCount, pollFailCount, pollTick));
+}
+
+void CMainFrame::ShowDownloadProgress(const HistoryDownloadState& state)
+{
+    const StatusTexts::DownloadTexts texts{m_services.texts.Text(TextId::DataReading),
+                                           m_services.texts.Text(TextId::ComputeRain),
+                                           m_services.texts.Text(TextId::Complete)};
+    SetPaneText(DownloadPane, StatusTexts::DownloadProgress(state, texts));
+}
+
+void CMainFrame::ClearDownloadProgress()
+{
+    SetPaneText(DownloadPane, {});
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_bRestart && m_services.restartProgram)
@@ -103,6 +137,9 @@ void CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
 void CMainFrame::OnCommand(int commandId)
 {
     switch (commandId) {
+    case CommandId::SelectDevice:
+        OnSelectDevice();
+        break;
     case CommandId::Language:
         OnLanguage();
         break;
@@ -112,6 +149,12 @@ void CMainFrame::OnCommand(int commandId)
     default:
         break;
     }
+}
+
+void CMainFrame::OnSelectDevice()
+{
+    Selectdev dialog(m_services.link, this);
+    dialog.exec();
 }
 
 void CMainFrame::OnLanguage()

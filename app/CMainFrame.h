@@ -10,6 +10,8 @@
 
 class MessageBoxes;
 class QLabel;
+class StationLink;
+struct HistoryDownloadState;
 
 // The program's one top-level window: the menu in the interface language,
 // the dashboard, and a status bar of three panes that the device link writes.
@@ -28,6 +30,7 @@ public:
         InterfaceTexts texts;
         QString settingsPath;
         MessageBoxes& boxes;
+        StationLink& link;
         // Starts a new copy of the program; called while the window closes after a language change.
         std::function<void()> restartProgram;
     };
@@ -48,6 +51,13 @@ public Q_SLOTS:
     // Text another program sent through the copy-data channel.
     void ShowReceivedText(const QString& text);
 
+    // What the device link reports, in the status panes.
+    void ShowDevice(const QString& name);
+    void ShowNoDevice();
+    void ShowPollCounters(int pollCount, int pollFailCount, int pollTick);
+    void ShowDownloadProgress(const HistoryDownloadState& state);
+    void ClearDownloadProgress();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -55,6 +65,7 @@ private:
     void BuildMenu();
     void AddCommand(QMenu* menu, const QString& text, int commandId);
     void OnCommand(int commandId);
+    void OnSelectDevice();
     void OnLanguage();
     void OnAbout();
 

@@ -8,6 +8,8 @@
 #include "app/PrivateProfile.h"
 #include "app/SingleInstanceLock.h"
 #include "resources/ControlId.h"
+#include "link/StationLink.h"
+#include "station/HistoryDownloadState.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,11 @@ InterfaceTexts Texts(const char* language)
     return texts;
 }
 
+class MainFrame : public testing::Test {
+protected:
+    StationLink m_link;
+};
+
 // Answers the next modal dialog the way a user would, once it is up.
 void WhenDialogOpens(std::function<void(QWidget*)> answer)
 {
@@ -40,10 +47,10 @@ void WhenDialogOpens(std::function<void(QWidget*)> answer)
     });
 }
 
-TEST(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
+TEST_F(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
 {
     RecordingBoxes boxes;
-    CMainFrame frame({.texts = Texts("Deutsch"), .settingsPath = {}, .boxes = boxes, .restartProgram = {}}, nullptr);
+    CMainFrame frame({.texts = Texts("Deutsch"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
     const auto panes = frame.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panes.size(), 3);
     EXPECT_EQ(panes[0]->width(), 400);
@@ -61,22 +68,48 @@ TEST(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
     EXPECT_EQ(frame.CommandAction(CommandId::History)->text(), Texts("Deutsch").Menu()[7].itemText);
 }
 
-TEST(MainFrame, HasOneFixedSizeWithoutMaximizing)
+TEST_F(MainFrame, HasOneFixedSizeWithoutMaximizing)
 {
     RecordingBoxes boxes;
     auto* view = new QWidget;
     view->setFixedSize(900, CMainFrame::kViewHeight);
-    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .restartProgram = {}}, view);
+    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, view);
     frame.FixSize();
     EXPECT_EQ(frame.width(), 908);
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
     EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
+TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
 {
     RecordingBoxes boxes;
-    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .restartProgram = {}}, nullptr);
+    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
+    frame.ShowDevice(QStringLiteral("Garden"));
+    frame.ShowPollCounters(7, 1, 42);
+    HistoryDownloadState state;
+    state.Downloading = 1;
+    state.FetchedCount = 8;
+    state.RainDoneCount = 2;
+    frame.ShowDownloadProgress(state);
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Data Reading:8 Compute Rain:25%"));
+    EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 7 , fail : 1           42"));
+    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device : Garden"));
+
+    state.Downloading = 0;
+    frame.ShowDownloadProgress(state);
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Complete"));
+    frame.ClearDownloadProgress();
+    EXPECT_EQ(frame.PaneText(0), QString());
+    frame.ShowDownloadProgress(state);
+    frame.ShowNoDevice();
+    EXPECT_EQ(frame.PaneText(0), QString());
+    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device :"));
+}
+
+TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
+{
+    RecordingBoxes boxes;
+    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
     frame.ShowReceivedText(QStringLiteral("ab"));
     ASSERT_EQ(boxes.Shown().size(), 1);
     EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("ab"));
@@ -100,6 +133,10 @@ protected:
             if (chooseLanguage)
                 chooseLanguage(settings);
         };
+        environment.dialogs.pickAdapter = [this](StationLink&) {
+            ++m_adapterAsked;
+            return m_adapterChosen;
+        };
         environment.startProgram = [this](const QString& program, const QStringList& arguments) {
             m_started.append(program + u' ' + arguments.join(u' '));
             // The new copy takes the lock while this one is still closing.
@@ -119,6 +156,8 @@ protected:
     QTemporaryDir m_data;
     QTemporaryDir m_runtime;
     int m_languageAsked = 0;
+    int m_adapterAsked = 0;
+    bool m_adapterChosen = true;
     QStringList m_started;
     bool m_newCopyRefused = true;
 };
@@ -132,6 +171,7 @@ TEST_F(ProgramRun, FirstStartPreparesTheDataFolderAndAsksTheLanguageOnce)
         });
         ASSERT_TRUE(program->InitInstance());
         EXPECT_EQ(m_languageAsked, 1);
+        EXPECT_EQ(m_adapterAsked, 1);
         EXPECT_TRUE(QFile::exists(Settings()));
         EXPECT_EQ(StoredLanguage(), QStringLiteral("Polish"));
         ASSERT_NE(program->MainFrame(), nullptr);
@@ -152,6 +192,15 @@ TEST_F(ProgramRun, ASecondCopyEndsSilently)
     EXPECT_FALSE(second->InitInstance());
     EXPECT_EQ(second->MainFrame(), nullptr);
     EXPECT_EQ(m_languageAsked, 1);
+    EXPECT_EQ(m_adapterAsked, 1);
+}
+
+TEST_F(ProgramRun, ClosingTheAdapterPickerEndsTheProgramWithoutAWindow)
+{
+    m_adapterChosen = false;
+    auto program = MakeProgram();
+    EXPECT_FALSE(program->InitInstance());
+    EXPECT_EQ(program->MainFrame(), nullptr);
 }
 
 TEST_F(ProgramRun, ALanguageChangeRestartsWithACopyThatIsNotRefused)

@@ -22,7 +22,8 @@ ScriptedConsole::ScriptedConsole(Script script) : m_script(std::move(script))
 {
     std::promise<void> listening;
     auto ready = listening.get_future();
-    m_thread = std::thread([this, &listening] {
+    // A QThread rather than a plain thread, so that Qt knows the test's own thread as the main one.
+    m_thread.reset(QThread::create([this, &listening] {
         QTcpServer server;
         server.listen(QHostAddress::LocalHost, 0);
         m_port = server.serverPort();
@@ -51,14 +52,15 @@ ScriptedConsole::ScriptedConsole(Script script) : m_script(std::move(script))
                 socket->waitForBytesWritten(1000);
             }
         }
-    });
+    }));
+    m_thread->start();
     ready.wait();
 }
 
 ScriptedConsole::~ScriptedConsole()
 {
     m_stop = true;
-    m_thread.join();
+    m_thread->wait();
 }
 
 ScriptedConsole::Bytes ScriptedConsole::Answer(const Bytes& inner)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QThread>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <thread>
+#include <memory>
 #include <vector>
 
 // A console on loopback that answers each request frame with exactly the
@@ -30,5 +30,5 @@ private:
     Script m_script;
     std::atomic<bool> m_stop{false};
     std::atomic<quint16> m_port{0};
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };

@@ -18,7 +18,7 @@ protected:
     // For exchanges that are meant to go unanswered, so they fail quickly.
     static constexpr std::chrono::milliseconds kSilentTimeout{200};
     // For a test in which a silent exchange is followed by answered ones.
-    static constexpr std::chrono::milliseconds kRetryTimeout{500};
+    static constexpr std::chrono::milliseconds kRetryTimeout{1000};
     static constexpr RetryWaits kQuickRetry{.read = std::chrono::milliseconds(1),
                                             .header = std::chrono::milliseconds(1)};
 

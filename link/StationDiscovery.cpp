@@ -49,6 +49,11 @@ void StationDiscovery::StartThreads()
 {
     if (!m_sender)
         m_sender = std::make_unique<DiscoverySender>(m_link, [this] { return SendDiscovery(); }, m_options.tick);
+    StartReceiver();
+}
+
+void StationDiscovery::StartReceiver()
+{
     if (!m_receiver && m_socket)
         m_receiver = std::make_unique<DiscoveryReceiver>(m_link, *m_socket);
 }

@@ -38,6 +38,8 @@ public:
     bool SendDiscovery();
     // Starts DiscoverySender and DiscoveryReceiver.
     void StartThreads();
+    // Only takes replies in, for whoever asks by SendDiscovery itself.
+    void StartReceiver();
 
     // What the program does once its window is up, on a short thread of its
     // own: the configured console's name from the settings file, the socket,

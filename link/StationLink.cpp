@@ -93,7 +93,8 @@ void StationLink::SelectStation(const QString& name)
             m_currentAddress = station->second;
         settingsPath = m_settingsPath;
     }
-    PrivateProfile::WriteString(settingsPath, QStringLiteral("DEV"), QStringLiteral("DEV"), name);
+    if (!settingsPath.isEmpty())
+        PrivateProfile::WriteString(settingsPath, QStringLiteral("DEV"), QStringLiteral("DEV"), name);
 }
 
 void StationLink::SetSettingsPath(const QString& path)

@@ -12,5 +12,6 @@ inline bool SleepUnlessStopped(const std::stop_token& stop, std::chrono::millise
     std::mutex mutex;
     std::condition_variable_any wakeUp;
     std::unique_lock lock(mutex);
-    return !wakeUp.wait_for(lock, stop, duration, [] { return false; });
+    wakeUp.wait_for(lock, stop, duration, [] { return false; });
+    return !stop.stop_requested();
 }

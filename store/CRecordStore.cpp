@@ -468,13 +468,23 @@ int CRecordStore::CommitTransaction()
 
 void CRecordStore::RollbackTransaction() { m_transaction.reset(); }
 
+std::optional<std::vector<RainSums>> CRecordStore::ComputeRainSums(std::span<const StoredRecordRef> rows)
+{
+    std::optional<std::vector<RainSums>> sums;
+    Run([&] { sums = RainSumCalculator(Connection()).Compute(rows); });
+    return sums;
+}
+
+int CRecordStore::WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
+                                const std::function<void(int)>& rowDone)
+{
+    return Run([&] { RainSumCalculator(Connection()).Write(rows, sums, rowDone); });
+}
+
 int CRecordStore::FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone)
 {
-    return Run([&] {
-        RainSumCalculator calculator(Connection());
-        const std::vector<RainSums> sums = calculator.Compute(rows);
-        calculator.Write(rows, sums, rowDone);
-    });
+    const auto sums = ComputeRainSums(rows);
+    return sums ? WriteRainSums(rows, *sums, rowDone) : 1;
 }
 
 // ---- Paging ----------------------------------------------------------------

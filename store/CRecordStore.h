@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -89,8 +90,13 @@ public:
     int CommitTransaction();
     void RollbackTransaction();
 
-    // Computes the day, week, month, year and total rain of the given rows over
-    // the whole table and writes them; rowDone(n) after the n-th row.
+    // The day, week, month, year and total rain of the given rows over the
+    // whole table; nothing after a reported error.
+    std::optional<std::vector<RainSums>> ComputeRainSums(std::span<const StoredRecordRef> rows);
+    // Writes sums[i] into rows[i]; rowDone(n) after the n-th row.
+    int WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
+                      const std::function<void(int)>& rowDone = {});
+    // Both of the above.
     int FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone = {});
 
     // Paging through a time range (from < Time <= to) without loading it whole.

@@ -235,7 +235,7 @@ TEST_P(MaxMinResetUvIndex, FollowsTheRawBounds)
 {
     StationData block;
     block.Current.UV = GetParam().uv;
-    const Bytes& area = MaxMinResetWrites(block, 0.0)[0].bytes;
+    const Bytes area = MaxMinResetWrites(block, 0.0)[0].bytes;
     EXPECT_EQ(Bytes(area.end() - 2, area.end()), GetParam().expected);
 }
 

@@ -1,0 +1,173 @@
+#include "app/CMainFrame.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CommandId.h"
+#include "app/Language.h"
+#include "app/Selectdev.h"
+#include "app/StatusTexts.h"
+#include "app/TextId.h"
+#include "station/MessageBoxes.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+
+const QString kProgramName = QStringLiteral("Skyrill for WiFi");
+constexpr int kUploadText = 3114; // "Upload"
+
+enum Pane { DownloadPane = 0, CountersPane = 1, DevicePane = 2 };
+
+} // namespace
+
+CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
+    : QMainWindow(parent), m_services(std::move(services))
+{
+    setWindowTitle(kProgramName);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setCentralWidget(view);
+
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("control%1").arg(kStatusBarId));
+    bar->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < m_panes.size(); ++i) {
+        m_panes[i] = new QLabel(bar);
+        m_panes[i]->setFixedWidth(kPaneWidths[i]);
+        bar->addWidget(m_panes[i]);
+    }
+    setStatusBar(bar);
+    BuildMenu();
+}
+
+void CMainFrame::SetPaneText(int pane, const QString& text)
+{
+    m_panes.at(static_cast<std::size_t>(pane))->setText(text);
+}
+
+QString CMainFrame::PaneText(int pane) const
+{
+    return m_panes.at(static_cast<std::size_t>(pane))->text();
+}
+
+QAction* CMainFrame::CommandAction(int commandId) const
+{
+    const auto found = m_actions.find(commandId);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::FixSize()
+{
+    const int height = menuBar()->sizeHint().height() + kViewHeight + statusBar()->sizeHint().height();
+    setFixedSize(kWidth, height);
+}
+
+void CMainFrame::ShowReceivedText(const QString& text)
+{
+    MessageBoxRequest box;
+    box.text = text;
+    box.caption = kProgramName;
+    m_services.boxes.Show(box);
+}
+
+void CMainFrame::ShowDevice(const QString& name)
+{
+    SetPaneText(DevicePane, StatusTexts::Device(name));
+}
+
+void CMainFrame::ShowNoDevice()
+{
+    SetPaneText(DownloadPane, {});
+    SetPaneText(DevicePane, StatusTexts::NoDevice());
+}
+
+void CMainFrame::ShowPollCounters(int pollCount, int pollFailCount, int pollTick)
+{
+    SetPaneText(CountersPane, StatusTexts::Counters(pollCount, pollFailCount, pollTick));
+}
+
+void CMainFrame::ShowDownloadProgress(const HistoryDownloadState& state)
+{
+    const StatusTexts::DownloadTexts texts{m_services.texts.Text(TextId::DataReading),
+                                           m_services.texts.Text(TextId::ComputeRain),
+                                           m_services.texts.Text(TextId::Complete)};
+    SetPaneText(DownloadPane, StatusTexts::DownloadProgress(state, texts));
+}
+
+void CMainFrame::ClearDownloadProgress()
+{
+    SetPaneText(DownloadPane, {});
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_bRestart && m_services.restartProgram)
+        m_services.restartProgram();
+    event->accept();
+}
+
+void CMainFrame::BuildMenu()
+{
+    std::map<QString, QMenu*> menus;
+    for (const MenuEntry& entry : m_services.texts.Menu()) {
+        QMenu*& menu = menus[entry.menuTitle];
+        if (menu == nullptr)
+            menu = menuBar()->addMenu(entry.menuTitle);
+        AddCommand(menu, entry.itemText, entry.commandId);
+        // The upload services have no item of their own in the shipped menus;
+        // they sit together in a submenu after the console commands.
+        if (entry.commandId == CommandId::Calibration) {
+            QMenu* upload = menu->addMenu(m_services.texts.Text(kUploadText));
+            AddCommand(upload, QStringLiteral("Weather Underground"), CommandId::UploadWeatherUnderground);
+            AddCommand(upload, QStringLiteral("WeatherBug"), CommandId::UploadWeatherBug);
+            AddCommand(upload, QStringLiteral("Weathercloud"), CommandId::UploadWeathercloud);
+        }
+    }
+}
+
+void CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QStringLiteral("command%1").arg(commandId));
+    connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
+    m_actions[commandId] = action;
+}
+
+void CMainFrame::OnCommand(int commandId)
+{
+    switch (commandId) {
+    case CommandId::SelectDevice:
+        OnSelectDevice();
+        break;
+    case CommandId::Language:
+        OnLanguage();
+        break;
+    case CommandId::About:
+        OnAbout();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::OnSelectDevice()
+{
+    Selectdev dialog(m_services.link, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnLanguage()
+{
+    Language dialog(m_services.settingsPath, m_services.texts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_bRestart = true;
+    close();
+}
+
+void CMainFrame::OnAbout()
+{
+    CAboutDlg dialog(m_services.settingsPath, m_services.texts, this);
+    dialog.exec();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/InterfaceTexts.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <map>
+
+class MessageBoxes;
+class QLabel;
+class StationLink;
+struct HistoryDownloadState;
+
+// The program's one top-level window: the menu in the interface language,
+// the dashboard, and a status bar of three panes that the device link writes.
+// It opens the dialogs of the menu commands, shows text other programs send
+// it, and restarts the program after a language change.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kStatusBarId = 59393;
+    static constexpr std::array<int, 3> kPaneWidths{400, 200, 300};
+    static constexpr int kWidth = 908;
+    static constexpr int kViewHeight = 600;
+
+    struct Services {
+        InterfaceTexts texts;
+        QString settingsPath;
+        MessageBoxes& boxes;
+        StationLink& link;
+        // Starts a new copy of the program; called while the window closes after a language change.
+        std::function<void()> restartProgram;
+    };
+
+    CMainFrame(Services services, QWidget* view, QWidget* parent = nullptr);
+
+    void SetPaneText(int pane, const QString& text);
+    QString PaneText(int pane) const;
+
+    // The menu action of a command, for the shell and for tests.
+    QAction* CommandAction(int commandId) const;
+    bool RestartRequested() const { return m_bRestart; }
+
+    // The window's one size: 908 pixels wide, the dashboard's height plus menu and status bar.
+    void FixSize();
+
+public Q_SLOTS:
+    // Text another program sent through the copy-data channel.
+    void ShowReceivedText(const QString& text);
+
+    // What the device link reports, in the status panes.
+    void ShowDevice(const QString& name);
+    void ShowNoDevice();
+    void ShowPollCounters(int pollCount, int pollFailCount, int pollTick);
+    void ShowDownloadProgress(const HistoryDownloadState& state);
+    void ClearDownloadProgress();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void AddCommand(QMenu* menu, const QString& text, int commandId);
+    void OnCommand(int commandId);
+    void OnSelectDevice();
+    void OnLanguage();
+    void OnAbout();
+
+    Services m_services;
+    std::array<QLabel*, kPaneWidths.size()> m_panes{};
+    std::map<int, QAction*> m_actions;
+    bool m_bRestart = false;
+};

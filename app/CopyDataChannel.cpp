@@ -1,0 +1,90 @@
+#include "app/CopyDataChannel.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QtEndian>
+
+namespace {
+
+constexpr qsizetype kHeaderSize = 4;
+
+} // namespace
+
+CopyDataChannel::CopyDataChannel(QObject* parent) : QObject(parent), m_server(new QLocalServer(this))
+{
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &CopyDataChannel::OnNewConnection);
+}
+
+CopyDataChannel::~CopyDataChannel() = default;
+
+bool CopyDataChannel::Listen(const QString& directory)
+{
+    const QString path = ServerPath(directory);
+    // Only one copy runs (the single-instance lock is held), so a socket left
+    // at this path belongs to a copy that died.
+    QLocalServer::removeServer(path);
+    return m_server->listen(path);
+}
+
+void CopyDataChannel::Close()
+{
+    m_server->close();
+}
+
+QString CopyDataChannel::ServerPath(const QString& directory)
+{
+    return QDir(directory).filePath(QLatin1String(kName));
+}
+
+QString CopyDataChannel::BlockText(QByteArrayView block)
+{
+    QString text;
+    const qsizetype characters = block.size() / 2;
+    text.reserve(characters);
+    for (qsizetype i = 0; i < characters; ++i) {
+        const auto unit = qFromLittleEndian<quint16>(block.data() + 2 * i);
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
+QByteArray CopyDataChannel::Message(QByteArrayView block)
+{
+    QByteArray message(kHeaderSize, '\0');
+    qToLittleEndian<quint32>(static_cast<quint32>(block.size()), message.data());
+    message.append(block.data(), block.size());
+    return message;
+}
+
+void CopyDataChannel::OnNewConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessages(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        ReadMessages(socket);
+    }
+}
+
+void CopyDataChannel::ReadMessages(QLocalSocket* socket)
+{
+    while (socket->bytesAvailable() >= kHeaderSize) {
+        QByteArray header(kHeaderSize, '\0');
+        socket->peek(header.data(), kHeaderSize);
+        const quint32 size = qFromLittleEndian<quint32>(header.constData());
+        if (size > kMaxBlockSize) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        if (socket->bytesAvailable() < kHeaderSize + qint64{size})
+            return; // the rest is still on its way
+        socket->skip(kHeaderSize);
+        const QByteArray block = socket->read(size);
+        if (!block.isEmpty()) // a message without a data block shows nothing
+            Q_EMIT textReceived(BlockText(block));
+    }
+}

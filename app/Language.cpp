@@ -1,0 +1,62 @@
+#include "app/Language.h"
+
+#include "app/InterfaceLanguage.h"
+#include "app/InterfaceTexts.h"
+#include "app/PrivateProfile.h"
+#include "app/TextId.h"
+#include "resources/ControlId.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSection = QStringLiteral("Language");
+const QString kKey = QStringLiteral("Language");
+
+} // namespace
+
+Language::Language(const QString& settingsPath, const InterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent), m_settingsPath(settingsPath), m_list(new QComboBox(this))
+{
+    setWindowTitle(texts.Text(TextId::Language));
+
+    auto* label = new QLabel(texts.Text(TextId::Language) + QLatin1Char(':'), this);
+    SetControlId(label, kLanguageLabel);
+    SetControlId(m_list, kLanguageList);
+    for (const auto& language : InterfaceLanguage::All())
+        m_list->addItem(QString::fromLatin1(language.mainIniName));
+    // Exact match only: a name in other letter case selects nothing.
+    m_list->setCurrentIndex(m_list->findText(PrivateProfile::ReadString(m_settingsPath, kSection, kKey),
+                                             Qt::MatchFixedString | Qt::MatchCaseSensitive));
+
+    auto* ok = new QPushButton(texts.Text(TextId::Save), this);
+    SetControlId(ok, kOk);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(texts.Text(TextId::Exit), this);
+    SetControlId(cancel, kCancel);
+    connect(ok, &QPushButton::clicked, this, &Language::OnOk);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_list, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+}
+
+void Language::OnOk()
+{
+    const QString chosen = m_list->currentText();
+    if (InterfaceLanguage::IdentifierFromName(chosen) != InterfaceLanguage::kDefault)
+        PrivateProfile::WriteString(m_settingsPath, kSection, kKey, chosen);
+    accept(); // also without a choice: from the menu this still restarts the program
+}

@@ -1,0 +1,47 @@
+#include "app/LocalIP.h"
+
+#include "link/StationLink.h"
+#include "resources/ControlId.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LocalIP::LocalIP(StationLink& link, QWidget* parent, const AdapterSource& adapters)
+    : QDialog(parent), m_link(link), m_list(new QComboBox(this))
+{
+    setWindowTitle(QStringLiteral("Local IP"));
+    SetControlId(m_list, kAddressList);
+    m_link.SetAdapterTable(adapters());
+    m_list->addItems(m_link.AdapterAddresses());
+    m_list->setCurrentIndex(m_list->count() > 0 ? 0 : -1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    SetControlId(ok, kOk);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &LocalIP::OnOk);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Local IP:"), this));
+    row->addWidget(m_list, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+}
+
+int LocalIP::exec()
+{
+    if (m_list->count() == 0) {
+        OnOk(); // nothing to choose: start-up goes on without discovery
+        return result();
+    }
+    return QDialog::exec();
+}
+
+void LocalIP::OnOk()
+{
+    m_link.ChooseAdapter(m_list->currentText(), m_list->currentIndex());
+    accept();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "link/AdapterTable.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class StationLink;
+
+// Start-up's adapter picker: lists the local IPv4 addresses and hands the
+// chosen one (and its broadcast address) to discovery. With no address at all
+// it confirms itself without being shown.
+class LocalIP : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kDialogId = 336;
+    static constexpr int kAddressList = 1222;
+    static constexpr int kOk = 1229;
+
+    // Where the addresses come from: this machine's interfaces in the program.
+    using AdapterSource = std::function<AdapterTable()>;
+
+    explicit LocalIP(StationLink& link, QWidget* parent = nullptr, const AdapterSource& adapters = LocalAdapterTable);
+
+    int exec() override;
+
+private:
+    void OnOk();
+
+    StationLink& m_link;
+    QComboBox* m_list;
+};

@@ -1,0 +1,52 @@
+#include "BenchRecords.h"
+
+#include <QDir>
+
+std::uint32_t BenchRecords::Next()
+{
+    m_state = m_state * 1664525U + 1013904223U;
+    return m_state >> 8;
+}
+
+WeatherRecord BenchRecords::At(double time)
+{
+    const std::uint32_t draw = Next();
+    WeatherRecord record;
+    record.Time = time;
+    record.Interval = 60;
+    record.InTemp = 20.0F + static_cast<float>(draw % 50) / 10.0F;
+    record.InHumi = 40 + static_cast<int>(draw % 20);
+    record.OutTemp = -5.0F + static_cast<float>(draw % 300) / 10.0F;
+    record.OutHumi = 50 + static_cast<int>(draw % 45);
+    record.AbsPressure = 990.0F + static_cast<float>(draw % 400) / 10.0F;
+    record.RelPressure = record.AbsPressure + 11.5F;
+    record.Wind = static_cast<float>(draw % 120) / 10.0F;
+    record.Gust = record.Wind + 1.5F;
+    record.WindDirection = static_cast<int>(draw % 360);
+    record.DewPoint = record.OutTemp - 3.0F;
+    record.WindChill = record.OutTemp - 1.0F;
+    record.Rain = draw % 10 == 0 ? static_cast<float>(1 + draw / 10 % 20) * 0.1F : 0.0F;
+    record.Light = static_cast<float>(draw % 100000) / 10.0F;
+    record.UV = static_cast<float>(draw % 1200);
+    return record;
+}
+
+std::vector<StoredRecordRef> AppendAll(CRecordStore& store, std::vector<WeatherRecord>& records)
+{
+    std::vector<StoredRecordRef> rows;
+    rows.reserve(records.size());
+    for (WeatherRecord& record : records) {
+        store.m_pRecord = &record;
+        if (store.AppendRecord() != 0)
+            return {};
+        rows.push_back({store.LastAppendedRowId(), record.Time});
+    }
+    return rows;
+}
+
+QString BenchFolder()
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/skyrill-bench");
+    QDir().mkpath(folder);
+    return folder;
+}

@@ -1,0 +1,54 @@
+#include "link/ConsoleJob.h"
+
+#include "link/ConsoleBusyLock.h"
+#include "link/ViewMessages.h"
+#include "station/Decoders.h"
+#include "station/MessageBoxes.h"
+#include "station/SharedStationData.h"
+
+#include <array>
+
+ConsoleJob::ConsoleJob(const JobEnvironment& environment, const StationData& block)
+    : m_environment(environment), m_block(block), m_writer(environment.link),
+      m_reader(environment.link, environment.readWaits)
+{
+}
+
+void ConsoleJob::Run(const std::stop_token& stop)
+{
+    bool succeeded = false;
+    {
+        const ConsoleBusyLock busy(m_environment.link, m_environment.busyPoll, stop);
+        if (!busy.Owns())
+            return;
+        succeeded = Operate(stop);
+    }
+    if (stop.stop_requested())
+        return;
+
+    MessageBoxRequest box;
+    box.text = succeeded ? m_environment.successText : m_environment.failureText;
+    box.icon = succeeded ? BoxIcon::Information : BoxIcon::Error;
+    m_environment.boxes.Show(box);
+    Finish(succeeded);
+}
+
+void ConsoleJob::Finish(bool)
+{
+    m_environment.requestLiveRead();
+}
+
+bool ConsoleJob::WithOneRetry(const std::stop_token& stop, const std::function<bool()>& operation)
+{
+    return operation() || (!stop.stop_requested() && operation());
+}
+
+void ConsoleJob::RefreshDocumentSettings()
+{
+    std::array<std::uint8_t, kSettingsImageSize> image{};
+    if (!m_reader.ReadSettingsImage(image))
+        return;
+    // Decoded in one step under the document's lock: a paint sees the old
+    // settings or the new ones, never a mixture.
+    m_environment.station.Modify([&image](StationData& document) { DecodeSettingsImage(image, document); });
+}

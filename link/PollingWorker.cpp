@@ -1,0 +1,143 @@
+#include "link/PollingWorker.h"
+
+#include "link/ConsoleBusyLock.h"
+#include "link/PollingSteps.h"
+#include "link/StationLink.h"
+#include "link/StoppableSleep.h"
+#include "link/ViewMessages.h"
+#include "station/SharedStationData.h"
+
+PollingWorker::PollingWorker(StationLink& link, SharedStationData& station, PollingSteps& steps, ViewMessages& view,
+                             PollingOptions options)
+    : m_link(link), m_station(station), m_steps(steps), m_view(view), m_options(options)
+{
+}
+
+PollingWorker::~PollingWorker()
+{
+    Stop();
+}
+
+void PollingWorker::Start()
+{
+    std::lock_guard lock(m_threadMutex);
+    if (m_thread.joinable() || m_stopped)
+        return;
+    m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+void PollingWorker::RequestStop()
+{
+    std::lock_guard lock(m_threadMutex);
+    m_stopped = true;
+    m_thread.request_stop();
+}
+
+void PollingWorker::Stop()
+{
+    std::lock_guard lock(m_threadMutex);
+    m_stopped = true;
+    m_thread.request_stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void PollingWorker::Run(const std::stop_token& stop)
+{
+    m_pollTick = kLiveReadPeriod; // the first connected tick reads live values
+    m_lastLiveOk = true;
+    while (!stop.stop_requested()) {
+        const TickEnd end = Tick(stop);
+        if (!SleepUnlessStopped(stop, m_options.tick))
+            return;
+        if (end == TickEnd::SleepAndFinish)
+            FinishTick();
+    }
+}
+
+PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
+{
+    // A job's request is taken here rather than written into the tick
+    // counter by the job, so that the increment below cannot undo it.
+    if (m_liveReadRequested.exchange(false))
+        m_pollTick = kLiveReadPeriod;
+
+    if (m_link.CurrentAddress().isEmpty()) {
+        m_view.NoConsoleChosen();
+        return TickEnd::SleepAndFinish;
+    }
+    if (m_link.Disconnected()) {
+        if (m_link.ConnectStation())
+            m_view.DeviceConnected(m_link.CurrentName());
+        return TickEnd::SleepAndFinish;
+    }
+
+    m_view.PollCounters(m_pollCount, m_pollFailCount, m_pollTick);
+
+    const int tick = m_pollTick;
+    if (tick >= kLiveReadPeriod && tick % kLiveReadPeriod == 0) {
+        if (LiveRead(stop)) {
+            m_lastLiveOk = true;
+        } else if (m_lastLiveOk) {
+            // One retry on the next tick.
+            m_lastLiveOk = false;
+            m_pollTick = kLiveReadPeriod;
+            return TickEnd::Sleep;
+        } else {
+            // Counted, and left to the next slot of the cycle.
+            ++m_pollFailCount;
+            ++m_pollTick;
+            return TickEnd::Sleep;
+        }
+    }
+
+    if (m_pollTick > kDownloadAfter) {
+        const bool downloaded = Download(stop);
+        m_pollTick = 0;
+        if (!downloaded) {
+            ++m_pollFailCount;
+            m_view.DownloadFailed();
+            return TickEnd::Sleep;
+        }
+    }
+
+    ++m_pollTick;
+    return TickEnd::SleepAndFinish;
+}
+
+bool PollingWorker::LiveRead(const std::stop_token& stop)
+{
+    const ConsoleBusyLock busy(m_link, m_options.busyPoll, stop);
+    if (!busy.Owns())
+        return false;
+    StationData block = m_station.Snapshot();
+    // Every exchange sequence started counts, up to the first that fails.
+    const auto counted = [this, &block](bool (PollingSteps::*step)(StationData&)) {
+        ++m_pollCount;
+        return (m_steps.*step)(block);
+    };
+    const bool read = counted(&PollingSteps::ReadCurrent) && counted(&PollingSteps::RefreshRecordSets) &&
+                      counted(&PollingSteps::ReadStationSettings);
+    // What was read before a failure is kept, as the console delivered it.
+    m_station.Publish(block);
+    return read;
+}
+
+bool PollingWorker::Download(const std::stop_token& stop)
+{
+    const ConsoleBusyLock busy(m_link, m_options.busyPoll, stop);
+    if (!busy.Owns())
+        return false;
+    ++m_pollCount;
+    StationData block = m_station.Snapshot();
+    const bool downloaded = m_steps.DownloadHistory(block, stop);
+    m_station.Publish(block);
+    return downloaded;
+}
+
+void PollingWorker::FinishTick()
+{
+    if (m_databaseResetPending.exchange(false))
+        m_view.ResetDatabase();
+    m_view.Repaint();
+}

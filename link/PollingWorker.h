@@ -1,0 +1,77 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+class PollingSteps;
+class SharedStationData;
+class StationLink;
+class ViewMessages;
+
+struct PollingOptions {
+    std::chrono::milliseconds tick{1000};
+    // How often a thread waiting for the console looks again.
+    std::chrono::milliseconds busyPoll{500};
+};
+
+// The thread that keeps the console read: once a tick it connects to the
+// chosen console, reads the live values every 30 ticks, downloads the history
+// after the second live read of each cycle, clears the database when asked,
+// and has the dashboard repainted. Works on copies of the document's station
+// data and publishes them, so the window never sees half a reading.
+class PollingWorker {
+public:
+    static constexpr int kLiveReadPeriod = 30;
+    static constexpr int kDownloadAfter = 60;
+
+    PollingWorker(StationLink& link, SharedStationData& station, PollingSteps& steps, ViewMessages& view,
+                  PollingOptions options = {});
+    ~PollingWorker();
+    PollingWorker(const PollingWorker&) = delete;
+    PollingWorker& operator=(const PollingWorker&) = delete;
+
+    // Starts the thread once; later calls do nothing.
+    void Start();
+    // Ends the thread and waits for it. Call ViewMessages' shutdown first
+    // when the worker may be waiting for the window.
+    void Stop();
+    void RequestStop();
+
+    // What a job asks after writing to the console: the next tick reads live values.
+    void RequestLiveRead() { m_liveReadRequested = true; }
+    // The user confirmed clearing the database: done after the current tick.
+    void RequestDatabaseReset() { m_databaseResetPending = true; }
+
+    int PollCount() const { return m_pollCount; }
+    int PollFailCount() const { return m_pollFailCount; }
+    int PollTick() const { return m_pollTick; }
+
+private:
+    enum class TickEnd { Sleep, SleepAndFinish };
+
+    void Run(const std::stop_token& stop);
+    TickEnd Tick(const std::stop_token& stop);
+    bool LiveRead(const std::stop_token& stop);
+    bool Download(const std::stop_token& stop);
+    void FinishTick();
+
+    StationLink& m_link;
+    SharedStationData& m_station;
+    PollingSteps& m_steps;
+    ViewMessages& m_view;
+    const PollingOptions m_options;
+
+    std::atomic<int> m_pollTick{kLiveReadPeriod};
+    std::atomic<int> m_pollCount{0};
+    std::atomic<int> m_pollFailCount{0};
+    std::atomic<bool> m_liveReadRequested{false};
+    std::atomic<bool> m_databaseResetPending{false};
+    bool m_lastLiveOk = true; // the worker thread's own
+
+    std::mutex m_threadMutex;
+    bool m_stopped = false;
+    std::jthread m_thread;
+};

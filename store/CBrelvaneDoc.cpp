@@ -1,0 +1,87 @@
+#include "store/CBrelvaneDoc.h"
+
+#include "link/ConsoleReader.h"
+#include "station/Decoders.h"
+#include "station/MessageBoxes.h"
+#include "store/DatabaseNames.h"
+
+#include <array>
+
+CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QObject* parent)
+    : QObject(parent)
+    , m_boxes(boxes)
+    , m_dataDirectory(dataDirectory)
+    , m_recordStore(boxes)
+{
+    m_stationData.Modify([&](StationData& data) {
+        data.Drive = &m_usbDrive;
+        data.Store = &m_recordStore;
+    });
+
+    std::lock_guard lock(m_storeMutex);
+    if (m_recordStore.Open(DatabasePath()) < 0)
+        m_boxes.Show({QStringLiteral("Cannot open the database!"), QString(), BoxIcon::Error, BoxButtons::Ok,
+                      BoxResult::Ok});
+    // The units and the position of the last run are back before the console is first read.
+    DownloadParams params = m_stationData.Snapshot().Params;
+    m_recordStore.m_pParams = &params;
+    m_recordStore.LoadParam(CRecordStore::kParamAll);
+    m_recordStore.m_pParams = nullptr;
+    m_stationData.Modify([&](StationData& data) { data.Params = params; });
+}
+
+CBrelvaneDoc::~CBrelvaneDoc() = default;
+
+QString CBrelvaneDoc::DatabasePath() const
+{
+    return m_dataDirectory + QLatin1Char('/') + QLatin1String(DatabaseNames::kDatabaseFileName);
+}
+
+QString CBrelvaneDoc::SettingsPath() const { return m_dataDirectory + QStringLiteral("/Main.ini"); }
+
+int CBrelvaneDoc::ReadStationSettings(ConsoleReader& reader)
+{
+    m_stationData.Modify([](StationData& data) { data.SettingsReadBusy = 1; });
+    std::array<std::uint8_t, kSettingsImageSize> image{};
+    const bool read = reader.ReadSettingsImage(image);
+    m_stationData.Modify([&](StationData& data) {
+        if (read)
+            DecodeSettingsImage(image, data);
+        data.SettingsReadBusy = 0;
+    });
+    return read ? 1 : 0;
+}
+
+int CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait)
+{
+    std::lock_guard lock(m_storeMutex);
+    StationData work = m_stationData.Snapshot();
+    HistoryDownloader downloader(console, {SettingsPath(), retryWait});
+    const int result = downloader.DownloadHistory(work, [&](const HistoryDownloadState& state) {
+        m_stationData.Modify([&](StationData& data) { data.Download = state; });
+        Q_EMIT HistoryProgress(state.FetchedCount, state.RainDoneCount, state.Downloading != 0);
+    });
+    // Only what the download owns goes back: the live readings may have moved on meanwhile.
+    m_stationData.Modify([&](StationData& data) {
+        data.Download = work.Download;
+        data.Params.RecordTime = work.Params.RecordTime;
+        data.Params.RainCounter = work.Params.RainCounter;
+        data.Params.m_nPage = work.Params.m_nPage;
+        data.Params.m_nPage_Record = work.Params.m_nPage_Record;
+    });
+    return result;
+}
+
+int CBrelvaneDoc::ClearDatabase()
+{
+    std::lock_guard lock(m_storeMutex);
+    if (m_recordStore.Open(DatabasePath()) < 0)
+        return 1;
+    if (m_recordStore.DeleteAll() != 0)
+        return 1; // the records are still there: keep the position that goes with them
+    m_stationData.Modify([](StationData& data) {
+        data.Params.m_nPage = 0;
+        data.Params.m_nPage_Record = 0;
+    });
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "link/CUSBDrive.h"
+#include "station/SharedStationData.h"
+#include "store/CRecordStore.h"
+#include "store/HistoryDownloader.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <mutex>
+
+class ConsoleReader;
+class HistoryConsole;
+class MessageBoxes;
+
+// The owner of the program's state: the station data the windows show, the
+// record store on the history database, and the USB transport. Windows and
+// dialogs take snapshots of the station data; the polling worker reads the
+// console into it and downloads history through it from its own thread.
+class CBrelvaneDoc : public QObject {
+    Q_OBJECT
+
+public:
+    // Opens (or creates) the database in the data folder and restores the
+    // units and the download position of the last run. Without a database
+    // the document still works; every use of the database then fails.
+    CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QObject* parent = nullptr);
+    ~CBrelvaneDoc() override;
+
+    QString DatabasePath() const;
+    QString SettingsPath() const;
+
+    // The station data, read whole under its lock; writers use Modify or Publish.
+    SharedStationData& StationDataShared() { return m_stationData; }
+    StationData Snapshot() const { return m_stationData.Snapshot(); }
+
+    // Reads the console's settings image into the station data. 1 on success;
+    // 0 when the console did not deliver, the settings then unchanged.
+    int ReadStationSettings(ConsoleReader& reader);
+
+    // One history download on a copy of the station data; its position,
+    // counter and progress are published as it goes. 1 when it ran to its end.
+    int DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait = std::chrono::seconds(1));
+
+    // Clear Data: reopens the database, empties it and resets the download
+    // position, so the next download fetches every record the console holds.
+    int ClearDatabase();
+
+Q_SIGNALS:
+    // A history download made progress (any thread; connect queued).
+    void HistoryProgress(int fetched, int rainDone, bool downloading);
+
+private:
+    MessageBoxes& m_boxes;
+    const QString m_dataDirectory;
+    CUSBDrive m_usbDrive;
+    std::mutex m_storeMutex; // one user of the record store at a time
+    CRecordStore m_recordStore;
+    SharedStationData m_stationData;
+};

@@ -1,0 +1,289 @@
+#include "store/HistoryDownloader.h"
+
+#include "app/PrivateProfile.h"
+#include "station/Decoders.h"
+#include "station/NoValue.h"
+#include "station/OleDate.h"
+#include "station/StationData.h"
+#include "store/CRecordStore.h"
+#include "store/HistoryConsole.h"
+#include "store/HistoryFetchPlan.h"
+#include "store/HistoryMemory.h"
+#include "store/HistoryRecordDecoder.h"
+#include "store/RecordSpool.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace HistoryMemory;
+
+// Rain above this between two records of the older tail is taken for a
+// counter that jumped, not for rain.
+constexpr double kOlderTailRainLimit = 500.0;
+
+constexpr int kMemoryEnd = 0x10000;
+
+// Restores the store's bindings when the download is done with it.
+class StoreBinding {
+public:
+    StoreBinding(CRecordStore& store, DownloadParams& params)
+        : m_store(store)
+        , m_record(store.m_pRecord)
+        , m_params(store.m_pParams)
+    {
+        m_store.m_pParams = &params;
+    }
+    ~StoreBinding()
+    {
+        m_store.m_pRecord = m_record;
+        m_store.m_pParams = m_params;
+    }
+    StoreBinding(const StoreBinding&) = delete;
+    StoreBinding& operator=(const StoreBinding&) = delete;
+
+private:
+    CRecordStore& m_store;
+    WeatherRecord* m_record;
+    DownloadParams* m_params;
+};
+
+// One call: walks the planned passes, decoding records into the spool.
+class DownloadRun {
+public:
+    DownloadRun(HistoryConsole& console, const HistoryDownloadOptions& options, StationData& block,
+                const HistoryProgress& progress, const std::array<std::uint8_t, kMemoryHeaderEnd>& header)
+        : m_console(console)
+        , m_options(options)
+        , m_block(block)
+        , m_progress(progress)
+        , m_header(header)
+    {
+    }
+
+    // False when the console stopped answering, a page header was unusable or the spool failed.
+    bool Fetch(const HistoryFetchPlan& plan, bool counterKnown, RecordSpool& spool)
+    {
+        m_counterKnown = counterKnown;
+        for (const FetchPass& pass : plan.passes) {
+            if (!WalkPass(plan, pass, spool))
+                return false;
+        }
+        return true;
+    }
+
+    void Report() const
+    {
+        if (m_progress)
+            m_progress(m_block.Download);
+    }
+
+private:
+    std::span<const std::uint8_t, 8> PageHeader(int page) const
+    {
+        return std::span(m_header).subspan(static_cast<std::size_t>(PageHeaderAddress(page))).first<8>();
+    }
+
+    // The interval and first-record time of a page; false when its interval code is invalid.
+    bool BeginPage(int page)
+    {
+        const auto header = PageHeader(page);
+        const std::int32_t interval = IntervalFromCode(header[6], header[7]);
+        if (interval == kInvalidInterval)
+            return false;
+        m_block.Download.CurrentInterval = interval;
+        m_baseTime = HistoryStampToDateTime(header.first<6>());
+        return true;
+    }
+
+    bool ReadBlock(int page, int record, bool withRetry)
+    {
+        const int address = RecordAddress(page, record);
+        m_block.Download.NextAddress = address;
+        // A block that would run past the end of memory stops there: the records fetched never do.
+        const auto destination = std::span(m_buffer).first(
+            std::min<std::size_t>(kHistoryBlockSize, static_cast<std::size_t>(kMemoryEnd - address)));
+        if (m_console.ReadHistoryBlock(static_cast<std::uint16_t>(address), destination))
+            return true;
+        if (!withRetry)
+            return false;
+        std::this_thread::sleep_for(m_options.retryWait);
+        return m_console.ReadHistoryBlock(static_cast<std::uint16_t>(address), destination);
+    }
+
+    bool WalkPass(const HistoryFetchPlan& plan, const FetchPass& pass, RecordSpool& spool)
+    {
+        if (!BeginPage(pass.firstPage))
+            return false;
+        bool forceRead = true;
+        bool firstRead = true;
+        for (int page = pass.firstPage; page <= pass.lastPage; ++page) {
+            m_block.Download.Downloading = 1;
+            // A page that is not full ends before the block boundary: the next page starts a new block.
+            if (page != pass.firstPage && plan.recordCount[static_cast<std::size_t>(page - 1)] != kRecordsPerPage)
+                forceRead = true;
+            const int first = page == pass.firstPage ? pass.firstRecord : 1;
+            for (int record = first; record <= plan.recordCount[static_cast<std::size_t>(page)]; ++record) {
+                if (forceRead || m_offset == kRecordsPerBlock * kRecordSize) {
+                    // The newer part retries every read; the older tail only its first.
+                    if (!ReadBlock(page, record, !pass.olderTail || firstRead))
+                        return false;
+                    forceRead = false;
+                    firstRead = false;
+                    m_offset = 0;
+                }
+                if (record == 1 && !BeginPage(page))
+                    return false;
+                if (!Store(page, record, pass.olderTail, spool))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool Store(int page, int position, bool olderTail, RecordSpool& spool)
+    {
+        HistoryDownloadState& state = m_block.Download;
+        DownloadParams& params = m_block.Params;
+        const auto bytes = std::span<const std::uint8_t>(m_buffer).subspan(static_cast<std::size_t>(m_offset)).first<kRecordSize>();
+        WeatherRecord record = DecodeHistoryRecord(bytes, m_block.LiveRelPressure, m_block.LiveAbsPressure);
+        record.Time = OleDate::AddSeconds(m_baseTime, static_cast<double>(position - 1) * state.CurrentInterval);
+        record.Interval = state.CurrentInterval;
+
+        // Rain since the record before. Without a stored counter the first
+        // record has no predecessor: its counter is the console's whole total.
+        double rain = (record.Rcount - params.RainCounter) * 0.1;
+        if (rain < 0.0 || (olderTail && rain > kOlderTailRainLimit) || (!m_counterKnown && state.FetchedCount == 0))
+            rain = 0.0;
+        record.Rain = static_cast<float>(rain);
+        params.RainCounter = record.Rcount;
+
+        record.No = state.FetchedCount;
+        record.Page = page;
+        record.PageNo = position;
+        if (!spool.Append(record))
+            return false;
+        ++state.FetchedCount;
+        state.CurrentPage = page;
+        state.CurrentRecord = position;
+        m_offset += kRecordSize;
+        Report();
+        return true;
+    }
+
+    HistoryConsole& m_console;
+    const HistoryDownloadOptions& m_options;
+    StationData& m_block;
+    const HistoryProgress& m_progress;
+    const std::array<std::uint8_t, kMemoryHeaderEnd>& m_header;
+    std::array<std::uint8_t, kHistoryBlockSize> m_buffer{};
+    int m_offset = 0;
+    double m_baseTime = 0.0;
+    bool m_counterKnown = true;
+};
+
+// The counter of the live rain total, in the history counter's 0.1 mm steps.
+std::int32_t LiveRainCounter(const WeatherRecord& current)
+{
+    if (IsNoValue(current.RainTotals))
+        return 0;
+    return static_cast<std::int32_t>(std::lround(static_cast<double>(current.RainTotals) * 10.0));
+}
+
+// Stores the spooled records, the position and the rain sums of the new rows in one transaction.
+bool StoreAll(CRecordStore& store, std::vector<WeatherRecord>& records, StationData& block,
+              const std::function<void()>& rainRowDone)
+{
+    if (store.BeginTransaction() != 0)
+        return false;
+    std::vector<StoredRecordRef> rows;
+    rows.reserve(records.size());
+    for (WeatherRecord& record : records) {
+        store.m_pRecord = &record;
+        if (store.AppendRecord() != 0) {
+            store.RollbackTransaction();
+            return false;
+        }
+        rows.push_back({store.LastAppendedRowId(), record.Time});
+    }
+    if (store.SaveParam() != 0
+        || (!rows.empty() && store.FillRainSums(rows, [&](int done) {
+            block.Download.RainDoneCount = done;
+            rainRowDone();
+        }) != 0)
+        || store.CommitTransaction() != 0) {
+        store.RollbackTransaction();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+HistoryDownloader::HistoryDownloader(HistoryConsole& console, HistoryDownloadOptions options)
+    : m_console(console)
+    , m_options(std::move(options))
+{
+}
+
+int HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress& progress)
+{
+    const double startTime = OleDate::Now();
+    std::array<std::uint8_t, kMemoryHeaderEnd> header{};
+    if (!m_console.ReadMemoryHeader(header) || !block.Store)
+        return 0;
+
+    const DownloadParams paramsBefore = block.Params;
+    auto fail = [&] {
+        block.Params = paramsBefore;
+        return 0;
+    };
+    CRecordStore& store = *block.Store;
+    StoreBinding binding(store, block.Params);
+    bool counterKnown = false;
+    if (store.LoadParam(CRecordStore::kParamPosition, &counterKnown) != 0)
+        return fail();
+
+    RecordSpool spool;
+    if (!spool.Create())
+        return fail();
+
+    HistoryDownloadState& state = block.Download;
+    const HistoryFetchPlan plan = PlanHistoryFetch(header, block.Params.m_nPage, block.Params.m_nPage_Record);
+    state.PageCount = plan.pageCount;
+    state.PageRecordCount = plan.recordCount;
+    state.CurrentPage = block.Params.m_nPage;
+    state.CurrentRecord = block.Params.m_nPage_Record;
+    state.FetchedCount = 0;
+    state.RainDoneCount = 0;
+    state.Downloading = 0;
+
+    DownloadRun run(m_console, m_options, block, progress, header);
+    if (!run.Fetch(plan, counterKnown, spool))
+        return fail();
+    if (plan.emptyMemory)
+        block.Params.RainCounter = LiveRainCounter(block.Current);
+
+    auto records = spool.ReadAll();
+    if (!records)
+        return fail();
+    block.Params.m_nPage = plan.NewestPage();
+    block.Params.m_nPage_Record = plan.NewestRecord();
+    block.Params.RecordTime = {startTime, OleDate::Status::Valid};
+    if (!StoreAll(store, *records, block, [&] { run.Report(); }))
+        return fail();
+
+    state.Downloading = 0;
+    run.Report();
+    if (state.CheckPending != 0 && !m_options.settingsPath.isEmpty()) {
+        PrivateProfile::WriteString(m_options.settingsPath, QStringLiteral("Check"), QStringLiteral("Check"),
+                                    QStringLiteral("0"));
+        state.CheckPending = 0;
+    }
+    return 1;
+}

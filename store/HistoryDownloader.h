@@ -1,0 +1,41 @@
+#pragma once
+
+#include "station/HistoryDownloadState.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+class HistoryConsole;
+struct StationData;
+
+struct HistoryDownloadOptions {
+    // Main.ini, where the first successful download of a run writes [Check] Check=0; empty: nowhere.
+    QString settingsPath;
+    // How long a failed block read waits before its one retry.
+    std::chrono::milliseconds retryWait{1000};
+};
+
+// Called after each record read from the console, after each record whose
+// rain sums are stored, and once at the end.
+using HistoryProgress = std::function<void(const HistoryDownloadState&)>;
+
+// Copies every record of the console's history memory that lies after the
+// stored position into the database of block.Store: each record gets its
+// time and the rain since the record before, then all new records, the new
+// position and the rain sums of the new records are stored in one
+// transaction. A call that stops early (console silent, database error, no
+// database) stores nothing and leaves block.Params as it found them, so the
+// next call reads the same records again.
+class HistoryDownloader {
+public:
+    explicit HistoryDownloader(HistoryConsole& console, HistoryDownloadOptions options = {});
+
+    // 1 when the download ran to its end (new records or not), 0 when it stopped early.
+    int DownloadHistory(StationData& block, const HistoryProgress& progress = {});
+
+private:
+    HistoryConsole& m_console;
+    HistoryDownloadOptions m_options;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "station/WeatherRecord.h"
+
+#include <QTemporaryFile>
+
+#include <optional>
+#include <vector>
+
+// The records of one download between reading the console and storing them:
+// a temporary file "RV51..." in the system's temporary folder holding their
+// 128-byte images, removed when the spool goes.
+class RecordSpool {
+public:
+    // False when the file cannot be created.
+    bool Create();
+    // False when the file cannot be written.
+    bool Append(const WeatherRecord& record);
+    // Every record appended, in order; nothing when the file cannot be read back.
+    std::optional<std::vector<WeatherRecord>> ReadAll();
+
+private:
+    QTemporaryFile m_file;
+};

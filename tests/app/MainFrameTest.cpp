@@ -1,0 +1,229 @@
+#include "RecordingBoxes.h"
+
+#include "app/CBrelvaneApp.h"
+#include "app/CMainFrame.h"
+#include "app/CommandId.h"
+#include "app/DataDirectory.h"
+#include "app/Language.h"
+#include "app/PrivateProfile.h"
+#include "app/SingleInstanceLock.h"
+#include "resources/ControlId.h"
+#include "link/StationLink.h"
+#include "station/HistoryDownloadState.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+InterfaceTexts Texts(const char* language)
+{
+    InterfaceTexts texts;
+    texts.Load(QString::fromLatin1(language));
+    return texts;
+}
+
+class MainFrame : public testing::Test {
+protected:
+    StationLink m_link;
+};
+
+// Answers the next modal dialog the way a user would, once it is up.
+void WhenDialogOpens(std::function<void(QWidget*)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        answer(dialog);
+    });
+}
+
+TEST_F(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
+{
+    RecordingBoxes boxes;
+    CMainFrame frame({.texts = Texts("Deutsch"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
+    const auto panes = frame.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panes.size(), 3);
+    EXPECT_EQ(panes[0]->width(), 400);
+    EXPECT_EQ(panes[1]->width(), 200);
+    EXPECT_EQ(panes[2]->width(), 300);
+    frame.SetPaneText(1, QStringLiteral("all : 1 , fail : 0           31"));
+    EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 1 , fail : 0           31"));
+
+    for (const int command : {CommandId::SelectDevice, CommandId::Setting, CommandId::Alarm, CommandId::MaxMinDay,
+                              CommandId::MaxMin, CommandId::Calibration, CommandId::Language, CommandId::History,
+                              CommandId::Graph, CommandId::About, CommandId::UploadWeatherUnderground,
+                              CommandId::UploadWeatherBug, CommandId::UploadWeathercloud})
+        EXPECT_NE(frame.CommandAction(command), nullptr) << command;
+    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->text(), QStringLiteral("Select Device"));
+    EXPECT_EQ(frame.CommandAction(CommandId::History)->text(), Texts("Deutsch").Menu()[7].itemText);
+}
+
+TEST_F(MainFrame, HasOneFixedSizeWithoutMaximizing)
+{
+    RecordingBoxes boxes;
+    auto* view = new QWidget;
+    view->setFixedSize(900, CMainFrame::kViewHeight);
+    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, view);
+    frame.FixSize();
+    EXPECT_EQ(frame.width(), 908);
+    EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
+    EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
+{
+    RecordingBoxes boxes;
+    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
+    frame.ShowDevice(QStringLiteral("Garden"));
+    frame.ShowPollCounters(7, 1, 42);
+    HistoryDownloadState state;
+    state.Downloading = 1;
+    state.FetchedCount = 8;
+    state.RainDoneCount = 2;
+    frame.ShowDownloadProgress(state);
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Data Reading:8 Compute Rain:25%"));
+    EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 7 , fail : 1           42"));
+    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device : Garden"));
+
+    state.Downloading = 0;
+    frame.ShowDownloadProgress(state);
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Complete"));
+    frame.ClearDownloadProgress();
+    EXPECT_EQ(frame.PaneText(0), QString());
+    frame.ShowDownloadProgress(state);
+    frame.ShowNoDevice();
+    EXPECT_EQ(frame.PaneText(0), QString());
+    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device :"));
+}
+
+TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
+{
+    RecordingBoxes boxes;
+    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
+    frame.ShowReceivedText(QStringLiteral("ab"));
+    ASSERT_EQ(boxes.Shown().size(), 1);
+    EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("ab"));
+    EXPECT_EQ(boxes.Shown()[0].caption, QStringLiteral("Skyrill for WiFi"));
+    EXPECT_EQ(boxes.Shown()[0].buttons, BoxButtons::Ok);
+}
+
+// A program run in folders of its own; the start-up dialogs are answered by the test.
+class ProgramRun : public testing::Test {
+protected:
+    std::unique_ptr<CBrelvaneApp> MakeProgram(std::function<void(const QString&)> chooseLanguage = {})
+    {
+        ProgramOptions options;
+        options.dataDir = m_data.filePath(QStringLiteral("SkyrillWiFi"));
+        CBrelvaneApp::Environment environment;
+        environment.runtimeDir = m_runtime.path();
+        environment.program = QStringLiteral("skyrill");
+        environment.arguments = QStringList{QStringLiteral("--data-dir"), options.dataDir};
+        environment.dialogs.chooseLanguage = [this, chooseLanguage](const QString& settings, const InterfaceTexts&) {
+            ++m_languageAsked;
+            if (chooseLanguage)
+                chooseLanguage(settings);
+        };
+        environment.dialogs.pickAdapter = [this](StationLink&) {
+            ++m_adapterAsked;
+            return m_adapterChosen;
+        };
+        environment.startProgram = [this](const QString& program, const QStringList& arguments) {
+            m_started.append(program + u' ' + arguments.join(u' '));
+            // The new copy takes the lock while this one is still closing.
+            SingleInstanceLock newCopy(m_runtime.path());
+            m_newCopyRefused = !newCopy.TryLock();
+            return true;
+        };
+        return std::make_unique<CBrelvaneApp>(options, environment);
+    }
+
+    QString Settings() const { return DataDirectory::SettingsPath(m_data.filePath(QStringLiteral("SkyrillWiFi"))); }
+    QString StoredLanguage() const
+    {
+        return PrivateProfile::ReadString(Settings(), QStringLiteral("Language"), QStringLiteral("Language"));
+    }
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_runtime;
+    int m_languageAsked = 0;
+    int m_adapterAsked = 0;
+    bool m_adapterChosen = true;
+    QStringList m_started;
+    bool m_newCopyRefused = true;
+};
+
+TEST_F(ProgramRun, FirstStartPreparesTheDataFolderAndAsksTheLanguageOnce)
+{
+    {
+        auto program = MakeProgram([](const QString& settings) {
+            PrivateProfile::WriteString(settings, QStringLiteral("Language"), QStringLiteral("Language"),
+                                        QStringLiteral("Polish"));
+        });
+        ASSERT_TRUE(program->InitInstance());
+        EXPECT_EQ(m_languageAsked, 1);
+        EXPECT_EQ(m_adapterAsked, 1);
+        EXPECT_TRUE(QFile::exists(Settings()));
+        EXPECT_EQ(StoredLanguage(), QStringLiteral("Polish"));
+        ASSERT_NE(program->MainFrame(), nullptr);
+        EXPECT_TRUE(program->MainFrame()->isVisible());
+        EXPECT_EQ(program->MainFrame()->width(), 908);
+    }
+    auto later = MakeProgram();
+    ASSERT_TRUE(later->InitInstance());
+    EXPECT_EQ(m_languageAsked, 1);
+    EXPECT_EQ(later->MainFrame()->CommandAction(CommandId::History)->text(), Texts("Polish").Menu()[7].itemText);
+}
+
+TEST_F(ProgramRun, ASecondCopyEndsSilently)
+{
+    auto first = MakeProgram();
+    ASSERT_TRUE(first->InitInstance());
+    auto second = MakeProgram();
+    EXPECT_FALSE(second->InitInstance());
+    EXPECT_EQ(second->MainFrame(), nullptr);
+    EXPECT_EQ(m_languageAsked, 1);
+    EXPECT_EQ(m_adapterAsked, 1);
+}
+
+TEST_F(ProgramRun, ClosingTheAdapterPickerEndsTheProgramWithoutAWindow)
+{
+    m_adapterChosen = false;
+    auto program = MakeProgram();
+    EXPECT_FALSE(program->InitInstance());
+    EXPECT_EQ(program->MainFrame(), nullptr);
+}
+
+TEST_F(ProgramRun, ALanguageChangeRestartsWithACopyThatIsNotRefused)
+{
+    auto program = MakeProgram();
+    ASSERT_TRUE(program->InitInstance());
+    CMainFrame* frame = program->MainFrame();
+
+    WhenDialogOpens([](QWidget* dialog) { FindControl<QPushButton>(dialog, Language::kCancel)->click(); });
+    frame->CommandAction(CommandId::Language)->trigger();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(m_started.isEmpty());
+
+    WhenDialogOpens([](QWidget* dialog) {
+        FindControl<QComboBox>(dialog, Language::kLanguageList)->setCurrentText(QStringLiteral("French"));
+        FindControl<QPushButton>(dialog, Language::kOk)->click();
+    });
+    frame->CommandAction(CommandId::Language)->trigger();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(StoredLanguage(), QStringLiteral("French"));
+    ASSERT_EQ(m_started.size(), 1);
+    EXPECT_EQ(m_started[0], QStringLiteral("skyrill --data-dir ") + m_data.filePath(QStringLiteral("SkyrillWiFi")));
+    EXPECT_FALSE(m_newCopyRefused);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "app/LocalIP.h"
+#include "app/PrivateProfile.h"
+#include "app/Selectdev.h"
+#include "link/StationLink.h"
+#include "resources/ControlId.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+AdapterTable TwoAdapters()
+{
+    return {{QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.5")}, {0xC0A801FFU, 0x0A0000FFU}};
+}
+
+TEST(LocalIPPicker, OkHandsTheChosenAddressAndItsIndexToDiscovery)
+{
+    StationLink link;
+    LocalIP picker(link, nullptr, TwoAdapters);
+    auto* list = FindControl<QComboBox>(&picker, LocalIP::kAddressList);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentIndex(), 0);
+    list->setCurrentIndex(1);
+    FindControl<QPushButton>(&picker, LocalIP::kOk)->click();
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(link.BindAddress(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(link.BroadcastIndex(), 1);
+    EXPECT_EQ(link.DiscoveryDestination(), std::optional<std::uint32_t>(0x0A0000FFU));
+}
+
+TEST(LocalIPPicker, WithoutAnyAddressItConfirmsItselfUnseen)
+{
+    StationLink link;
+    LocalIP picker(link, nullptr, [] { return AdapterTable{}; });
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_TRUE(link.BindAddress().isEmpty());
+    EXPECT_EQ(link.BroadcastIndex(), -1);
+    EXPECT_FALSE(link.DiscoveryDestination().has_value());
+}
+
+class ConsolePicker : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_link.SetSettingsPath(m_settings);
+        m_link.StationHeard(QStringLiteral("B"), QStringLiteral("127.0.0.2"));
+        m_link.StationHeard(QStringLiteral("A"), QStringLiteral("127.0.0.3"));
+    }
+
+    // As after a connection to the console: it is the configured one.
+    void ConnectedTo(const QString& name)
+    {
+        m_link.SetConfiguredName(name);
+        m_link.StationHeard(name, m_link.Stations().at(name));
+    }
+
+    QString StoredDevice() const
+    {
+        return PrivateProfile::ReadString(m_settings, QStringLiteral("DEV"), QStringLiteral("DEV"));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_settings = m_dir.filePath(QStringLiteral("Main.ini"));
+    StationLink m_link;
+};
+
+TEST_F(ConsolePicker, ListsConsolesByNameAndPreselectsTheCurrentOne)
+{
+    ConnectedTo(QStringLiteral("B"));
+    Selectdev picker(m_link);
+    auto* list = FindControl<QComboBox>(&picker, Selectdev::kDeviceList);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("A"));
+    EXPECT_EQ(list->itemText(1), QStringLiteral("B"));
+    EXPECT_EQ(list->currentIndex(), 1);
+}
+
+TEST_F(ConsolePicker, ChoosingAnotherConsoleSwitchesToItsAddress)
+{
+    ConnectedTo(QStringLiteral("B"));
+    Selectdev picker(m_link);
+    FindControl<QComboBox>(&picker, Selectdev::kDeviceList)->setCurrentIndex(0);
+    FindControl<QPushButton>(&picker, Selectdev::kOk)->click();
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(m_link.CurrentName(), QStringLiteral("A"));
+    EXPECT_EQ(m_link.CurrentAddress(), QStringLiteral("127.0.0.3"));
+    EXPECT_TRUE(m_link.Disconnected());
+    EXPECT_EQ(StoredDevice(), QStringLiteral("A"));
+}
+
+TEST_F(ConsolePicker, ChoosingTheConfiguredConsoleKeepsItsAddress)
+{
+    ConnectedTo(QStringLiteral("B"));
+    Selectdev picker(m_link);
+    FindControl<QPushButton>(&picker, Selectdev::kOk)->click();
+    EXPECT_EQ(m_link.CurrentAddress(), QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(StoredDevice(), QStringLiteral("B"));
+}
+
+TEST_F(ConsolePicker, AnEmptyListOffersNothingToConfirm)
+{
+    StationLink empty;
+    empty.SetSettingsPath(m_settings);
+    Selectdev picker(empty);
+    auto* ok = FindControl<QPushButton>(&picker, Selectdev::kOk);
+    EXPECT_FALSE(ok->isEnabled());
+    ok->click();
+    EXPECT_NE(picker.result(), QDialog::Accepted);
+    EXPECT_TRUE(StoredDevice().isEmpty());
+}
+
+} // namespace

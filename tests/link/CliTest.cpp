@@ -1,0 +1,94 @@
+#include "SimulatedConsole.h"
+
+#include "station/ValueText.h"
+#include "tools/cli/CliCommand.h"
+
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+CommandRun RunCommand(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& arguments)
+{
+    CommandRun run{};
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.exitCode = command(arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+// The lines of one section of the report, without its title.
+QStringList Section(const QString& report, const QString& title)
+{
+    const QStringList lines = report.split(u'\n');
+    QStringList section;
+    for (auto line = lines.indexOf(title) + 1; line > 0 && line < lines.size() && lines[line].startsWith(u' '); ++line)
+        section.append(lines[line].trimmed());
+    return section;
+}
+
+using Cli = SimulatedConsole;
+
+TEST_F(Cli, LivePrintsTheConsoleValuesWithTheirUnits)
+{
+    console.SetReading(ItemCode::OutTemp, -3.5);
+    console.SetReading(ItemCode::Wind, 4.2);
+    console.SetMissing(ItemCode::InHumi);
+    const CommandRun run = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(console.TcpPort())});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
+    const ConsoleState state = console.Snapshot();
+
+    const QStringList current = Section(run.out, QStringLiteral("Current readings"));
+    EXPECT_TRUE(current.contains(QStringLiteral("Outdoor temperature: -3.5 °C")));
+    EXPECT_TRUE(current.contains(QStringLiteral("Wind speed: ") + WindText(4.2F, 0, ValueTextFlags::NumberAndUnit)));
+    EXPECT_TRUE(current.contains(QStringLiteral("Indoor humidity: -- %")));
+    EXPECT_TRUE(current.contains(
+        QStringLiteral("Relative pressure: ")
+        + PressureText(static_cast<float>(*state.Current.Value(ItemCode::RelPressure)), 0, ValueTextFlags::NumberAndUnit)));
+    EXPECT_TRUE(current.contains(QStringLiteral("Wind direction: %1 °").arg(*state.Current.Value(ItemCode::WindDirection))));
+    EXPECT_EQ(current.size(), 21);
+
+    const QStringList dayMax = Section(run.out, QStringLiteral("Today's maxima"));
+    EXPECT_TRUE(dayMax.contains(QStringLiteral("Outdoor temperature: %1 at %2")
+                                    .arg(TemperatureText(static_cast<float>(*state.DayMax.Value(ItemCode::OutTemp)), 0,
+                                                         ValueTextFlags::NumberAndUnit),
+                                         TimeOfDayText(state.DayMax.Hour(ItemCode::OutTemp),
+                                                       state.DayMax.Minute(ItemCode::OutTemp),
+                                                       TimeFormat::TwentyFourHour))));
+
+    const QStringList settings = Section(run.out, QStringLiteral("Settings"));
+    EXPECT_TRUE(settings.contains(QStringLiteral("Units: °C, hpa, m/s, mm, lux")));
+    EXPECT_TRUE(settings.contains(QStringLiteral("Recording interval: 300 s")));
+    for (const char* title : {"All-time maxima", "All-time minima", "Today's minima", "High alarms", "Low alarms"})
+        EXPECT_FALSE(Section(run.out, QString::fromLatin1(title)).isEmpty()) << title;
+}
+
+TEST_F(Cli, LiveWithoutAConsoleFails)
+{
+    const quint16 port = console.TcpPort();
+    console.Stop();
+    testing::internal::CaptureStdout(); // the link's own connect diagnostic
+    const CommandRun run = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(port)});
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot connect")));
+    EXPECT_EQ(RunCommand(&RunLive, {"--port", "45000"}).exitCode, kExitUsage);
+    EXPECT_EQ(RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", "70000"}).exitCode, kExitUsage);
+}
+
+TEST_F(Cli, DiscoverListsTheConsolesThatAnswer)
+{
+    console.SetName(QStringLiteral("Garden"));
+    const CommandRun run = RunCommand(&RunDiscover, {"--bind", "127.0.0.1", "--broadcast", "127.0.0.1", "--port",
+                                              QString::number(console.DiscoveryPort()), "--local-port", "0",
+                                              "--timeout", "2"});
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Garden\t127.0.0.1\n"));
+}
+
+} // namespace

@@ -1,0 +1,395 @@
+#include "support/SimulatedConsole.h"
+#include "support/StoreTestSupport.h"
+
+#include "app/PrivateProfile.h"
+#include "station/StationData.h"
+#include "store/HistoryDownloader.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
+#include "tools/simulator/CoreApplicationForTests.h"
+
+#include <chrono>
+#include <functional>
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+namespace {
+
+struct StoredRow {
+    double time;
+    int no, page, pageNo, rcount, interval, index;
+    float rain, rainTotals;
+};
+
+const QDateTime kFirstRecordTime(QDate(2024, 5, 1), QTime(12, 0));
+
+// The record at a layout index: plausible weather, the index as its light
+// (so a stored row tells where it came from) and the given rain counter.
+std::function<HistoryRecord(int)> Indexed(std::function<std::uint32_t(int)> counter)
+{
+    return [counter](int index) {
+        HistoryRecord record = HistoryLayout::SyntheticRecord(index);
+        record.Light = index;
+        record.SetRainTotal(counter(index));
+        return record;
+    };
+}
+
+HistoryLayout Layout(int oldestPage, int newestPage, int recordsInNewestPage)
+{
+    HistoryLayout layout;
+    layout.oldestPage = oldestPage;
+    layout.newestPage = newestPage;
+    layout.recordsInNewestPage = recordsInNewestPage;
+    layout.firstRecordTime = kFirstRecordTime;
+    layout.makeRecord = Indexed([](int index) { return static_cast<std::uint32_t>(1000 + 3 * index); });
+    return layout;
+}
+
+double TimeOfIndex(int index, int intervalSeconds)
+{
+    return OleDate::AddSeconds(OleDate::FromQDateTime(kFirstRecordTime), static_cast<double>(index) * intervalSeconds);
+}
+
+class DownloadTest : public StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        ASSERT_TRUE(m_simulator.Start());
+        m_block.Store = &m_store;
+        m_block.LiveRelPressure = 1016.8F;
+        m_block.LiveAbsPressure = 1004.2F;
+    }
+
+    QString SettingsPath() const { return m_folder.filePath(QStringLiteral("Main.ini")); }
+
+    int Download()
+    {
+        m_simulator.Console().ResetCounters();
+        return HistoryDownloader(m_simulator.History(), {SettingsPath(), 0ms}).DownloadHistory(m_block);
+    }
+
+    std::vector<StoredRow> Rows() const
+    {
+        SqliteConnection connection(DatabasePath());
+        SqliteStatement query(connection, "SELECT Time, No, Page, PageNo, Rcount, Interval, Light, Rain, RainTotals"
+                                          " FROM Records ORDER BY rowid");
+        std::vector<StoredRow> rows;
+        while (query.Step())
+            rows.push_back({query.Double(0), static_cast<int>(query.Integer(1)), static_cast<int>(query.Integer(2)),
+                            static_cast<int>(query.Integer(3)), static_cast<int>(query.Integer(4)),
+                            static_cast<int>(query.Integer(5)), static_cast<int>(query.Double(6)),
+                            static_cast<float>(query.Double(7)), static_cast<float>(query.Double(8))});
+        return rows;
+    }
+
+    // The stored position: page and record of the newest stored record.
+    std::pair<int, int> StoredPosition() const
+    {
+        return {static_cast<int>(QueryNumber(DatabasePath(), "SELECT m_nPage FROM Param")),
+                static_cast<int>(QueryNumber(DatabasePath(), "SELECT m_nPage_Record FROM Param"))};
+    }
+
+    // Stores a position as an earlier download would have left it.
+    void StorePosition(int page, int record, int rainCounter)
+    {
+        m_params.m_nPage = page;
+        m_params.m_nPage_Record = record;
+        m_params.RainCounter = rainCounter;
+        ASSERT_EQ(m_store.SaveParam(), 0);
+    }
+
+    // Layout indexes of the stored rows, in storing order.
+    std::vector<int> Indexes() const
+    {
+        std::vector<int> indexes;
+        for (const StoredRow& row : Rows())
+            indexes.push_back(row.index);
+        return indexes;
+    }
+
+    static std::vector<int> Range(int first, int last)
+    {
+        std::vector<int> values;
+        for (int value = first; value <= last; ++value)
+            values.push_back(value);
+        return values;
+    }
+
+    SimulatedConsole m_simulator;
+    StationData m_block;
+};
+
+} // namespace
+
+TEST_F(DownloadTest, FirstDownloadOfUnwrappedMemoryStoresEveryRecordOnceInOrder)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
+    ASSERT_EQ(Download(), 1);
+
+    const std::vector<StoredRow> rows = Rows();
+    ASSERT_THAT(rows, SizeIs(74));
+    for (int i = 0; i < 74; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].index, i);
+        EXPECT_EQ(rows[i].no, i);
+        EXPECT_EQ(rows[i].page, 1 + i / 32);
+        EXPECT_EQ(rows[i].pageNo, 1 + i % 32);
+        EXPECT_EQ(rows[i].interval, 300);
+        EXPECT_NEAR(rows[i].time, TimeOfIndex(i, 300), 1e-8);
+        EXPECT_EQ(rows[i].rcount, 1000 + 3 * i);
+        // Without a stored counter the first record has no rain of its own.
+        EXPECT_FLOAT_EQ(rows[i].rain, i == 0 ? 0.0F : 0.3F);
+    }
+    EXPECT_FLOAT_EQ(rows.back().rainTotals, 73 * 0.3F);
+    EXPECT_EQ(StoredPosition(), std::make_pair(3, 10));
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT RainCounter FROM Param"), 1000 + 3 * 73);
+    EXPECT_NEAR(QueryNumber(DatabasePath(), "SELECT RecordTime FROM Param"), OleDate::Now(), 60 * OleDate::kOneSecond);
+    // The header, then one block per eight records: four for each full page, two for the ten of page 3.
+    EXPECT_EQ(m_simulator.MemoryReads(), 9 + 4 + 4 + 2);
+    EXPECT_EQ(PrivateProfile::ReadString(SettingsPath(), QStringLiteral("Check"), QStringLiteral("Check")),
+              QStringLiteral("0"));
+    EXPECT_EQ(m_block.Download.CheckPending, 0);
+    EXPECT_EQ(m_block.Download.FetchedCount, 74);
+    EXPECT_EQ(m_block.Download.RainDoneCount, 74);
+    EXPECT_EQ(m_block.Download.Downloading, 0);
+}
+
+TEST_F(DownloadTest, NextDownloadFetchesOnlyWhatTheConsoleRecordedSince)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
+    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), 1); // nothing new: the position is written again, no record
+    EXPECT_EQ(m_simulator.MemoryReads(), 9);
+    EXPECT_THAT(Rows(), SizeIs(74));
+
+    for (int index = 74; index < 74 + 40; ++index) {
+        HistoryRecord record = Indexed([](int i) { return static_cast<std::uint32_t>(1000 + 3 * i); })(index);
+        m_simulator.Console().RecordHistory(record, kFirstRecordTime.addSecs(300 * index));
+    }
+    ASSERT_EQ(Download(), 1);
+    const std::vector<StoredRow> rows = Rows();
+    ASSERT_THAT(rows, SizeIs(114));
+    EXPECT_EQ(Indexes(), Range(0, 113));
+    EXPECT_EQ(rows[74].no, 0);
+    EXPECT_EQ(rows[74].page, 3);
+    EXPECT_EQ(rows[74].pageNo, 11);
+    EXPECT_FLOAT_EQ(rows[74].rain, 0.3F); // counted from the stored counter
+    EXPECT_FLOAT_EQ(rows.back().rainTotals, 113 * 0.3F);
+    EXPECT_EQ(StoredPosition(), std::make_pair(4, 18));
+}
+
+TEST_F(DownloadTest, WrappedMemoryWithPageOneErasedAndNoStoredPosition)
+{
+    m_simulator.Console().LayOutHistory(Layout(2, 111, 32));
+    ASSERT_EQ(Download(), 1);
+    EXPECT_EQ(Indexes(), Range(0, 110 * 32 - 1));
+    EXPECT_EQ(Rows().front().page, 2);
+    EXPECT_EQ(StoredPosition(), std::make_pair(111, 32));
+    EXPECT_EQ(m_simulator.MemoryReads(), 9 + 110 * 4);
+}
+
+TEST_F(DownloadTest, WrappedMemoryFromAStoredPositionInTheOlderTail)
+{
+    // Newest page 5, page 6 erased, pages 7..111 older than page 1.
+    m_simulator.Console().LayOutHistory(Layout(7, 5, 12));
+    const int indexOf50_10 = (50 - 7) * 32 + 9;
+    StorePosition(50, 10, 1000 + 3 * indexOf50_10);
+    ASSERT_EQ(Download(), 1);
+
+    const std::vector<StoredRow> rows = Rows();
+    EXPECT_EQ(Indexes(), Range(indexOf50_10 + 1, (111 - 7 + 1) * 32 + 4 * 32 + 11));
+    EXPECT_EQ(rows.front().page, 50);
+    EXPECT_EQ(rows.front().pageNo, 11);
+    EXPECT_FLOAT_EQ(rows.front().rain, 0.3F);
+    EXPECT_EQ(rows.back().page, 5);
+    EXPECT_EQ(rows.back().pageNo, 12);
+    EXPECT_EQ(StoredPosition(), std::make_pair(5, 12));
+    // Forced reads: the first record, then page 1 after page 111; the rest eight records a block.
+    EXPECT_EQ(m_simulator.MemoryReads(), 9 + 3 + 61 * 4 + 4 * 4 + 2);
+}
+
+TEST_F(DownloadTest, TheLastRecordOfTheMemoryIsReadAtTheEndOfTheAddressRange)
+{
+    m_simulator.Console().LayOutHistory(Layout(2, 111, 32));
+    StorePosition(111, 31, 0);
+    ASSERT_EQ(Download(), 1);
+    EXPECT_THAT(Indexes(), ElementsAre(110 * 32 - 1));
+    EXPECT_EQ(Rows().front().pageNo, 32);
+}
+
+TEST_F(DownloadTest, MemoryClearedSinceTheLastDownloadIsFetchedFromItsStart)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
+    ASSERT_EQ(Download(), 1);
+    HistoryLayout refilled = Layout(1, 1, 5);
+    refilled.firstRecordTime = kFirstRecordTime.addDays(1);
+    m_simulator.Console().LayOutHistory(refilled);
+    ASSERT_EQ(Download(), 1);
+    EXPECT_THAT(Rows(), SizeIs(74 + 5));
+    EXPECT_EQ(Rows().back().page, 1);
+    EXPECT_EQ(StoredPosition(), std::make_pair(1, 5));
+}
+
+TEST_F(DownloadTest, EmptyMemoryStoresTheLiveCounterInTenthsOfAMillimetre)
+{
+    m_block.Current.RainTotals = 1873.9F;
+    ASSERT_EQ(Download(), 1);
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_EQ(StoredPosition(), std::make_pair(1, 0));
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT RainCounter FROM Param"), 18739);
+
+    // The first record after that counts its rain from the live counter.
+    HistoryRecord record = HistoryLayout::SyntheticRecord(0);
+    record.SetRainTotal(18745);
+    m_simulator.Console().RecordHistory(record, kFirstRecordTime);
+    ASSERT_EQ(Download(), 1);
+    ASSERT_THAT(Rows(), SizeIs(1));
+    EXPECT_FLOAT_EQ(Rows().front().rain, 0.6F);
+}
+
+struct IntervalCase {
+    int value, unit, seconds;
+};
+
+class IntervalTest : public DownloadTest, public ::testing::WithParamInterface<IntervalCase> {};
+
+TEST_P(IntervalTest, RecordsAreStampedAtTheirPagesInterval)
+{
+    HistoryLayout layout = Layout(1, 2, 4);
+    layout.intervalValue = GetParam().value;
+    layout.intervalUnit = GetParam().unit;
+    m_simulator.Console().LayOutHistory(layout);
+    ASSERT_EQ(Download(), 1);
+    const std::vector<StoredRow> rows = Rows();
+    ASSERT_THAT(rows, SizeIs(36));
+    for (int i = 0; i < 36; ++i) {
+        EXPECT_EQ(rows[i].interval, GetParam().seconds);
+        EXPECT_NEAR(rows[i].time, TimeOfIndex(i, GetParam().seconds), 1e-8) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, IntervalTest,
+                         ::testing::Values(IntervalCase{5, 0, 300}, IntervalCase{240, 0, 14400},
+                                           IntervalCase{48, 1, 48}, IntervalCase{16, 1, 16}));
+
+TEST_F(DownloadTest, APageHeaderWithAnInvalidIntervalStopsTheDownload)
+{
+    HistoryLayout layout = Layout(1, 2, 4);
+    layout.intervalValue = 241;
+    m_simulator.Console().LayOutHistory(layout);
+    EXPECT_EQ(Download(), 0);
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
+}
+
+TEST_F(DownloadTest, APageThatIsNotFullEndsItsBlock)
+{
+    // Five records at 5 minutes, then the interval changes: the console starts page 2.
+    const auto record = Indexed([](int index) { return static_cast<std::uint32_t>(index); });
+    for (int index = 0; index < 5; ++index)
+        m_simulator.Console().RecordHistory(record(index), kFirstRecordTime.addSecs(300 * index));
+    m_simulator.Console().SetRecordingInterval(1, 0);
+    const QDateTime secondPage = kFirstRecordTime.addSecs(300 * 5);
+    for (int index = 5; index < 17; ++index)
+        m_simulator.Console().RecordHistory(record(index), secondPage.addSecs(60 * (index - 5)));
+
+    ASSERT_EQ(Download(), 1);
+    const std::vector<StoredRow> rows = Rows();
+    EXPECT_EQ(Indexes(), Range(0, 16));
+    EXPECT_EQ(rows[5].page, 2);
+    EXPECT_EQ(rows[5].interval, 60);
+    EXPECT_NEAR(rows[16].time, OleDate::AddSeconds(OleDate::FromQDateTime(secondPage), 11 * 60), 1e-8);
+    EXPECT_EQ(m_simulator.MemoryReads(), 9 + 1 + 2);
+}
+
+// Counter values along a full wrapped memory (3,500 records): the overflow
+// bit, a console reset, and jumps of 600 mm in the older tail and in the newer part.
+TEST_F(DownloadTest, RainFollowsTheConsoleCounter)
+{
+    constexpr int kOverflow = 86; // the first counter above 65535
+    constexpr int kJumpInTail = 100;
+    constexpr int kReset = 2000;
+    constexpr int kJumpInNewerPart = 3450; // pages 1..5 hold the last 140 records
+    HistoryLayout layout = Layout(7, 5, 12);
+    layout.makeRecord = Indexed([](int index) {
+        std::uint32_t counter = 65450 + static_cast<std::uint32_t>(index);
+        if (index >= kJumpInTail)
+            counter += 6000;
+        if (index >= kReset)
+            counter = static_cast<std::uint32_t>(index - kReset);
+        if (index >= kJumpInNewerPart)
+            counter += 6000;
+        return counter;
+    });
+    m_simulator.Console().LayOutHistory(layout);
+    ASSERT_EQ(Download(), 1);
+
+    const std::vector<StoredRow> rows = Rows();
+    ASSERT_THAT(rows, SizeIs(3500));
+    EXPECT_FLOAT_EQ(rows[0].rain, 0.0F); // no stored counter: the first record has no predecessor
+    EXPECT_FLOAT_EQ(rows[1].rain, 0.1F);
+    EXPECT_EQ(rows[kOverflow].rcount, 65536);
+    EXPECT_FLOAT_EQ(rows[kOverflow].rain, 0.1F);
+    EXPECT_FLOAT_EQ(rows[kJumpInTail].rain, 0.0F);
+    EXPECT_FLOAT_EQ(rows[kReset].rain, 0.0F);
+    EXPECT_FLOAT_EQ(rows[kReset + 1].rain, 0.1F);
+    EXPECT_FLOAT_EQ(rows[kJumpInNewerPart].rain, 600.1F);
+    EXPECT_EQ(rows[kJumpInNewerPart].page, 1 + (kJumpInNewerPart - 105 * 32) / 32);
+}
+
+TEST_F(DownloadTest, AConsoleFallingSilentMidwayStoresNothingAndTheNextCallEverythingOnce)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
+    // The header and five blocks are answered, then the console says nothing more.
+    m_simulator.Console().InjectFault({.kind = Fault::Kind::Silence, .command = std::uint8_t{0x02}, .after = 9 + 5});
+    const DownloadParams before = m_block.Params;
+    EXPECT_EQ(Download(), 0);
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
+    EXPECT_EQ(m_block.Params.m_nPage, before.m_nPage);
+    EXPECT_EQ(m_block.Params.RainCounter, before.RainCounter);
+    EXPECT_EQ(m_block.Download.CheckPending, 1);
+
+    m_simulator.Console().ClearFaults();
+    ASSERT_EQ(Download(), 1);
+    EXPECT_EQ(Indexes(), Range(0, 73));
+    EXPECT_FLOAT_EQ(Rows().front().rain, 0.0F);
+}
+
+TEST_F(DownloadTest, ADatabaseErrorWhileStoringRollsTheWholeCallBack)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
+    ASSERT_EQ(Download(), 1);
+    for (int index = 74; index < 84; ++index)
+        m_simulator.Console().RecordHistory(Layout(1, 1, 1).makeRecord(index), kFirstRecordTime.addSecs(300 * index));
+    {
+        SqliteConnection connection(DatabasePath());
+        connection.Execute("CREATE TRIGGER refuse BEFORE INSERT ON Records WHEN NEW.No = 6"
+                           " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }
+    EXPECT_EQ(Download(), 0);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(QStringLiteral("disk full")));
+    EXPECT_THAT(Rows(), SizeIs(74));
+    EXPECT_EQ(StoredPosition(), std::make_pair(3, 10));
+    EXPECT_EQ(m_block.Params.m_nPage_Record, 10);
+
+    SqliteConnection(DatabasePath()).Execute("DROP TRIGGER refuse");
+    ASSERT_EQ(Download(), 1);
+    EXPECT_EQ(Indexes(), Range(0, 83));
+    EXPECT_FLOAT_EQ(Rows().back().rainTotals, 83 * 0.3F);
+}
+
+TEST_F(DownloadTest, WithoutAnOpenDatabaseTheCallFailsAndTellsWhy)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 1, 3));
+    m_store.Close();
+    EXPECT_EQ(Download(), 0);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(QStringLiteral("The database is not open.")));
+    m_block.Store = nullptr;
+    EXPECT_EQ(Download(), 0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <span>
+
+// One subcommand of skyrill-cli: its name, a one-line synopsis, and the
+// function that runs it with the arguments after the name. A command writes
+// its results to out and its complaints to err, and returns the exit code.
+struct CliCommand {
+    const char* name;
+    const char* synopsis;
+    int (*run)(const QStringList& arguments, QTextStream& out, QTextStream& err);
+};
+
+// Exit codes shared by the commands.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Every command the tool knows, in the order the help lists them.
+std::span<const CliCommand> CliCommands();
+
+int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -1,0 +1,91 @@
+#include "tools/simulator/ConsoleConnection.h"
+
+#include "tools/simulator/ConsoleCommands.h"
+#include "tools/simulator/SharedConsole.h"
+#include "tools/simulator/TunnelFrame.h"
+#include "tools/simulator/TunnelRequest.h"
+
+#include <QTcpSocket>
+#include <QTime>
+#include <QTimer>
+
+ConsoleConnection::ConsoleConnection(QTcpSocket* socket, SharedConsole& console, QObject* parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_console(console)
+{
+    m_socket->setParent(this);
+    connect(m_socket, &QTcpSocket::readyRead, this, &ConsoleConnection::ReadRequests);
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+}
+
+void ConsoleConnection::ReadRequests()
+{
+    const QByteArray bytes = m_socket->readAll();
+    m_assembler.Append(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                 static_cast<std::size_t>(bytes.size())));
+    while (auto frame = m_assembler.NextFrame())
+        Handle(*frame);
+}
+
+void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame)
+{
+    const auto request = TunnelRequest::Parse(frame);
+    if (!request) {
+        m_console.CountIgnoredFrame();
+        return;
+    }
+    m_console.CountExchange(request->command);
+    const auto fault = m_console.NextFault(request->command);
+    if (fault && fault->kind == Fault::Kind::Silence)
+        return;
+    if (fault && fault->kind == Fault::Kind::CloseConnection) {
+        m_outgoing.clear();
+        m_socket->disconnectFromHost();
+        return;
+    }
+
+    auto inner = m_console.WithState(
+        [&](ConsoleState& state) { return ConsoleCommands::Answer(*request, state, QTime::currentTime()); });
+    if (!inner)
+        return;
+    if (fault)
+        fault->DisturbInner(*inner);
+    auto answer = TunnelFrame::WrapInner(*inner);
+    if (!fault) {
+        Queue({answer}, {});
+        return;
+    }
+    fault->DisturbFrame(answer);
+    Queue(fault->Cut(answer), fault->pause);
+}
+
+void ConsoleConnection::Queue(const std::vector<std::vector<std::uint8_t>>& pieces, std::chrono::milliseconds pause)
+{
+    bool first = true;
+    for (const auto& piece : pieces) {
+        m_outgoing.push_back({piece, first ? std::chrono::milliseconds{} : pause});
+        first = false;
+    }
+    if (!m_sending) {
+        m_sending = true;
+        SendNextPiece();
+    }
+}
+
+void ConsoleConnection::SendNextPiece()
+{
+    if (m_outgoing.empty()) {
+        m_sending = false;
+        return;
+    }
+    const Piece piece = std::move(m_outgoing.front());
+    m_outgoing.pop_front();
+    m_socket->write(reinterpret_cast<const char*>(piece.bytes.data()), static_cast<qint64>(piece.bytes.size()));
+    m_socket->flush();
+    if (m_outgoing.empty()) {
+        m_sending = false;
+        return;
+    }
+    QTimer::singleShot(m_outgoing.front().pauseBefore, this, &ConsoleConnection::SendNextPiece);
+}

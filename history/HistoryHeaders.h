@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/FormatRecordRow.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,10 +9,6 @@
 
 class InterfaceTexts;
 struct HistoryUnitTexts;
-
-// The 21 columns of the history list: running number, time, interval and
-// the readings.
-inline constexpr int kHistoryColumnCount = 21;
 
 // Column widths of the list, in pixels.
 inline constexpr std::array<int, kHistoryColumnCount> kHistoryColumnWidths{

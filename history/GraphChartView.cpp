@@ -1,0 +1,177 @@
+#include "history/GraphChartView.h"
+
+#include "station/OleDate.h"
+
+#include <QDateTimeAxis>
+#include <QImageWriter>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QSaveFile>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const std::array<QColor, kGraphSeriesCount> kSeriesColours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 128, 255),
+                                                           QColor(255, 128, 0)};
+constexpr int kJpegQuality = 100;
+constexpr double kTargetTicks = 8.0;
+
+qreal Milliseconds(double serial) { return static_cast<qreal>(OleDate::ToQDateTime(serial).toMSecsSinceEpoch()); }
+
+} // namespace
+
+GraphChartView::GraphChartView(QWidget* parent)
+    : QChartView(parent)
+{
+    auto* chart = new QChart();
+    setChart(chart); // the view owns it
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->setMargins(QMargins(15, 30, 15, 30));
+
+    m_bottomAxis = new QDateTimeAxis(chart);
+    m_bottomAxis->setFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    m_leftAxis = new QValueAxis(chart);
+    chart->addAxis(m_bottomAxis, Qt::AlignBottom);
+    chart->addAxis(m_leftAxis, Qt::AlignLeft);
+
+    for (std::size_t line = 0; line < m_series.size(); ++line) {
+        auto* series = new QLineSeries(chart);
+        series->setName(QStringLiteral(" "));
+        QPen pen(kSeriesColours[line]);
+        pen.setWidth(kLineWidth);
+        series->setPen(pen);
+        series->setPointsVisible(false);
+        chart->addSeries(series);
+        series->attachAxis(m_bottomAxis);
+        series->attachAxis(m_leftAxis);
+        m_series[line] = series;
+    }
+}
+
+void GraphChartView::SetTitle(const QString& title) { chart()->setTitle(title); }
+
+void GraphChartView::SetLegendVisible(bool visible) { chart()->legend()->setVisible(visible); }
+
+void GraphChartView::SetSeriesTitle(int line, const QString& title) { Series(line).setName(title); }
+
+void GraphChartView::SetSeriesInLegend(int line, bool shown)
+{
+    for (QLegendMarker* marker : chart()->legend()->markers(&Series(line)))
+        marker->setVisible(shown);
+}
+
+void GraphChartView::ClearPoints(double from, double to)
+{
+    m_from = from;
+    m_to = to;
+    for (std::size_t line = 0; line < m_series.size(); ++line) {
+        m_points[line].clear();
+        m_points[line].shrink_to_fit();
+        m_series[line]->clear();
+    }
+    m_bottomAxis->setRange(OleDate::ToQDateTime(from), OleDate::ToQDateTime(to));
+}
+
+void GraphChartView::SetPoints(int line, std::vector<GraphPoint> points)
+{
+    m_points[static_cast<std::size_t>(line)] = std::move(points);
+    DrawLine(line);
+    if (m_automaticLeftAxis)
+        ScaleAutomaticAxis();
+}
+
+void GraphChartView::SetLeftAxis(const GraphLeftAxis& axis)
+{
+    m_leftAxis->setTitleText(axis.title);
+    m_automaticLeftAxis = axis.automatic;
+    if (axis.automatic) {
+        ScaleAutomaticAxis();
+    } else {
+        m_leftAxis->setRange(axis.minimum, axis.maximum);
+        PlaceTicks();
+    }
+}
+
+void GraphChartView::ScaleAutomaticAxis()
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    bool any = false;
+    for (const auto& points : m_points) {
+        for (const GraphPoint& point : points) {
+            lowest = any ? std::min(lowest, point.y) : point.y;
+            highest = any ? std::max(highest, point.y) : point.y;
+            any = true;
+        }
+    }
+    if (highest <= lowest)
+        highest = lowest + 1.0;
+    m_leftAxis->setRange(lowest, highest);
+    m_leftAxis->applyNiceNumbers();
+    PlaceTicks();
+}
+
+void GraphChartView::PlaceTicks()
+{
+    // Ticks at round values (1, 2 or 5 times a power of ten) inside the fixed range.
+    const double span = m_leftAxis->max() - m_leftAxis->min();
+    if (span <= 0.0)
+        return;
+    const double rough = span / kTargetTicks;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double fraction = rough / power;
+    const double step = (fraction <= 1.0 ? 1.0 : fraction <= 2.0 ? 2.0 : fraction <= 5.0 ? 5.0 : 10.0) * power;
+    m_leftAxis->setTickType(QValueAxis::TicksDynamic);
+    m_leftAxis->setTickAnchor(0.0);
+    m_leftAxis->setTickInterval(step);
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step))));
+    m_leftAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
+void GraphChartView::DrawLine(int line)
+{
+    const auto& points = m_points[static_cast<std::size_t>(line)];
+    // The view's width: at least as many columns as the plot area has pixels,
+    // known even before the chart has been laid out.
+    m_drawnColumns = std::max(1, width());
+    const auto drawn = DecimateForColumns(points, m_from, m_to, m_drawnColumns);
+    QList<QPointF> chartPoints;
+    chartPoints.reserve(static_cast<qsizetype>(drawn.size()));
+    for (const GraphPoint& point : drawn)
+        chartPoints.append(QPointF(Milliseconds(point.x), point.y));
+    Series(line).replace(chartPoints);
+}
+
+void GraphChartView::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    if (width() != m_drawnColumns)
+        for (int line = 0; line < kGraphSeriesCount; ++line)
+            DrawLine(line);
+}
+
+bool GraphChartView::SaveJpeg(const QString& path, QString& error)
+{
+    const QImage image = grab().toImage();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(kJpegQuality);
+    if (!writer.write(image)) {
+        error = writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,109 @@
+#include "history/GraphSeries.h"
+
+#include "history/GraphPointValue.h"
+#include "station/NoValue.h"
+#include "station/WeatherRecord.h"
+#include "store/CRecordStore.h"
+
+#include <algorithm>
+
+namespace {
+
+// Large pages: the whole range is read, and each query costs a little.
+constexpr int kRecordsPerRead = 16384;
+
+// The stored value of a plotted column; the marker of a missing value included.
+using ColumnReader = double (*)(const WeatherRecord&);
+
+ColumnReader ReaderOf(const QString& column)
+{
+    struct Entry {
+        const char* column;
+        ColumnReader read;
+    };
+    static constexpr Entry kColumns[] = {
+        {"OutTemp", [](const WeatherRecord& r) { return double{r.OutTemp}; }},
+        {"InTemp", [](const WeatherRecord& r) { return double{r.InTemp}; }},
+        {"DewPoint", [](const WeatherRecord& r) { return double{r.DewPoint}; }},
+        {"WindChill", [](const WeatherRecord& r) { return double{r.WindChill}; }},
+        {"InHumi", [](const WeatherRecord& r) { return static_cast<double>(r.InHumi); }},
+        {"OutHumi", [](const WeatherRecord& r) { return static_cast<double>(r.OutHumi); }},
+        {"RelPressure", [](const WeatherRecord& r) { return double{r.RelPressure}; }},
+        {"AbsPressure", [](const WeatherRecord& r) { return double{r.AbsPressure}; }},
+        {"Wind", [](const WeatherRecord& r) { return double{r.Wind}; }},
+        {"Gust", [](const WeatherRecord& r) { return double{r.Gust}; }},
+        {"RainTotals", [](const WeatherRecord& r) { return double{r.RainTotals}; }},
+        {"Light", [](const WeatherRecord& r) { return double{r.Light}; }},
+        {"UV", [](const WeatherRecord& r) { return double{r.UV}; }},
+    };
+    for (const Entry& entry : kColumns)
+        if (column == QLatin1String(entry.column))
+            return entry.read;
+    return nullptr;
+}
+
+struct Line {
+    ColumnReader read = nullptr;
+    std::optional<GraphPointValue> shown;
+};
+
+void Widen(ColumnExtremes& extremes, double value)
+{
+    extremes.maximum = std::max(extremes.maximum.value_or(value), value);
+    extremes.minimum = std::min(extremes.minimum.value_or(value), value);
+}
+
+} // namespace
+
+ColumnExtremes GraphSeries::ExtremesOf(const QString& column, const GraphQuantityPlan& plan) const
+{
+    for (std::size_t line = 0; line < plan.series.size(); ++line)
+        if (plan.series[line].column == column)
+            return extremes[line];
+    return {};
+}
+
+std::optional<GraphSeries> GraphSeries::Load(CRecordStore& store, HistoryRange range, const GraphQuantityPlan& plan,
+                                             const DownloadParams& units)
+{
+    std::array<Line, kGraphSeriesCount> lines;
+    bool anyLine = false;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const QString& column = plan.series[line].column;
+        lines[line].read = ReaderOf(column);
+        if (lines[line].read != nullptr) {
+            lines[line].shown.emplace(column, units);
+            anyLine = true;
+        }
+    }
+
+    GraphSeries series;
+    if (!anyLine)
+        return series;
+    const auto count = store.CountRange(range.from, range.to);
+    if (!count)
+        return std::nullopt;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (lines[line].read != nullptr)
+            series.points[line].reserve(static_cast<std::size_t>(*count));
+
+    std::optional<RangeKey> after;
+    do {
+        const auto page = store.ReadRangePage(range.from, range.to, after, kRecordsPerRead);
+        if (!page)
+            return std::nullopt;
+        for (const WeatherRecord& record : page->records) {
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                if (lines[line].read == nullptr)
+                    continue;
+                const double stored = lines[line].read(record);
+                if (stored == static_cast<double>(kNoValue))
+                    continue;
+                Widen(series.extremes[line], stored);
+                series.points[line].push_back({record.Time, (*lines[line].shown)(stored)});
+            }
+        }
+        after = page->next;
+    } while (after);
+    return series;
+}

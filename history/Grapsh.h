@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/InterfaceTexts.h"
+#include "station/StationData.h"
+
+#include <QDialog>
+
+class GraphChartView;
+class MessageBoxes;
+class QComboBox;
+class QDateEdit;
+class QTimeEdit;
+
+// The graph window: plots the stored records of one quantity over a time
+// range as up to four lines, with the value axis scaled and titled for the
+// console's units, and saves the chart as a JPEG image. The main frame
+// makes one for each showing.
+class Grapsh : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kDialogId = 321;
+    enum ControlId : int {
+        ChartControl = 1220,
+        StartDate = 1212,
+        StartTime = 1213,
+        EndDate = 1214,
+        EndTime = 1215,
+        StartLabel = 1224,
+        EndLabel = 1225,
+        Quantity = 1222,
+        SearchButton = 1221,
+        ExportButton = 1230,
+        CancelButton = 1229,
+        GroupBox = 1223,
+    };
+    static constexpr QSize kMinimumSize{800, 500};
+
+    struct Services {
+        InterfaceTexts texts;
+        MessageBoxes& boxes;
+        QString dataDirectory;
+    };
+
+    // block: the document's station data; only its units are read.
+    Grapsh(Services services, const StationData& block, QWidget* parent = nullptr);
+
+    // Saves the chart to the file (the export command after its file dialog).
+    void ExportTo(const QString& path);
+
+    GraphChartView& Chart() const { return *m_chart; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControls();
+    // Below the range and the buttons, with margins all round.
+    void PlaceChart();
+    void SetTexts();
+    void OnSearch();
+    void OnExport();
+    void Plot(double from, double to);
+
+    Services m_services;
+    StationData m_block;
+
+    QDateEdit* m_startDate = nullptr;
+    QTimeEdit* m_startTime = nullptr;
+    QDateEdit* m_endDate = nullptr;
+    QTimeEdit* m_endTime = nullptr;
+    QComboBox* m_quantity = nullptr;
+    GraphChartView* m_chart = nullptr;
+};

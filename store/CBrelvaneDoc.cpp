@@ -52,24 +52,17 @@ int CBrelvaneDoc::ReadStationSettings(ConsoleReader& reader)
     return read ? 1 : 0;
 }
 
-int CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait)
+int CBrelvaneDoc::DownloadHistory(StationData& block, HistoryConsole& console, const std::stop_token& stop,
+                                  std::chrono::milliseconds retryWait)
 {
     std::lock_guard lock(m_storeMutex);
-    StationData work = m_stationData.Snapshot();
+    block.Store = &m_recordStore;
     HistoryDownloader downloader(console, {SettingsPath(), retryWait});
-    const int result = downloader.DownloadHistory(work, [&](const HistoryDownloadState& state) {
+    const auto progress = [&](const HistoryDownloadState& state) {
         m_stationData.Modify([&](StationData& data) { data.Download = state; });
         Q_EMIT HistoryProgress(state.FetchedCount, state.RainDoneCount, state.Downloading != 0);
-    });
-    // Only what the download owns goes back: the live readings may have moved on meanwhile.
-    m_stationData.Modify([&](StationData& data) {
-        data.Download = work.Download;
-        data.Params.RecordTime = work.Params.RecordTime;
-        data.Params.RainCounter = work.Params.RainCounter;
-        data.Params.m_nPage = work.Params.m_nPage;
-        data.Params.m_nPage_Record = work.Params.m_nPage_Record;
-    });
-    return result;
+    };
+    return downloader.DownloadHistory(block, progress, stop);
 }
 
 int CBrelvaneDoc::ClearDatabase()

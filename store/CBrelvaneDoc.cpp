@@ -52,17 +52,26 @@ int CBrelvaneDoc::ReadStationSettings(ConsoleReader& reader)
     return read ? 1 : 0;
 }
 
-int CBrelvaneDoc::DownloadHistory(StationData& block, HistoryConsole& console, const std::stop_token& stop,
-                                  std::chrono::milliseconds retryWait)
+int CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait,
+                                  const std::stop_token& stop)
 {
     std::lock_guard lock(m_storeMutex);
-    block.Store = &m_recordStore;
+    StationData work = m_stationData.Snapshot();
     HistoryDownloader downloader(console, {SettingsPath(), retryWait});
     const auto progress = [&](const HistoryDownloadState& state) {
         m_stationData.Modify([&](StationData& data) { data.Download = state; });
         Q_EMIT HistoryProgress(state.FetchedCount, state.RainDoneCount, state.Downloading != 0);
     };
-    return downloader.DownloadHistory(block, progress, stop);
+    const int result = downloader.DownloadHistory(work, progress, stop);
+    // Only what the download owns goes back: the live readings may have moved on meanwhile.
+    m_stationData.Modify([&](StationData& data) {
+        data.Download = work.Download;
+        data.Params.RecordTime = work.Params.RecordTime;
+        data.Params.RainCounter = work.Params.RainCounter;
+        data.Params.m_nPage = work.Params.m_nPage;
+        data.Params.m_nPage_Record = work.Params.m_nPage_Record;
+    });
+    return result;
 }
 
 int CBrelvaneDoc::ClearDatabase()

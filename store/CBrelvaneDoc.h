@@ -41,11 +41,11 @@ public:
     // 0 when the console did not deliver, the settings then unchanged.
     int ReadStationSettings(ConsoleReader& reader);
 
-    // One history download on block, a copy of the station data that the
-    // caller publishes afterwards (the polling worker's way); the progress is
-    // published as it goes. 1 when it ran to its end; see HistoryDownloader.
-    int DownloadHistory(StationData& block, HistoryConsole& console, const std::stop_token& stop = {},
-                        std::chrono::milliseconds retryWait = std::chrono::seconds(1));
+    // One history download on a copy of the station data; the progress is
+    // published as it goes, the position and counter at the end. 1 when it
+    // ran to its end; 0 when it stopped early (see HistoryDownloader).
+    int DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait = std::chrono::seconds(1),
+                        const std::stop_token& stop = {});
 
     // Clear Data: reopens the database, empties it and resets the download
     // position, so the next download fetches every record the console holds.

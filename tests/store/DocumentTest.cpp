@@ -62,8 +62,7 @@ TEST_F(DocumentTest, WithoutADatabaseTheUserIsToldAndTheDocumentStillWorks)
     SimulatedConsole simulator;
     ASSERT_TRUE(simulator.Start());
     EXPECT_EQ(document.ReadStationSettings(simulator.Reader()), 1);
-    StationData block = document.Snapshot();
-    EXPECT_EQ(document.DownloadHistory(block, simulator.History(), {}, 0ms), 0);
+    EXPECT_EQ(document.DownloadHistory(simulator.History(), 0ms), 0);
     EXPECT_THAT(m_boxes.Take(), ElementsAre(QStringLiteral("The database is not open.")));
 }
 
@@ -88,7 +87,7 @@ TEST_F(DocumentTest, SettingsReadIntoTheStationDataAndTheBusyFlagEndsEitherWay)
     EXPECT_EQ(data.SettingsReadBusy, 0);
 }
 
-TEST_F(DocumentTest, DownloadReportsProgressAndClearDataStartsOver)
+TEST_F(DocumentTest, DownloadPublishesPositionAndProgressAndClearDataStartsOver)
 {
     CBrelvaneDoc document(m_folder.path(), m_boxes);
     SimulatedConsole simulator;
@@ -105,10 +104,8 @@ TEST_F(DocumentTest, DownloadReportsProgressAndClearDataStartsOver)
         ++reports;
         lastDownloading = downloading;
     });
+    ASSERT_EQ(document.DownloadHistory(simulator.History(), 0ms), 1);
     StationData data = document.Snapshot();
-    ASSERT_EQ(document.DownloadHistory(data, simulator.History(), {}, 0ms), 1);
-    document.StationDataShared().Publish(data);
-    data = document.Snapshot();
     EXPECT_EQ(data.Params.m_nPage, 2);
     EXPECT_EQ(data.Params.m_nPage_Record, 5);
     EXPECT_EQ(data.Download.FetchedCount, 37);
@@ -121,6 +118,6 @@ TEST_F(DocumentTest, DownloadReportsProgressAndClearDataStartsOver)
     EXPECT_EQ(data.Params.m_nPage, 0);
     EXPECT_EQ(data.Params.m_nPage_Record, 0);
     EXPECT_EQ(QueryNumber(document.DatabasePath(), "SELECT count(*) FROM Records"), 0);
-    ASSERT_EQ(document.DownloadHistory(data, simulator.History(), {}, 0ms), 1);
+    ASSERT_EQ(document.DownloadHistory(simulator.History(), 0ms), 1);
     EXPECT_EQ(QueryNumber(document.DatabasePath(), "SELECT count(*) FROM Records"), 37);
 }

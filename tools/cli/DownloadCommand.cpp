@@ -3,14 +3,11 @@
 
 #include "link/ConsoleReader.h"
 #include "link/StationLink.h"
-#include "station/Decoders.h"
 #include "station/MessageBoxes.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/LinkHistoryConsole.h"
 
 #include <QDir>
-
-#include <array>
 
 namespace {
 
@@ -69,19 +66,22 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitFailure;
     }
     ConsoleReader reader(link);
-    StationData block = document.Snapshot();
     // As the program does before a download: the live pressures give the
     // relative pressure of the records, the settings the units stored with them.
-    std::array<std::uint8_t, kSettingsImageSize> image{};
-    if (!reader.ReadCurrent(block) || !reader.ReadSettingsImage(image)) {
+    StationData live = document.Snapshot();
+    if (!reader.ReadCurrent(live) || document.ReadStationSettings(reader) != 1) {
         err << "skyrill-cli: the console did not deliver its current readings and settings\n";
         return kExitFailure;
     }
-    DecodeSettingsImage(image, block);
+    document.StationDataShared().Modify([&live](StationData& data) {
+        data.Current = live.Current;
+        data.LiveRelPressure = live.LiveRelPressure;
+        data.LiveAbsPressure = live.LiveAbsPressure;
+    });
 
     LinkHistoryConsole history(link, reader);
-    const int downloaded = document.DownloadHistory(block, history);
-    document.StationDataShared().Publish(block);
+    const int downloaded = document.DownloadHistory(history);
+    const StationData block = document.Snapshot();
     if (downloaded == 0) {
         err << "skyrill-cli: the download stopped early after " << block.Download.FetchedCount
             << " records; nothing was stored\n";

@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DataDirectory.h"
+#include "app/MainIni.h"
 #include "app/PrivateProfile.h"
 
 #include <QApplication>
@@ -49,10 +50,10 @@ void DemoSession::PrepareDataFolder(const QString& dataDir) const
 {
     DataDirectory::Prepare(dataDir);
     const QString settings = DataDirectory::SettingsPath(dataDir);
-    const QString language = QStringLiteral("Language");
-    if (PrivateProfile::ReadString(settings, language, language).isEmpty())
-        PrivateProfile::WriteString(settings, language, language, QStringLiteral("English"));
-    PrivateProfile::WriteString(settings, QStringLiteral("DEV"), QStringLiteral("DEV"), m_console.Snapshot().Name);
+    if (PrivateProfile::ReadString(settings, MainIni::kLanguageSection, MainIni::kLanguageKey).isEmpty())
+        PrivateProfile::WriteString(settings, MainIni::kLanguageSection, MainIni::kLanguageKey,
+                                    QStringLiteral("English"));
+    PrivateProfile::WriteString(settings, MainIni::kDeviceSection, MainIni::kDeviceKey, m_console.Snapshot().Name);
 }
 
 void DemoSession::SaveScreenshotWhenLive(CBrelvaneApp& program, const QString& path)

@@ -1,6 +1,5 @@
 #include "app/DocumentPollingSteps.h"
 
-#include "app/StoppableHistoryConsole.h"
 #include "link/ViewMessages.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/LinkHistoryConsole.h"
@@ -65,6 +64,5 @@ bool DocumentPollingSteps::ReadStationSettings()
 bool DocumentPollingSteps::DownloadHistory(const std::stop_token& stop)
 {
     LinkHistoryConsole console(m_link, m_reader);
-    StoppableHistoryConsole stoppable(console, stop);
-    return m_document.DownloadHistory(stoppable, m_waits.read) == 1;
+    return m_document.DownloadHistory(console, m_waits.read, stop) == 1;
 }

@@ -1,6 +1,5 @@
 #include "RecordingBoxes.h"
 
-#include "app/StoppableHistoryConsole.h"
 #include "link/StationLink.h"
 #include "station/OleDate.h"
 #include "store/CBrelvaneDoc.h"
@@ -61,8 +60,7 @@ TEST(StoppedDownload, QuittingDuringADownloadLeavesTheDatabaseAsItWas)
     CBrelvaneDoc document(dataDir.path(), boxes);
     std::stop_source stop;
     StopAfterBlocks quitting(linkConsole, stop, 3);
-    StoppableHistoryConsole stoppable(quitting, stop.get_token());
-    EXPECT_EQ(document.DownloadHistory(stoppable), 0);
+    EXPECT_EQ(document.DownloadHistory(quitting, std::chrono::milliseconds(1), stop.get_token()), 0);
 
     CRecordStore store(boxes);
     ASSERT_EQ(store.Open(document.DatabasePath()), 0);
@@ -71,8 +69,7 @@ TEST(StoppedDownload, QuittingDuringADownloadLeavesTheDatabaseAsItWas)
     EXPECT_TRUE(boxes.Shown().isEmpty());
 
     // The next run fetches every record.
-    StoppableHistoryConsole running(linkConsole, std::stop_token());
-    EXPECT_EQ(document.DownloadHistory(running), 1);
+    EXPECT_EQ(document.DownloadHistory(linkConsole, std::chrono::milliseconds(1)), 1);
     EXPECT_EQ(store.CountRange(-1e9, 1e9), std::optional<long long>(layout.RecordCount()));
 }
 

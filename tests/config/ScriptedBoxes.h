@@ -1,0 +1,34 @@
+#pragma once
+
+#include "station/MessageBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+// Answers the boxes a test expects, in order, and fails on any other.
+class ScriptedBoxes : public MessageBoxes {
+public:
+    ~ScriptedBoxes() override { EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " expected box(es) not shown"; }
+
+    void Answer(BoxResult answer) { m_answers.push_back(answer); }
+
+    BoxResult Show(const MessageBoxRequest& request) override
+    {
+        m_shown.push_back(request);
+        if (m_answers.empty()) {
+            ADD_FAILURE() << "unexpected box: " << request.text.toStdString();
+            return BoxResult::Cancel;
+        }
+        const BoxResult answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+
+    const std::vector<MessageBoxRequest>& Shown() const { return m_shown; }
+
+private:
+    std::deque<BoxResult> m_answers;
+    std::vector<MessageBoxRequest> m_shown;
+};

@@ -95,7 +95,7 @@ TEST_F(SettingDialog, IntervalOutOfRangeWarnsAndSendsNothing)
         boxes.Answer(BoxResult::Ok);
         Save(dialog);
         ASSERT_FALSE(boxes.Shown().empty());
-        const MessageBoxRequest& warning = boxes.Shown().back();
+        const MessageBoxRequest warning = boxes.Shown().back();
         EXPECT_EQ(warning.text, QStringLiteral("INTERVAL  Range of values: 1 to 240")) << typed;
         EXPECT_EQ(warning.icon, BoxIcon::Warning);
     }
@@ -108,7 +108,7 @@ TEST_F(SettingDialog, CancelledConfirmationSendsNothing)
     boxes.Answer(BoxResult::Cancel);
     Save(dialog);
     ASSERT_EQ(boxes.Shown().size(), 1U);
-    const MessageBoxRequest& question = boxes.Shown().front();
+    const MessageBoxRequest question = boxes.Shown().front();
     EXPECT_EQ(question.text, QStringLiteral("Do you want to save?"));
     EXPECT_EQ(question.buttons, BoxButtons::OkCancel);
     EXPECT_EQ(question.defaultButton, BoxResult::Cancel);

@@ -1,6 +1,7 @@
 #include "app/CAboutDlg.h"
 
 #include "app/InterfaceTexts.h"
+#include "app/MainIni.h"
 #include "app/PrivateProfile.h"
 #include "app/TextId.h"
 #include "resources/ControlId.h"
@@ -13,7 +14,7 @@
 
 CAboutDlg::CAboutDlg(const QString& settingsPath, const InterfaceTexts& texts, QWidget* parent, LinkOpener openLink)
     : QDialog(parent),
-      m_linkText(PrivateProfile::ReadString(settingsPath, QStringLiteral("About"), QStringLiteral("Web"))),
+      m_linkText(PrivateProfile::ReadString(settingsPath, MainIni::kAboutSection, MainIni::kWebKey)),
       m_url(m_linkText.trimmed(), QUrl::StrictMode),
       m_link(new QLabel(m_linkText, this)),
       m_openLink(std::move(openLink))
@@ -26,7 +27,7 @@ CAboutDlg::CAboutDlg(const QString& settingsPath, const InterfaceTexts& texts, Q
     auto* version = new QLabel(QStringLiteral("Skyrill for WiFi 1.0 Ver"), this);
     SetControlId(version, kVersion);
     auto* copyright = new QLabel(
-        PrivateProfile::ReadString(settingsPath, QStringLiteral("Copyright"), QStringLiteral("Copyright")), this);
+        PrivateProfile::ReadString(settingsPath, MainIni::kCopyrightSection, MainIni::kCopyrightKey), this);
     SetControlId(copyright, kCopyright);
 
     // Plain text, so that the label itself never turns the address into a live link.

@@ -3,10 +3,15 @@
 #include "app/CMainFrame.h"
 #include "app/CopyDataChannel.h"
 #include "app/DataDirectory.h"
+#include "app/DocumentPollingSteps.h"
 #include "app/InterfaceLanguage.h"
 #include "app/Language.h"
 #include "app/LanguageSelection.h"
 #include "app/LocalIP.h"
+#include "app/TextId.h"
+#include "display/CBrelvaneView.h"
+#include "link/ConsoleJobs.h"
+#include "store/CBrelvaneDoc.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -37,8 +42,7 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
 
 CBrelvaneApp::~CBrelvaneApp()
 {
-    // Threads waiting for the windows are released before anything they use goes.
-    m_uiThread.Close();
+    StopThreads();
 }
 
 QString CBrelvaneApp::SettingsPath() const
@@ -64,11 +68,33 @@ bool CBrelvaneApp::InitInstance()
     if (!m_environment.dialogs.pickAdapter(m_link))
         return false; // closed by the user: no window
 
-    m_copyData = std::make_unique<CopyDataChannel>();
-    m_copyData->Listen(m_environment.runtimeDir);
+    CreateWindows();
+    m_frame->FixSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_frame->move(screen->availableGeometry().center() - m_frame->rect().center());
+    m_frame->show(); // the dashboard's first showing starts the link
+    return true;
+}
 
-    auto* view = new QWidget;
-    view->setFixedSize(900, CMainFrame::kViewHeight);
+void CBrelvaneApp::CreateWindows()
+{
+    m_document = std::make_unique<CBrelvaneDoc>(m_strDataDir, m_boxes);
+    m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
+    m_worker = std::make_unique<PollingWorker>(m_link, *m_steps, m_relay, m_environment.polling);
+    m_jobs = std::make_unique<ConsoleJobs>(JobEnvironment{
+        .link = m_link,
+        .station = m_document->StationDataShared(),
+        .boxes = m_boxes,
+        .view = m_relay,
+        .requestLiveRead = [worker = m_worker.get()] { worker->RequestLiveRead(); },
+        .successText = m_texts.Text(TextId::Success),
+        .failureText = m_texts.Text(TextId::Failure),
+        .busyPoll = m_environment.polling.busyPoll,
+    });
+    m_discovery = std::make_unique<StationDiscovery>(m_link, m_environment.discovery);
+
+    m_view = new CBrelvaneView([document = m_document.get()] { return document->Snapshot(); },
+                               [this](int textId) { return m_texts.Text(textId); });
     m_frame = std::make_unique<CMainFrame>(
         CMainFrame::Services{
             .texts = m_texts,
@@ -77,14 +103,56 @@ bool CBrelvaneApp::InitInstance()
             .link = m_link,
             .restartProgram = [this] { RestartProgram(); },
         },
-        view);
-    QObject::connect(m_copyData.get(), &CopyDataChannel::textReceived, m_frame.get(), &CMainFrame::ShowReceivedText);
+        m_view);
+    QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });
+    ConnectLinkReports();
 
-    m_frame->FixSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        m_frame->move(screen->availableGeometry().center() - m_frame->rect().center());
-    m_frame->show();
-    return true;
+    m_copyData = std::make_unique<CopyDataChannel>();
+    m_copyData->Listen(m_environment.runtimeDir);
+    QObject::connect(m_copyData.get(), &CopyDataChannel::textReceived, m_frame.get(), &CMainFrame::ShowReceivedText);
+}
+
+void CBrelvaneApp::ConnectLinkReports()
+{
+    CMainFrame* frame = m_frame.get();
+    QObject::connect(&m_relay, &ViewMessageRelay::deviceConnected, frame, &CMainFrame::ShowDevice);
+    QObject::connect(&m_relay, &ViewMessageRelay::noConsoleChosen, frame, &CMainFrame::ShowNoDevice);
+    QObject::connect(&m_relay, &ViewMessageRelay::pollCounters, frame, &CMainFrame::ShowPollCounters);
+    QObject::connect(&m_relay, &ViewMessageRelay::downloadProgress, frame, &CMainFrame::ShowDownloadProgress);
+    QObject::connect(&m_relay, &ViewMessageRelay::downloadFailed, frame, &CMainFrame::ClearDownloadProgress);
+    QObject::connect(&m_relay, &ViewMessageRelay::repaint, m_view, &CBrelvaneView::refresh);
+    QObject::connect(&m_relay, &ViewMessageRelay::resetDatabase, frame, [this] { m_document->ClearDatabase(); });
+    QObject::connect(&m_relay, &ViewMessageRelay::memoryCleared, frame, [this] { ShowMemoryCleared(); });
+}
+
+void CBrelvaneApp::StartLink()
+{
+    m_discovery->Start(SettingsPath(), [worker = m_worker.get()] { worker->Start(); });
+}
+
+void CBrelvaneApp::ShowMemoryCleared()
+{
+    MessageBoxRequest box;
+    box.text = m_texts.Text(TextId::SuccessfullyDeleted);
+    box.icon = BoxIcon::Information;
+    m_boxes.Show(box);
+}
+
+void CBrelvaneApp::StopThreads()
+{
+    // Everything is asked to stop first, then waiting threads are released
+    // (a worker may wait for the window, a job for its box), then joined.
+    if (m_worker)
+        m_worker->RequestStop();
+    if (m_jobs)
+        m_jobs->RequestStop();
+    m_uiThread.Close();
+    if (m_discovery)
+        m_discovery->Stop();
+    if (m_worker)
+        m_worker->Stop();
+    if (m_jobs)
+        m_jobs->Stop();
 }
 
 CBrelvaneApp::StartupDialogs CBrelvaneApp::RealDialogs()

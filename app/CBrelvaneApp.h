@@ -5,6 +5,9 @@
 #include "app/QtMessageBoxes.h"
 #include "app/SingleInstanceLock.h"
 #include "app/UiThreadCall.h"
+#include "app/ViewMessageRelay.h"
+#include "link/PollingWorker.h"
+#include "link/StationDiscovery.h"
 #include "link/StationLink.h"
 
 #include <QString>
@@ -13,13 +16,18 @@
 #include <functional>
 #include <memory>
 
+class CBrelvaneDoc;
+class CBrelvaneView;
 class CMainFrame;
+class ConsoleJobs;
 class CopyDataChannel;
+class DocumentPollingSteps;
 
 // The program: keeps one copy running, prepares the data folder and the
 // interface language, lets the user pick the network adapter, then builds the
-// main window with its document and view and starts the device link. Its
-// destruction stops every thread of the link before the windows go.
+// document, the main window and its dashboard and starts the device link once
+// the dashboard shows. Its destruction ends every thread of the link before
+// anything they use goes.
 class CBrelvaneApp {
 public:
     // What start-up shows before the main window; tests answer for the user.
@@ -39,6 +47,8 @@ public:
         StartupDialogs dialogs = RealDialogs();
         ProgramStarter startProgram = StartDetached;
         LinkOptions link{};
+        DiscoveryOptions discovery{};
+        PollingOptions polling{};
     };
 
     CBrelvaneApp(ProgramOptions options, Environment environment);
@@ -53,14 +63,22 @@ public:
     const QString& DataDir() const { return m_strDataDir; }
     QString SettingsPath() const;
     CMainFrame* MainFrame() const { return m_frame.get(); }
-    MessageBoxes& Boxes() { return m_boxes; }
+    CBrelvaneView* View() const { return m_view; }
+    CBrelvaneDoc* Document() const { return m_document.get(); }
     StationLink& Link() { return m_link; }
+    // What the device link reports to the window, as signals on the interface thread.
+    const ViewMessageRelay& LinkReports() const { return m_relay; }
 
     static StartupDialogs RealDialogs();
     static bool StartDetached(const QString& program, const QStringList& arguments);
 
 private:
+    void CreateWindows();
+    void ConnectLinkReports();
+    void StartLink();
+    void ShowMemoryCleared();
     void RestartProgram();
+    void StopThreads();
 
     const ProgramOptions m_options;
     Environment m_environment;
@@ -69,8 +87,15 @@ private:
 
     UiThreadCall m_uiThread;
     QtMessageBoxes m_boxes{m_uiThread};
+    ViewMessageRelay m_relay{m_uiThread};
     SingleInstanceLock m_hInstanceMutex;
     StationLink m_link;
+    std::unique_ptr<CBrelvaneDoc> m_document;
+    std::unique_ptr<DocumentPollingSteps> m_steps;
+    std::unique_ptr<PollingWorker> m_worker;
+    std::unique_ptr<ConsoleJobs> m_jobs;
+    std::unique_ptr<StationDiscovery> m_discovery;
     std::unique_ptr<CopyDataChannel> m_copyData;
     std::unique_ptr<CMainFrame> m_frame;
+    CBrelvaneView* m_view = nullptr; // owned by the frame
 };

@@ -25,11 +25,6 @@ QString SettingsPath(const QString& dataDir)
     return QDir(dataDir).filePath(QStringLiteral("Main.ini"));
 }
 
-QString DatabasePath(const QString& dataDir)
-{
-    return QDir(dataDir).filePath(QStringLiteral("Tallowfen.db"));
-}
-
 bool Prepare(const QString& dataDir, const QString& shippedSettingsFile)
 {
     QDir dir(dataDir);

@@ -10,7 +10,6 @@ namespace DataDirectory {
 QString DefaultPath();
 
 QString SettingsPath(const QString& dataDir);
-QString DatabasePath(const QString& dataDir);
 
 // Creates the folder (readable by the user only) when it is missing, copies
 // the settings file shipped with the program into it unless one is there

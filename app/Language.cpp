@@ -2,6 +2,7 @@
 
 #include "app/InterfaceLanguage.h"
 #include "app/InterfaceTexts.h"
+#include "app/MainIni.h"
 #include "app/PrivateProfile.h"
 #include "app/TextId.h"
 #include "resources/ControlId.h"
@@ -11,13 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kSection = QStringLiteral("Language");
-const QString kKey = QStringLiteral("Language");
-
-} // namespace
 
 Language::Language(const QString& settingsPath, const InterfaceTexts& texts, QWidget* parent)
     : QDialog(parent), m_settingsPath(settingsPath), m_list(new QComboBox(this))
@@ -30,7 +24,7 @@ Language::Language(const QString& settingsPath, const InterfaceTexts& texts, QWi
     for (const auto& language : InterfaceLanguage::All())
         m_list->addItem(QString::fromLatin1(language.mainIniName));
     // Exact match only: a name in other letter case selects nothing.
-    m_list->setCurrentIndex(m_list->findText(PrivateProfile::ReadString(m_settingsPath, kSection, kKey),
+    m_list->setCurrentIndex(m_list->findText(PrivateProfile::ReadString(m_settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey),
                                              Qt::MatchFixedString | Qt::MatchCaseSensitive));
 
     auto* ok = new QPushButton(texts.Text(TextId::Save), this);
@@ -57,6 +51,6 @@ void Language::OnOk()
 {
     const QString chosen = m_list->currentText();
     if (InterfaceLanguage::IdentifierFromName(chosen) != InterfaceLanguage::kDefault)
-        PrivateProfile::WriteString(m_settingsPath, kSection, kKey, chosen);
+        PrivateProfile::WriteString(m_settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey, chosen);
     accept(); // also without a choice: from the menu this still restarts the program
 }

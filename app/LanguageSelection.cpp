@@ -1,13 +1,14 @@
 #include "app/LanguageSelection.h"
 
 #include "app/InterfaceLanguage.h"
+#include "app/MainIni.h"
 #include "app/PrivateProfile.h"
 
 namespace {
 
 QString StoredLanguage(const QString& settingsPath)
 {
-    return PrivateProfile::ReadString(settingsPath, QStringLiteral("Language"), QStringLiteral("Language"));
+    return PrivateProfile::ReadString(settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey);
 }
 
 } // namespace
@@ -16,7 +17,7 @@ int SelectInterfaceLanguage(const QString& settingsPath, const std::function<voi
 {
     QString name = StoredLanguage(settingsPath);
     if (name.isEmpty()) {
-        PrivateProfile::WriteString(settingsPath, QStringLiteral("Language"), QStringLiteral("Language"),
+        PrivateProfile::WriteString(settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey,
                                     QStringLiteral("English"));
         runLanguageDialog();
         name = StoredLanguage(settingsPath);

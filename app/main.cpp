@@ -1,7 +1,11 @@
 #include "app/CBrelvaneApp.h"
+#include "app/DemoSession.h"
+#include "resources/AppIcon.h"
 
 #include <QApplication>
+#include <QTextStream>
 
+#include <optional>
 #include <variant>
 
 int main(int argc, char* argv[])
@@ -14,12 +18,32 @@ int main(int argc, char* argv[])
     const auto parsed = ProgramOptions::Parse(commandLine);
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;
+    const auto& options = std::get<ProgramOptions>(parsed);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skyrill for WiFi"));
-    CBrelvaneApp program(std::get<ProgramOptions>(parsed),
-                         {.program = QApplication::applicationFilePath(), .arguments = commandLine.mid(1)});
+    QApplication::setWindowIcon(AppIcon());
+
+    CBrelvaneApp::Environment environment;
+    environment.program = QApplication::applicationFilePath();
+    environment.arguments = commandLine.mid(1);
+
+    std::optional<DemoSession> demo;
+    if (options.demo) {
+        demo.emplace();
+        if (!demo->Start()) {
+            QTextStream(stderr) << "The simulated console cannot listen on loopback.\n";
+            return 1;
+        }
+        demo->Configure(environment);
+    }
+
+    CBrelvaneApp program(options, environment);
+    if (demo)
+        demo->PrepareDataFolder(program.DataDir());
     if (!program.InitInstance())
         return 0;
+    if (!options.screenshotPath.isEmpty())
+        DemoSession::SaveScreenshotWhenLive(program, options.screenshotPath);
     return QApplication::exec();
 }

@@ -25,6 +25,9 @@ const QColor kCompassMarks(110, 114, 120);
 const QColor kNorthMark(214, 64, 52);
 constexpr qreal kPanelRadius = 7.0;
 constexpr qreal kBoxRadius = 4.0;
+// The compass letters sit inside the inner ring and the ticks, beyond the arrow's reach (70).
+constexpr qreal kLetterRadius = 76.0;
+constexpr qreal kInnerRing = 86.0;
 
 // A group panel and the blue title bar along its top.
 struct Panel {
@@ -94,7 +97,7 @@ void PaintCompass(QPainter& painter)
     painter.drawEllipse(centre, radius - 1.0, radius - 1.0);
     painter.setPen(QPen(kCompassRing, 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius - 24.0, radius - 24.0);
+    painter.drawEllipse(centre, kInnerRing, kInnerRing);
 
     for (int degrees = 0; degrees < 360; degrees += 10) {
         const bool major = degrees % 30 == 0;
@@ -113,7 +116,7 @@ void PaintCompass(QPainter& painter)
     for (const auto& point : kPoints) {
         painter.setPen(point.degrees == 0 ? kNorthMark : kCompassMarks);
         QRectF cell(0, 0, 20, 18);
-        cell.moveCenter(OnCompass(point.degrees, radius - 24.0));
+        cell.moveCenter(OnCompass(point.degrees, kLetterRadius));
         painter.drawText(cell, Qt::AlignCenter, QString::fromLatin1(point.letter));
     }
 }

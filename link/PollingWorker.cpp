@@ -5,11 +5,9 @@
 #include "link/StationLink.h"
 #include "link/StoppableSleep.h"
 #include "link/ViewMessages.h"
-#include "station/SharedStationData.h"
 
-PollingWorker::PollingWorker(StationLink& link, SharedStationData& station, PollingSteps& steps, ViewMessages& view,
-                             PollingOptions options)
-    : m_link(link), m_station(station), m_steps(steps), m_view(view), m_options(options)
+PollingWorker::PollingWorker(StationLink& link, PollingSteps& steps, ViewMessages& view, PollingOptions options)
+    : m_link(link), m_steps(steps), m_view(view), m_options(options)
 {
 }
 
@@ -110,17 +108,13 @@ bool PollingWorker::LiveRead(const std::stop_token& stop)
     const ConsoleBusyLock busy(m_link, m_options.busyPoll, stop);
     if (!busy.Owns())
         return false;
-    StationData block = m_station.Snapshot();
     // Every exchange sequence started counts, up to the first that fails.
-    const auto counted = [this, &block](bool (PollingSteps::*step)(StationData&)) {
+    const auto counted = [this](bool (PollingSteps::*step)()) {
         ++m_pollCount;
-        return (m_steps.*step)(block);
+        return (m_steps.*step)();
     };
-    const bool read = counted(&PollingSteps::ReadCurrent) && counted(&PollingSteps::RefreshRecordSets) &&
-                      counted(&PollingSteps::ReadStationSettings);
-    // What was read before a failure is kept, as the console delivered it.
-    m_station.Publish(block);
-    return read;
+    return counted(&PollingSteps::ReadCurrent) && counted(&PollingSteps::RefreshRecordSets) &&
+           counted(&PollingSteps::ReadStationSettings);
 }
 
 bool PollingWorker::Download(const std::stop_token& stop)
@@ -129,10 +123,7 @@ bool PollingWorker::Download(const std::stop_token& stop)
     if (!busy.Owns())
         return false;
     ++m_pollCount;
-    StationData block = m_station.Snapshot();
-    const bool downloaded = m_steps.DownloadHistory(block, stop);
-    m_station.Publish(block);
-    return downloaded;
+    return m_steps.DownloadHistory(stop);
 }
 
 void PollingWorker::FinishTick()

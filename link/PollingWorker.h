@@ -7,7 +7,6 @@
 #include <thread>
 
 class PollingSteps;
-class SharedStationData;
 class StationLink;
 class ViewMessages;
 
@@ -20,15 +19,13 @@ struct PollingOptions {
 // The thread that keeps the console read: once a tick it connects to the
 // chosen console, reads the live values every 30 ticks, downloads the history
 // after the second live read of each cycle, clears the database when asked,
-// and has the dashboard repainted. Works on copies of the document's station
-// data and publishes them, so the window never sees half a reading.
+// and has the dashboard repainted.
 class PollingWorker {
 public:
     static constexpr int kLiveReadPeriod = 30;
     static constexpr int kDownloadAfter = 60;
 
-    PollingWorker(StationLink& link, SharedStationData& station, PollingSteps& steps, ViewMessages& view,
-                  PollingOptions options = {});
+    PollingWorker(StationLink& link, PollingSteps& steps, ViewMessages& view, PollingOptions options = {});
     ~PollingWorker();
     PollingWorker(const PollingWorker&) = delete;
     PollingWorker& operator=(const PollingWorker&) = delete;
@@ -59,7 +56,6 @@ private:
     void FinishTick();
 
     StationLink& m_link;
-    SharedStationData& m_station;
     PollingSteps& m_steps;
     ViewMessages& m_view;
     const PollingOptions m_options;

@@ -52,15 +52,17 @@ int CBrelvaneDoc::ReadStationSettings(ConsoleReader& reader)
     return read ? 1 : 0;
 }
 
-int CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait)
+int CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait,
+                                  const std::stop_token& stop)
 {
     std::lock_guard lock(m_storeMutex);
     StationData work = m_stationData.Snapshot();
     HistoryDownloader downloader(console, {SettingsPath(), retryWait});
-    const int result = downloader.DownloadHistory(work, [&](const HistoryDownloadState& state) {
+    const auto progress = [&](const HistoryDownloadState& state) {
         m_stationData.Modify([&](StationData& data) { data.Download = state; });
         Q_EMIT HistoryProgress(state.FetchedCount, state.RainDoneCount, state.Downloading != 0);
-    });
+    };
+    const int result = downloader.DownloadHistory(work, progress, stop);
     // Only what the download owns goes back: the live readings may have moved on meanwhile.
     m_stationData.Modify([&](StationData& data) {
         data.Download = work.Download;

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <stop_token>
 
 class ConsoleReader;
 class HistoryConsole;
@@ -40,9 +41,11 @@ public:
     // 0 when the console did not deliver, the settings then unchanged.
     int ReadStationSettings(ConsoleReader& reader);
 
-    // One history download on a copy of the station data; its position,
-    // counter and progress are published as it goes. 1 when it ran to its end.
-    int DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait = std::chrono::seconds(1));
+    // One history download on a copy of the station data; the progress is
+    // published as it goes, the position and counter at the end. 1 when it
+    // ran to its end; 0 when it stopped early (see HistoryDownloader).
+    int DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait = std::chrono::seconds(1),
+                        const std::stop_token& stop = {});
 
     // Clear Data: reopens the database, empties it and resets the download
     // position, so the next download fetches every record the console holds.

@@ -1,6 +1,7 @@
 #include "store/HistoryDownloader.h"
 
 #include "app/PrivateProfile.h"
+#include "link/StoppableSleep.h"
 #include "station/Decoders.h"
 #include "station/NoValue.h"
 #include "station/OleDate.h"
@@ -16,7 +17,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -57,11 +57,13 @@ private:
 class DownloadRun {
 public:
     DownloadRun(HistoryConsole& console, const HistoryDownloadOptions& options, StationData& block,
-                const HistoryProgress& progress, const std::array<std::uint8_t, kMemoryHeaderEnd>& header)
+                const HistoryProgress& progress, const std::stop_token& stop,
+                const std::array<std::uint8_t, kMemoryHeaderEnd>& header)
         : m_console(console)
         , m_options(options)
         , m_block(block)
         , m_progress(progress)
+        , m_stop(stop)
         , m_header(header)
     {
     }
@@ -103,6 +105,8 @@ private:
 
     bool ReadBlock(int page, int record, bool withRetry)
     {
+        if (m_stop.stop_requested())
+            return false;
         const int address = RecordAddress(page, record);
         m_block.Download.NextAddress = address;
         // A block that would run past the end of memory stops there: the records fetched never do.
@@ -110,9 +114,8 @@ private:
             std::min<std::size_t>(kHistoryBlockSize, static_cast<std::size_t>(kMemoryEnd - address)));
         if (m_console.ReadHistoryBlock(static_cast<std::uint16_t>(address), destination))
             return true;
-        if (!withRetry)
+        if (!withRetry || !SleepUnlessStopped(m_stop, m_options.retryWait))
             return false;
-        std::this_thread::sleep_for(m_options.retryWait);
         return m_console.ReadHistoryBlock(static_cast<std::uint16_t>(address), destination);
     }
 
@@ -180,6 +183,7 @@ private:
     const HistoryDownloadOptions& m_options;
     StationData& m_block;
     const HistoryProgress& m_progress;
+    const std::stop_token& m_stop;
     const std::array<std::uint8_t, kMemoryHeaderEnd>& m_header;
     std::array<std::uint8_t, kHistoryBlockSize> m_buffer{};
     int m_offset = 0;
@@ -231,7 +235,8 @@ HistoryDownloader::HistoryDownloader(HistoryConsole& console, HistoryDownloadOpt
 {
 }
 
-int HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress& progress)
+int HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress& progress,
+                                       const std::stop_token& stop)
 {
     const double startTime = OleDate::Now();
     std::array<std::uint8_t, kMemoryHeaderEnd> header{};
@@ -263,14 +268,14 @@ int HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress
     state.RainDoneCount = 0;
     state.Downloading = 0;
 
-    DownloadRun run(m_console, m_options, block, progress, header);
+    DownloadRun run(m_console, m_options, block, progress, stop, header);
     if (!run.Fetch(plan, counterKnown, spool))
         return fail();
     if (plan.emptyMemory)
         block.Params.RainCounter = LiveRainCounter(block.Current);
 
     auto records = spool.ReadAll();
-    if (!records)
+    if (!records || stop.stop_requested())
         return fail();
     block.Params.m_nPage = plan.NewestPage();
     block.Params.m_nPage_Record = plan.NewestRecord();

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stop_token>
 
 class HistoryConsole;
 struct StationData;
@@ -32,8 +33,10 @@ class HistoryDownloader {
 public:
     explicit HistoryDownloader(HistoryConsole& console, HistoryDownloadOptions options = {});
 
-    // 1 when the download ran to its end (new records or not), 0 when it stopped early.
-    int DownloadHistory(StationData& block, const HistoryProgress& progress = {});
+    // 1 when the download ran to its end (new records or not), 0 when it
+    // stopped early, also on a stop request (looked at before each console read
+    // and before storing).
+    int DownloadHistory(StationData& block, const HistoryProgress& progress = {}, const std::stop_token& stop = {});
 
 private:
     HistoryConsole& m_console;

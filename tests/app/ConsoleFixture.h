@@ -3,41 +3,41 @@
 #include "RecordingBoxes.h"
 #include "RecordingView.h"
 
-#include "link/ConsolePollingSteps.h"
+#include "app/DocumentPollingSteps.h"
 #include "link/PollingWorker.h"
 #include "link/StationLink.h"
-#include "station/SharedStationData.h"
+#include "store/CBrelvaneDoc.h"
 #include "tools/simulator/ConsoleSimulator.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <QTemporaryDir>
+
 #include <memory>
 
-// The program's steps, with the history download counted instead of run.
-class CountingSteps : public ConsolePollingSteps {
+// The program's steps, with the history downloads counted.
+class CountingSteps : public DocumentPollingSteps {
 public:
-    explicit CountingSteps(StationLink& link)
-        : ConsolePollingSteps(
-              link, [this](StationData& block, const std::stop_token& stop) { return Download(block, stop); },
-              RetryWaits{std::chrono::milliseconds(1), std::chrono::milliseconds(1)})
+    CountingSteps(CBrelvaneDoc& document, StationLink& link, ViewMessages& view)
+        : DocumentPollingSteps(document, link, view, RetryWaits{std::chrono::milliseconds(1), std::chrono::milliseconds(1)})
     {
     }
-    std::atomic<int> downloads{0};
-    std::function<void()> duringDownload;
 
-private:
-    bool Download(StationData&, const std::stop_token&)
+    bool DownloadHistory(const std::stop_token& stop) override
     {
         ++downloads;
         if (duringDownload)
             duringDownload();
-        return true;
+        return DocumentPollingSteps::DownloadHistory(stop);
     }
+
+    std::atomic<int> downloads{0};
+    std::function<void()> duringDownload;
 };
 
-// A simulated console on loopback, a link chosen to it, and the document's
-// station data; the worker runs with ticks of a few milliseconds.
+// A simulated console on loopback, a link chosen to it, and a document on a
+// database of its own; the worker runs with ticks of a few milliseconds.
 class ConsoleFixture : public testing::Test {
 protected:
     static constexpr auto kTick = std::chrono::milliseconds(2);
@@ -51,7 +51,7 @@ protected:
             LinkOptions{m_console.TcpPort(), kReceiveTimeout, std::chrono::milliseconds(2000)});
         m_link->SetConfiguredName(QStringLiteral("Garden"));
         m_link->StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.1"));
-        m_steps = std::make_unique<CountingSteps>(*m_link);
+        m_steps = std::make_unique<CountingSteps>(m_document, *m_link, m_view);
     }
 
     void TearDown() override
@@ -62,7 +62,7 @@ protected:
 
     PollingWorker& StartWorker(PollingSteps* steps = nullptr)
     {
-        m_worker = std::make_unique<PollingWorker>(*m_link, m_station, steps != nullptr ? *steps : *m_steps, m_view,
+        m_worker = std::make_unique<PollingWorker>(*m_link, steps != nullptr ? *steps : *m_steps, m_view,
                                                    PollingOptions{kTick, kBusyPoll});
         m_worker->Start();
         return *m_worker;
@@ -81,9 +81,10 @@ protected:
 
     ConsoleSimulator m_console{{.tcpPort = 0, .discoveryPort = 0}};
     std::unique_ptr<StationLink> m_link;
-    SharedStationData m_station;
-    std::unique_ptr<CountingSteps> m_steps;
     RecordingView m_view;
     RecordingBoxes m_boxes;
+    QTemporaryDir m_dataDir;
+    CBrelvaneDoc m_document{m_dataDir.path(), m_boxes};
+    std::unique_ptr<CountingSteps> m_steps;
     std::unique_ptr<PollingWorker> m_worker;
 };

@@ -23,7 +23,7 @@ protected:
     JobEnvironment Environment()
     {
         return {*m_link,
-                m_station,
+                m_document.StationDataShared(),
                 m_boxes,
                 m_view,
                 [this] { ++m_liveReadsRequested; },
@@ -93,8 +93,8 @@ TEST_F(ConsoleJobsTest, ClearingTheDailyRecordsRefreshesTheDocumentsSettings)
     StationData expected;
     std::vector<std::uint8_t> image = m_console.ReadMemory(0, 512);
     DecodeSettingsImage(std::span<const std::uint8_t, kSettingsImageSize>(image.data(), kSettingsImageSize), expected);
-    EXPECT_EQ(m_station.Snapshot().TimeZone, expected.TimeZone);
-    EXPECT_EQ(m_station.Snapshot().Params.PressureUnit, expected.Params.PressureUnit);
+    EXPECT_EQ(m_document.Snapshot().TimeZone, expected.TimeZone);
+    EXPECT_EQ(m_document.Snapshot().Params.PressureUnit, expected.Params.PressureUnit);
 }
 
 // The worker's live read holds the console; a job started meanwhile waits
@@ -103,9 +103,9 @@ class BlockingSteps : public CountingSteps {
 public:
     using CountingSteps::CountingSteps;
 
-    bool ReadCurrent(StationData& block) override
+    bool ReadCurrent() override
     {
-        const bool read = CountingSteps::ReadCurrent(block);
+        const bool read = CountingSteps::ReadCurrent();
         if (m_first.exchange(false)) {
             inLiveRead.count_down();
             release.wait();
@@ -122,7 +122,7 @@ private:
 
 TEST_F(ConsoleJobsTest, AJobWaitsForARunningLiveReadAndIsFollowedByAnother)
 {
-    BlockingSteps steps(*m_link);
+    BlockingSteps steps(m_document, *m_link, m_view);
     PollingWorker& worker = StartWorker(&steps);
     std::atomic<std::size_t> countersAtRequest{0};
     JobEnvironment environment = Environment();

@@ -133,6 +133,7 @@ protected:
             if (chooseLanguage)
                 chooseLanguage(settings);
         };
+        environment.discovery.localPort = 0; // tests run side by side
         environment.dialogs.pickAdapter = [this](StationLink&) {
             ++m_adapterAsked;
             return m_adapterChosen;

@@ -27,7 +27,7 @@ TEST_F(PollingWorkerTest, TheFirstConnectedTickReadsTheLiveValues)
     // Live values, record sets and settings: three exchanges, then tick 31.
     EXPECT_EQ(counters[1].pollCount, 3);
     EXPECT_EQ(counters[1].pollTick, 31);
-    EXPECT_FLOAT_EQ(m_station.Snapshot().Current.OutTemp, -3.5F);
+    EXPECT_FLOAT_EQ(m_document.Snapshot().Current.OutTemp, -3.5F);
 }
 
 TEST_F(PollingWorkerTest, ReadsLiveAtTicks30And60AndDownloadsAt61)

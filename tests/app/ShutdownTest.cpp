@@ -18,7 +18,7 @@ TEST_F(Shutdown, AWorkerWaitingForTheWindowIsReleasedAndJoined)
     ViewMessageRelay relay(uiThread);
     std::promise<void> reported;
     QObject::connect(&relay, &ViewMessageRelay::deviceConnected, [&] { reported.set_value(); });
-    PollingWorker worker(*m_link, m_station, *m_steps, relay, PollingOptions{kTick, kBusyPoll});
+    PollingWorker worker(*m_link, *m_steps, relay, PollingOptions{kTick, kBusyPoll});
     worker.Start();
 
     // The window handles the first message; then it stops answering (it is closing).
@@ -34,7 +34,7 @@ TEST_F(Shutdown, AJobWaitingForTheConsoleEndsWithoutABox)
 {
     ASSERT_TRUE(m_link->TryTakeConsoleBusy()); // the console stays busy
     int liveReads = 0;
-    ConsoleJobs jobs({*m_link, m_station, m_boxes, m_view, [&] { ++liveReads; }, QStringLiteral("Success"),
+    ConsoleJobs jobs({*m_link, m_document.StationDataShared(), m_boxes, m_view, [&] { ++liveReads; }, QStringLiteral("Success"),
                       QStringLiteral("Failure"), kBusyPoll});
     jobs.StartJob(JobKind::WriteSettings, StationData());
     jobs.Stop();

@@ -393,3 +393,21 @@ TEST_F(DownloadTest, WithoutAnOpenDatabaseTheCallFailsAndTellsWhy)
     m_block.Store = nullptr;
     EXPECT_EQ(Download(), 0);
 }
+
+TEST_F(DownloadTest, AStopRequestEndsTheCallWithoutStoringAnything)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
+    std::stop_source stopSource;
+    int reported = 0;
+    const auto stopAfterTen = [&](const HistoryDownloadState& state) {
+        reported = state.FetchedCount;
+        if (state.FetchedCount == 10)
+            stopSource.request_stop();
+    };
+    EXPECT_EQ(HistoryDownloader(m_simulator.History(), {SettingsPath(), 0ms})
+                  .DownloadHistory(m_block, stopAfterTen, stopSource.get_token()),
+              0);
+    EXPECT_EQ(reported, 16); // the block in hand is finished, no further block is read
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The sections and keys of Main.ini. All values are text; a missing key reads
+// as empty text.
+namespace MainIni {
+
+// [Language] Language: one of the ten names of InterfaceLanguage.
+inline constexpr QLatin1StringView kLanguageSection{"Language"};
+inline constexpr QLatin1StringView kLanguageKey{"Language"};
+// [About] Web: the address the About box links to (shipped with the program).
+inline constexpr QLatin1StringView kAboutSection{"About"};
+inline constexpr QLatin1StringView kWebKey{"Web"};
+// [Copyright] Copyright: the line the About box shows (shipped with the program).
+inline constexpr QLatin1StringView kCopyrightSection{"Copyright"};
+inline constexpr QLatin1StringView kCopyrightKey{"Copyright"};
+// [DEV] DEV: the name of the console the user chose.
+inline constexpr QLatin1StringView kDeviceSection{"DEV"};
+inline constexpr QLatin1StringView kDeviceKey{"DEV"};
+// [Check] Check: "0" after the first successful history download of a run.
+inline constexpr QLatin1StringView kCheckSection{"Check"};
+inline constexpr QLatin1StringView kCheckKey{"Check"};
+// [Up] Type: "1" selects the section Upload, anything else Custom.
+inline constexpr QLatin1StringView kUpSection{"Up"};
+inline constexpr QLatin1StringView kTypeKey{"Type"};
+
+// The upload services' sections and their keys.
+inline constexpr QLatin1StringView kUploadSection{"Upload"};
+inline constexpr QLatin1StringView kCustomSection{"Custom"};
+inline constexpr QLatin1StringView kWeatherBugSection{"weatherbug"};
+inline constexpr QLatin1StringView kWeathercloudSection{"weathercloud"};
+inline constexpr QLatin1StringView kServerKey{"Server"};
+inline constexpr QLatin1StringView kServerTypeKey{"ServerType"};
+inline constexpr QLatin1StringView kServerPortKey{"ServerPort"};
+inline constexpr QLatin1StringView kUploadTypeKey{"UploadType"};
+inline constexpr QLatin1StringView kReadOnlyKey{"ReadOnly"};
+inline constexpr QLatin1StringView kNumKey{"Num"};
+inline constexpr QLatin1StringView kStationIdKey{"StationID"};
+inline constexpr QLatin1StringView kPasswordKey{"Password"};
+inline constexpr QLatin1StringView kAutosendKey{"Autosend"};
+
+} // namespace MainIni

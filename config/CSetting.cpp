@@ -1,0 +1,301 @@
+#include "config/CSetting.h"
+
+#include "app/InterfaceTexts.h"
+#include "app/TextId.h"
+#include "config/DialogBoxes.h"
+#include "config/DialogControls.h"
+#include "link/JobStarter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Interface texts of this dialog.
+enum Text : int {
+    Pressure = 3001,
+    Wind = 3004,
+    Rainfall = 3005,
+    RelativePressure = 3006,
+    AbsolutePressure = 3007,
+    IndoorTemperature = 3008,
+    OutdoorTemperature = 3010,
+    DewPoint = 3012,
+    WindChill = 3013,
+    WindSpeed = 3014,
+    Gust = 3015,
+    TimeZone = 3024,
+    Interval = 3025,
+    Minute = 3026,
+    Unit = 3027,
+    Display = 3028,
+    Date = 3030,
+    Time = 3031,
+    Axis = 3032,
+    Setting = 3041,
+    Light = 3082,
+    HeatIndex = 3083,
+    Second = 3084,
+    Latitude = 3085,
+    Longitude = 3086,
+    RainSeasonBeginning = 3087,
+    LcdContrast = 3088,
+    WindDirection = 3134,
+};
+
+QStringList TimeZoneItems()
+{
+    QStringList items;
+    for (int hours = -12; hours <= 12; ++hours)
+        items << (hours > 0 ? QStringLiteral("+%1").arg(hours) : QString::number(hours));
+    return items;
+}
+
+QStringList NumberItems(int first, int last)
+{
+    QStringList items;
+    for (int n = first; n <= last; ++n)
+        items << QString::number(n);
+    return items;
+}
+
+QStringList TextItems(const InterfaceTexts& texts, std::initializer_list<int> numbers)
+{
+    QStringList items;
+    for (const int number : numbers)
+        items << texts.Text(number);
+    return items;
+}
+
+// A label and its list on one row of a grid.
+void AddRow(QGridLayout* grid, QWidget* label, QWidget* field)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+}
+
+} // namespace
+
+CSetting::CSetting(const StationData& block, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
+                   QWidget* parent)
+    : QDialog(parent)
+    , m_block(block)
+    , m_boxes(boxes)
+    , m_jobs(jobs)
+    , m_texts(texts)
+    , m_openedIntervalValue(block.IntervalValue)
+    , m_openedIntervalUnit(block.IntervalUnit)
+{
+    setWindowTitle(texts.Text(Setting));
+    BuildControls();
+    ShowChoices(ChoicesFromStation(m_block));
+}
+
+void CSetting::BuildControls()
+{
+    const InterfaceTexts& t = m_texts;
+    auto label = [this, &t](int id, int text) { return MakeControl<QLabel>(this, id, t.Text(text)); };
+
+    m_timeZone = MakeList(this, 1000, TimeZoneItems());
+    auto* timeZoneGroup = MakeControl<QGroupBox>(this, 1001, t.Text(TimeZone));
+    (new QVBoxLayout(timeZoneGroup))->addWidget(m_timeZone);
+
+    m_minutes = MakeControl<QRadioButton>(this, 1257, t.Text(Minute));
+    m_seconds = MakeControl<QRadioButton>(this, 1258, t.Text(Second));
+    m_minuteInterval = MakeControl<QLineEdit>(this, 1002);
+    m_secondInterval = MakeList(this, 1259, {QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("48")});
+    m_intervalUnit = MakeControl<QLabel>(this, 1004, t.Text(Minute));
+    auto* intervalGroup = MakeControl<QGroupBox>(this, 1003, t.Text(Interval));
+    auto* intervalLayout = new QGridLayout(intervalGroup);
+    intervalLayout->addWidget(m_minutes, 0, 0);
+    intervalLayout->addWidget(m_seconds, 0, 1);
+    // The edit and the list share one place; the unit chosen decides which is shown.
+    intervalLayout->addWidget(m_minuteInterval, 1, 0);
+    intervalLayout->addWidget(m_secondInterval, 1, 0);
+    intervalLayout->addWidget(m_intervalUnit, 1, 1);
+    connect(m_seconds, &QRadioButton::toggled, this, &CSetting::ShowIntervalUnit);
+
+    m_temperatureUnit = MakeList(this, 1014, {QStringLiteral("°C"), QStringLiteral("°F")});
+    m_pressureUnit = MakeList(this, 1008, {QStringLiteral("hpa"), QStringLiteral("inhg"), QStringLiteral("mmhg")});
+    m_lightUnit = MakeList(this, 1017, {QStringLiteral("fc"), QStringLiteral("lux"), QStringLiteral("w/m2")});
+    m_windUnit = MakeList(this, 1009, {QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("knot"),
+                                       QStringLiteral("mph"), QStringLiteral("bft")});
+    m_rainUnit = MakeList(this, 1010, {QStringLiteral("mm"), QStringLiteral("inch")});
+    auto* unitGroup = MakeControl<QGroupBox>(this, 1005, t.Text(Unit));
+    auto* unitLayout = new QGridLayout(unitGroup);
+    AddRow(unitLayout, label(1011, IndoorTemperature), m_temperatureUnit);
+    AddRow(unitLayout, label(1013, Pressure), m_pressureUnit);
+    AddRow(unitLayout, label(1012, Light), m_lightUnit);
+    AddRow(unitLayout, label(1015, Wind), m_windUnit);
+    AddRow(unitLayout, label(1016, Rainfall), m_rainUnit);
+    unitLayout->setRowStretch(unitLayout->rowCount(), 1);
+
+    m_dateFormat = MakeList(this, 1025, {QStringLiteral("YYYY/MM/DD"), QStringLiteral("DD/MM/YYYY"),
+                                         QStringLiteral("MM/DD/YYYY")});
+    m_timeFormat = MakeList(this, 1046, {QStringLiteral("24 "), QStringLiteral("12 ")});
+    m_axis = MakeList(this, 1027, {QStringLiteral("12 "), QStringLiteral("24 ")});
+    m_outdoorDisplay = MakeList(this, 1033, TextItems(t, {WindChill, DewPoint, HeatIndex}));
+    m_pressureDisplay = MakeList(this, 1034, TextItems(t, {RelativePressure, AbsolutePressure}));
+    m_windDisplay = MakeList(this, 1035, TextItems(t, {WindSpeed, Gust, WindDirection}));
+    m_rainDisplay = MakeList(this, 1036, {QStringLiteral("DAY"), QStringLiteral("WEEK"), QStringLiteral("MONTH"),
+                                          QStringLiteral("YEAR"), QStringLiteral("TOTAL"), QStringLiteral("RAIN RATE"),
+                                          QStringLiteral("RAIN EVENT")});
+    auto* displayGroup = MakeControl<QGroupBox>(this, 1018, t.Text(Display));
+    auto* displayLayout = new QGridLayout(displayGroup);
+    AddRow(displayLayout, label(1020, Date), m_dateFormat);
+    AddRow(displayLayout, label(1021, Time), m_timeFormat);
+    AddRow(displayLayout, label(1022, Axis), m_axis);
+    AddRow(displayLayout, label(1029, OutdoorTemperature), m_outdoorDisplay);
+    AddRow(displayLayout, label(1030, Pressure), m_pressureDisplay);
+    AddRow(displayLayout, label(1031, Wind), m_windDisplay);
+    AddRow(displayLayout, label(1032, Rainfall), m_rainDisplay);
+
+    QStringList months;
+    for (int month = TextId::January; month <= TextId::December; ++month)
+        months << t.Text(month);
+    m_rainSeason = MakeList(this, 1222, months);
+    m_keyTone = MakeControl<QCheckBox>(this, 1242, QStringLiteral("Key Tone"));
+    m_dst = MakeControl<QCheckBox>(this, 1243, QStringLiteral("DST        "));
+    auto* keyToneState = MakeControl<QLabel>(this, 1255);
+    auto* dstState = MakeControl<QLabel>(this, 1256);
+    auto* consoleLayout = new QGridLayout;
+    AddRow(consoleLayout, label(1244, RainSeasonBeginning), m_rainSeason);
+    AddRow(consoleLayout, m_keyTone, keyToneState);
+    AddRow(consoleLayout, m_dst, dstState);
+    consoleLayout->setColumnStretch(2, 1);
+
+    // Settings the console has but this dialog does not offer: kept as found and written back.
+    m_lcdContrast = MakeList(this, 1296, NumberItems(1, kHighestLcdContrast - kLowestLcdContrast + 1));
+    m_rcc = MakeControl<QCheckBox>(this, 1248, QStringLiteral("RCC"));
+    auto* rccState = MakeControl<QLabel>(this, 1254);
+    m_latitude = MakeList(this, 1294, {QStringLiteral("N"), QStringLiteral("S")});
+    m_longitude = MakeList(this, 1295, {QStringLiteral("E"), QStringLiteral("W")});
+    auto* timeZoneText = MakeControl<QLineEdit>(this, 1238);
+    timeZoneText->setEnabled(false);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             m_lcdContrast, label(1245, LcdContrast), m_rcc, rccState, m_latitude, m_longitude, timeZoneText,
+             MakeControl<QLineEdit>(this, 1240), MakeControl<QLineEdit>(this, 1241), label(1246, Latitude),
+             label(1247, Longitude), MakeControl<QLabel>(this, 1307), MakeControl<QLabel>(this, 1308)})
+        hidden->hide();
+
+    ShowSwitchState(m_keyTone, keyToneState);
+    ShowSwitchState(m_dst, dstState);
+    ShowSwitchState(m_rcc, rccState);
+
+    auto* save = MakeControl<QPushButton>(this, 1, t.Text(TextId::Save));
+    auto* exit = MakeControl<QPushButton>(this, 2, t.Text(TextId::Exit));
+    save->setDefault(true);
+    connect(save, &QPushButton::clicked, this, &CSetting::Save);
+    connect(exit, &QPushButton::clicked, this, &CSetting::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(exit);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(timeZoneGroup, 0, 0);
+    grid->addWidget(intervalGroup, 0, 1);
+    grid->addWidget(unitGroup, 1, 0);
+    grid->addWidget(displayGroup, 1, 1);
+    grid->addLayout(consoleLayout, 2, 0, 1, 2);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+}
+
+void CSetting::ShowChoices(const SettingsChoices& c)
+{
+    SelectIfPresent(m_timeZone, c.timeZoneIndex);
+    SelectIfPresent(m_rainSeason, c.rainSeasonIndex);
+    if (c.lcdContrastIndex < 0)
+        m_lcdContrast->setCurrentIndex(-1); // the console's contrast has no item; Save keeps it
+    else
+        SelectIfPresent(m_lcdContrast, c.lcdContrastIndex);
+
+    SelectIfPresent(m_secondInterval, c.secondsIndex);
+    m_minuteInterval->setText(c.minuteText);
+    (c.intervalInSeconds ? m_seconds : m_minutes)->setChecked(true);
+    ShowIntervalUnit(c.intervalInSeconds);
+
+    m_keyTone->setChecked(c.keyTone);
+    m_dst->setChecked(c.dst);
+    m_rcc->setChecked(c.rcc);
+    SelectIfPresent(m_latitude, c.latitudeSouth);
+    SelectIfPresent(m_longitude, c.longitudeWest);
+
+    SelectIfPresent(m_temperatureUnit, c.temperatureUnit);
+    SelectIfPresent(m_lightUnit, c.lightUnit);
+    SelectIfPresent(m_pressureUnit, c.pressureUnit);
+    SelectIfPresent(m_windUnit, c.windUnit);
+    SelectIfPresent(m_rainUnit, c.rainUnit);
+
+    SelectIfPresent(m_dateFormat, c.dateFormat);
+    SelectIfPresent(m_timeFormat, c.timeFormat);
+    SelectIfPresent(m_axis, c.axis);
+    SelectIfPresent(m_outdoorDisplay, c.outdoorDisplay);
+    SelectIfPresent(m_pressureDisplay, c.pressureDisplay);
+    SelectIfPresent(m_windDisplay, c.windDisplay);
+    SelectIfPresent(m_rainDisplay, c.rainDisplay);
+}
+
+SettingsChoices CSetting::ReadChoices() const
+{
+    SettingsChoices c;
+    c.timeZoneIndex = m_timeZone->currentIndex();
+    c.intervalInSeconds = m_seconds->isChecked();
+    c.minuteText = m_minuteInterval->text();
+    c.secondsIndex = m_secondInterval->currentIndex();
+    c.temperatureUnit = m_temperatureUnit->currentIndex();
+    c.pressureUnit = m_pressureUnit->currentIndex();
+    c.lightUnit = m_lightUnit->currentIndex();
+    c.windUnit = m_windUnit->currentIndex();
+    c.rainUnit = m_rainUnit->currentIndex();
+    c.dateFormat = m_dateFormat->currentIndex();
+    c.timeFormat = m_timeFormat->currentIndex();
+    c.axis = m_axis->currentIndex();
+    c.outdoorDisplay = m_outdoorDisplay->currentIndex();
+    c.pressureDisplay = m_pressureDisplay->currentIndex();
+    c.windDisplay = m_windDisplay->currentIndex();
+    c.rainDisplay = m_rainDisplay->currentIndex();
+    c.rainSeasonIndex = m_rainSeason->currentIndex();
+    c.lcdContrastIndex = m_lcdContrast->currentIndex();
+    c.keyTone = m_keyTone->isChecked();
+    c.dst = m_dst->isChecked();
+    c.rcc = m_rcc->isChecked();
+    c.latitudeSouth = m_latitude->currentIndex();
+    c.longitudeWest = m_longitude->currentIndex();
+    return c;
+}
+
+void CSetting::ShowIntervalUnit(bool seconds)
+{
+    m_intervalUnit->setText(m_texts.Text(seconds ? Second : Minute));
+    m_secondInterval->setVisible(seconds);
+    m_minuteInterval->setVisible(!seconds);
+}
+
+void CSetting::Save()
+{
+    const SettingsChoices choices = ReadChoices();
+    // The copy takes the choices first; a refused interval leaves it prepared but unsent.
+    StoreChoices(choices, m_openedIntervalValue, m_openedIntervalUnit, m_block);
+    if (!choices.intervalInSeconds && !IsValidMinuteInterval(choices.minuteText)) {
+        DialogBoxes::WarnRange(m_boxes,
+                               DialogBoxes::RangeText(m_texts, QStringLiteral("INTERVAL"),
+                                                      QString::number(kLowestMinuteInterval),
+                                                      QString::number(kHighestMinuteInterval)),
+                               DialogBoxes::ProgramCaption());
+        return;
+    }
+    if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
+        return;
+    m_jobs.StartJob(JobKind::WriteSettings, m_block);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "resources/ControlId.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+
+#include <utility>
+
+// A control created as a child of `parent` and known by its id. The
+// arguments are those of the control's constructor before its parent.
+template <typename Control, typename... Args>
+Control* MakeControl(QWidget* parent, int id, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    SetControlId(control, id);
+    return control;
+}
+
+inline QComboBox* MakeList(QWidget* parent, int id, const QStringList& items)
+{
+    auto* list = MakeControl<QComboBox>(parent, id);
+    list->addItems(items);
+    return list;
+}
+
+// Selects `index` when the list has such an item; otherwise the selection stays.
+inline void SelectIfPresent(QComboBox* list, int index)
+{
+    if (index >= 0 && index < list->count())
+        list->setCurrentIndex(index);
+}
+
+inline QString OnOffText(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+
+// A switch whose state is spelled out beside it as "on" or "off".
+inline void ShowSwitchState(const QCheckBox* box, QLabel* stateText)
+{
+    stateText->setText(OnOffText(box->isChecked()));
+    QObject::connect(box, &QCheckBox::toggled, stateText, [stateText](bool on) { stateText->setText(OnOffText(on)); });
+}

@@ -1,0 +1,182 @@
+#include "config/UploadInt.h"
+
+#include "app/InterfaceTexts.h"
+#include "app/TextId.h"
+#include "config/DialogBoxes.h"
+#include "config/DialogControls.h"
+#include "config/UploadHosts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+enum Text : int { Website = 3109, Server = 3110, Type = 3111, Port = 3112, UploadType = 3113, Upload = 3114,
+                  AutoUpload = 3115 };
+
+const QString kUpSection = QStringLiteral("Up");
+const QString kWeatherUndergroundSection = QStringLiteral("Upload");
+const QString kCustomSection = QStringLiteral("Custom");
+
+constexpr int kPhp = 2;
+constexpr int kCustomize = 1;
+constexpr int kCustomSiteItem = 1;
+
+// "0" asp, "1" jsp; anything else reads as php.
+int ServerTypeIndex(const QString& stored)
+{
+    if (stored == QLatin1String("0"))
+        return 0;
+    return stored == QLatin1String("1") ? 1 : kPhp;
+}
+
+} // namespace
+
+UploadInt::UploadInt(const QString& settingsPath, const PasswordVault& vault, MessageBoxes& boxes,
+                     const InterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent)
+    , m_file(settingsPath, vault)
+    , m_boxes(boxes)
+    , m_texts(texts)
+{
+    setWindowTitle(texts.Text(Upload));
+    BuildControls();
+    if (m_file.ReadFlag(kUpSection, QStringLiteral("Type")))
+        ShowWeatherUnderground();
+    else
+        ShowCustom(Opening::First);
+}
+
+void UploadInt::BuildControls()
+{
+    const InterfaceTexts& t = m_texts;
+    auto label = [this, &t](int id, int text) { return MakeControl<QLabel>(this, id, t.Text(text) + u':'); };
+
+    QString customSite = m_file.Read(kCustomSection, QStringLiteral("Web"));
+    if (customSite.isEmpty())
+        customSite = u'(' + t.Text(TextId::Custom) + u')';
+    const QStringList sites = {QString::fromLatin1(UploadHosts::kWeatherUndergroundSite), customSite};
+    m_siteList = MakeList(this, 1305, sites);
+    m_siteEditable = MakeList(this, 1306, sites);
+    m_siteEditable->setEditable(true);
+    m_siteEditable->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_siteList, &QComboBox::activated, this, &UploadInt::WebsiteChosen);
+    connect(m_siteEditable, &QComboBox::activated, this, &UploadInt::WebsiteChosen);
+
+    m_server = MakeControl<QLineEdit>(this, 1238);
+    m_serverType = MakeList(this, 1222, {QStringLiteral("asp"), QStringLiteral("jsp"), QStringLiteral("php")});
+    m_port = MakeControl<QLineEdit>(this, 1239);
+    m_uploadType = MakeList(this, 1296, {QStringLiteral("Default"), QStringLiteral("Customize")});
+    m_stationId = MakeControl<QLineEdit>(this, 1240);
+    m_password = MakeControl<QLineEdit>(this, 1241);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_autoUpload = MakeControl<QCheckBox>(this, 1237, t.Text(AutoUpload));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label(1298, Website), 0, 0);
+    // The two website lists share one place; the mode decides which is shown.
+    grid->addWidget(m_siteList, 0, 1);
+    grid->addWidget(m_siteEditable, 0, 1);
+    grid->addWidget(label(1299, Server), 1, 0);
+    grid->addWidget(m_server, 1, 1);
+    grid->addWidget(label(1300, Type), 2, 0);
+    grid->addWidget(m_serverType, 2, 1);
+    grid->addWidget(label(1301, Port), 3, 0);
+    grid->addWidget(m_port, 3, 1);
+    grid->addWidget(label(1302, UploadType), 4, 0);
+    grid->addWidget(m_uploadType, 4, 1);
+    grid->addWidget(MakeControl<QLabel>(this, 1303, QStringLiteral("ID:")), 5, 0);
+    grid->addWidget(m_stationId, 5, 1);
+    grid->addWidget(MakeControl<QLabel>(this, 1304, QStringLiteral("PassWord:")), 6, 0);
+    grid->addWidget(m_password, 6, 1);
+    grid->addWidget(m_autoUpload, 7, 1);
+    grid->setColumnMinimumWidth(1, 220);
+
+    auto* save = MakeControl<QPushButton>(this, 1, t.Text(TextId::Save));
+    auto* cancel = MakeControl<QPushButton>(this, 2, t.Text(TextId::Cancel));
+    save->setDefault(true);
+    connect(save, &QPushButton::clicked, this, &UploadInt::Save);
+    connect(cancel, &QPushButton::clicked, this, &UploadInt::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 8, 0, 1, 2);
+}
+
+void UploadInt::ShowWeatherUnderground()
+{
+    m_mode = Mode::WeatherUnderground;
+    m_siteList->setCurrentIndex(0);
+    m_siteList->show();
+    m_siteEditable->hide();
+    // The service fixes its server, port and upload form.
+    m_serverType->setCurrentIndex(kPhp);
+    m_uploadType->setCurrentIndex(kCustomize);
+    m_server->setText(QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
+    m_port->setText(QString::fromLatin1(UploadHosts::kWeatherUndergroundPort));
+    for (QWidget* fixed : std::initializer_list<QWidget*>{m_server, m_port, m_serverType, m_uploadType})
+        fixed->setEnabled(false);
+    ShowAccount(kWeatherUndergroundSection);
+}
+
+void UploadInt::ShowCustom(Opening opening)
+{
+    m_mode = Mode::Custom;
+    m_siteEditable->setCurrentIndex(kCustomSiteItem);
+    if (opening == Opening::First)
+        m_siteEditable->setEditText(m_file.Read(kCustomSection, QStringLiteral("Web")));
+    m_siteEditable->show();
+    m_siteList->hide();
+    for (QWidget* free : std::initializer_list<QWidget*>{m_server, m_port, m_serverType, m_uploadType})
+        free->setEnabled(true);
+    m_serverType->setCurrentIndex(ServerTypeIndex(m_file.Read(kCustomSection, QStringLiteral("ServerType"))));
+    // Anything but "0" reads as Customize.
+    m_uploadType->setCurrentIndex(m_file.Read(kCustomSection, QStringLiteral("UploadType")) == QLatin1String("0")
+                                      ? 0
+                                      : kCustomize);
+    m_port->setText(m_file.Read(kCustomSection, QStringLiteral("ServerPort")));
+    m_server->setText(m_file.Read(kCustomSection, QStringLiteral("Server")));
+    ShowAccount(kCustomSection);
+}
+
+void UploadInt::ShowAccount(const QString& section)
+{
+    m_readOnly = m_file.Read(section, QStringLiteral("ReadOnly"));
+    m_stationId->setText(m_file.Read(section, QStringLiteral("StationID")));
+    m_password->setText(m_file.ReadPassword(section));
+    m_autoUpload->setChecked(m_file.ReadFlag(section, QStringLiteral("Autosend")));
+}
+
+void UploadInt::WebsiteChosen(int index)
+{
+    if (index == 0)
+        ShowWeatherUnderground();
+    else if (index == kCustomSiteItem)
+        ShowCustom(Opening::Switch);
+}
+
+void UploadInt::Save()
+{
+    if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
+        return;
+    const bool weatherUnderground = m_mode == Mode::WeatherUnderground;
+    const QString& section = weatherUnderground ? kWeatherUndergroundSection : kCustomSection;
+    const QString site = weatherUnderground ? m_siteList->currentText() : m_siteEditable->currentText();
+    m_file.Write(section, QStringLiteral("Web"), site);
+    m_file.Write(section, QStringLiteral("Server"), m_server->text());
+    m_file.Write(section, QStringLiteral("ServerType"), QString::number(m_serverType->currentIndex()));
+    m_file.Write(section, QStringLiteral("ServerPort"), m_port->text());
+    m_file.WriteFlag(section, QStringLiteral("UploadType"), m_uploadType->currentIndex() == kCustomize);
+    m_file.Write(section, QStringLiteral("ReadOnly"), m_readOnly);
+    m_file.Write(section, QStringLiteral("StationID"), m_stationId->text());
+    m_file.WritePassword(section, m_password->text());
+    m_file.WriteFlag(section, QStringLiteral("Autosend"), m_autoUpload->isChecked());
+    m_file.WriteFlag(kUpSection, QStringLiteral("Type"), weatherUnderground);
+    accept();
+}

@@ -1,0 +1,98 @@
+#include "config/UploadServiceDialog.h"
+
+#include "app/InterfaceTexts.h"
+#include "app/TextId.h"
+#include "config/DialogBoxes.h"
+#include "config/DialogControls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+enum Text : int { Server = 3110, AutoUpload = 3115 };
+}
+
+UploadServiceDialog::UploadServiceDialog(UploadService service, const QString& settingsPath,
+                                         const PasswordVault& vault, MessageBoxes& boxes,
+                                         const InterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent)
+    , m_service(std::move(service))
+    , m_file(settingsPath, vault)
+    , m_boxes(boxes)
+    , m_texts(texts)
+{
+    setWindowTitle(m_service.section);
+    BuildControls();
+    ShowAccount();
+}
+
+void UploadServiceDialog::BuildControls()
+{
+    m_server = MakeControl<QLineEdit>(this, 1238);
+    m_server->setReadOnly(true);
+    m_stationId = MakeControl<QLineEdit>(this, 1239);
+    m_password = MakeControl<QLineEdit>(this, 1240);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_autoUpload = MakeControl<QCheckBox>(this, 1237, m_texts.Text(AutoUpload));
+
+    auto* grid = new QGridLayout(this);
+    auto addRow = [grid](QWidget* label, QWidget* field) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    addRow(MakeControl<QLabel>(this, m_service.serverLabelId, m_texts.Text(Server) + u':'), m_server);
+    addRow(MakeControl<QLabel>(this, m_service.idLabelId, QStringLiteral("ID:")), m_stationId);
+    addRow(MakeControl<QLabel>(this, m_service.passwordLabelId, m_service.passwordLabel), m_password);
+    if (m_service.stationNumberLabelId != 0) {
+        m_stationNumber = MakeControl<QLineEdit>(this, 1241);
+        addRow(MakeControl<QLabel>(this, m_service.stationNumberLabelId, QStringLiteral("StationNum:")),
+               m_stationNumber);
+    }
+    grid->addWidget(m_autoUpload, grid->rowCount(), 1);
+    grid->setColumnMinimumWidth(1, 220);
+
+    auto* save = MakeControl<QPushButton>(this, 1, m_texts.Text(TextId::Save));
+    auto* cancel = MakeControl<QPushButton>(this, 2, m_texts.Text(TextId::Cancel));
+    save->setDefault(true);
+    connect(save, &QPushButton::clicked, this, &UploadServiceDialog::Save);
+    connect(cancel, &QPushButton::clicked, this, &UploadServiceDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
+}
+
+void UploadServiceDialog::ShowAccount()
+{
+    const QString& section = m_service.section;
+    m_server->setText(m_service.host);
+    m_serverPort = m_file.Read(section, QStringLiteral("ServerPort"));
+    m_stationId->setText(m_file.Read(section, QStringLiteral("StationID")));
+    m_password->setText(m_file.ReadPassword(section));
+    if (m_stationNumber != nullptr)
+        m_stationNumber->setText(m_file.Read(section, QStringLiteral("Num")));
+    m_autoUpload->setChecked(m_file.ReadFlag(section, QStringLiteral("Autosend")));
+}
+
+void UploadServiceDialog::Save()
+{
+    if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
+        return;
+    const QString& section = m_service.section;
+    m_file.Write(section, QStringLiteral("Server"), m_server->text());
+    m_file.Write(section, QStringLiteral("ServerPort"), m_serverPort);
+    if (m_stationNumber != nullptr)
+        m_file.Write(section, QStringLiteral("Num"), m_stationNumber->text());
+    m_file.Write(section, QStringLiteral("StationID"), m_stationId->text());
+    m_file.WritePassword(section, m_password->text());
+    m_file.WriteFlag(section, QStringLiteral("Autosend"), m_autoUpload->isChecked());
+    accept();
+}

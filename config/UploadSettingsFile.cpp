@@ -1,0 +1,47 @@
+#include "config/UploadSettingsFile.h"
+
+#include "app/PrivateProfile.h"
+#include "config/PasswordVault.h"
+
+#include <utility>
+
+namespace {
+const QString kPasswordKey = QStringLiteral("Password");
+}
+
+UploadSettingsFile::UploadSettingsFile(QString path, const PasswordVault& vault)
+    : m_path(std::move(path))
+    , m_vault(vault)
+{
+}
+
+QString UploadSettingsFile::Read(const QString& section, const QString& key) const
+{
+    return PrivateProfile::ReadString(m_path, section, key);
+}
+
+void UploadSettingsFile::Write(const QString& section, const QString& key, const QString& value) const
+{
+    PrivateProfile::WriteString(m_path, section, key, value);
+}
+
+bool UploadSettingsFile::ReadFlag(const QString& section, const QString& key) const
+{
+    return Read(section, key) == QLatin1String("1");
+}
+
+void UploadSettingsFile::WriteFlag(const QString& section, const QString& key, bool on) const
+{
+    Write(section, key, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString UploadSettingsFile::ReadPassword(const QString& section) const
+{
+    return m_vault.Reveal(Read(section, kPasswordKey)).value_or(QString());
+}
+
+void UploadSettingsFile::WritePassword(const QString& section, const QString& password) const
+{
+    if (const std::optional<QString> protectedForm = m_vault.Protect(password))
+        Write(section, kPasswordKey, *protectedForm);
+}

@@ -1,0 +1,229 @@
+#include "station/alarm/CAlarm.h"
+
+#include "app/InterfaceTexts.h"
+#include "app/TextId.h"
+#include "config/CNumEditCtrl.h"
+#include "config/DialogBoxes.h"
+#include "config/DialogControls.h"
+#include "link/JobStarter.h"
+#include "station/alarm/AlarmLimits.h"
+#include "station/alarm/AlarmSwitchTable.h"
+#include "station/alarm/AlarmTimePicker.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+enum Text : int {
+    High = 3022,
+    Low = 3023,
+    Alarm = 3040,
+    TimeAlarm = 3042,
+    SelectAll = 3070,
+};
+
+// A row of the left group: a high and a low limit of one quantity.
+struct HighLowRow {
+    int highSwitch;
+    int caption;
+    int highEdit;
+    int lowSwitch;
+    int lowEdit;
+};
+constexpr HighLowRow kHighLowRows[] = {
+    {1044, 3009, 1047, 1045, 1048}, // indoor humidity
+    {1050, 3011, 1098, 1052, 1121}, // outdoor humidity
+    {1054, 3008, 1103, 1056, 1055}, // indoor temperature
+    {1058, 3010, 1057, 1060, 1059}, // outdoor temperature
+    {1062, 3012, 1061, 1064, 1063}, // dew point
+    {1070, 3006, 1069, 1072, 1071}, // relative pressure
+    {1074, 3007, 1073, 1076, 1075}, // absolute pressure
+};
+
+// A row of the right group: one limit of one quantity.
+struct SingleRow {
+    int switchId;
+    int caption;
+    int edit;
+    bool shown;
+};
+constexpr SingleRow kSingleRows[] = {
+    {1078, 3014, 1009, true},  // wind speed
+    {1082, 3015, 1012, true},  // gust
+    {1086, 3016, 1085, true},  // day rainfall
+    {1088, 3089, 1087, true},  // rain rate
+    {1068, 3013, 1067, true},  // wind chill
+    {1239, 3083, 1242, true},  // heat index
+    {1237, 3082, 1240, false}, // light: the console has the limit, the dialog does not offer it
+    {1238, 3081, 1241, false}, // UV index, likewise
+};
+
+const AlarmLimitField& FieldOfEdit(int editId)
+{
+    const auto fields = AlarmLimitFields();
+    return *std::find_if(fields.begin(), fields.end(),
+                         [editId](const AlarmLimitField& field) { return field.editId == editId; });
+}
+
+} // namespace
+
+CAlarm::CAlarm(const StationData& block, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
+               QWidget* parent)
+    : QDialog(parent)
+    , m_block(block)
+    , m_boxes(boxes)
+    , m_jobs(jobs)
+    , m_texts(texts)
+{
+    setWindowTitle(texts.Text(Alarm));
+    BuildControls();
+    ShowBlock();
+}
+
+void CAlarm::BuildControls()
+{
+    const InterfaceTexts& t = m_texts;
+    // A limit edit with its unit label beside it; the labels with an id follow the block's units.
+    auto addLimit = [this](QGridLayout* grid, int row, int column, int editId) {
+        auto* edit = MakeControl<CNumEditCtrl>(this, editId);
+        // Room for the widest limit, a pressure in tenths of hPa.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
+        const AlarmLimitField& field = FieldOfEdit(editId);
+        auto* unit = field.unitLabelId != 0 ? MakeControl<QLabel>(this, field.unitLabelId)
+                                            : new QLabel(AlarmUnitLabel(field.kind, m_block), this);
+        grid->addWidget(edit, row, column);
+        grid->addWidget(unit, row, column + 1);
+        return std::pair<QWidget*, QWidget*>{edit, unit};
+    };
+
+    auto* highColumn = MakeControl<QCheckBox>(this, 1093, t.Text(High));
+    auto* lowColumn = MakeControl<QCheckBox>(this, 1094, t.Text(Low));
+    auto* highLowGroup = new QGroupBox(this);
+    auto* highLow = new QGridLayout(highLowGroup);
+    highLow->addWidget(highColumn, 0, 1, 1, 2);
+    highLow->addWidget(lowColumn, 0, 4, 1, 2);
+    for (const HighLowRow& r : kHighLowRows) {
+        const int row = highLow->rowCount();
+        highLow->addWidget(MakeControl<QCheckBox>(this, r.highSwitch, t.Text(r.caption)), row, 0);
+        addLimit(highLow, row, 1, r.highEdit);
+        highLow->addWidget(MakeControl<QCheckBox>(this, r.lowSwitch, QString()), row, 3);
+        addLimit(highLow, row, 4, r.lowEdit);
+    }
+    connect(highColumn, &QCheckBox::clicked, this,
+            [this, highColumn] { SetColumn(highColumn, {1044, 1050, 1054, 1058, 1062, 1070, 1074}); });
+    connect(lowColumn, &QCheckBox::clicked, this,
+            [this, lowColumn] { SetColumn(lowColumn, {1045, 1052, 1056, 1060, 1064, 1072, 1076}); });
+
+    auto* selectAll = MakeControl<QCheckBox>(this, 1095, t.Text(SelectAll));
+    auto* singleGroup = new QGroupBox(this);
+    auto* single = new QGridLayout(singleGroup);
+    single->addWidget(selectAll, 0, 0);
+    m_alarmTime = MakeControl<AlarmTimePicker>(this, 1046);
+    single->addWidget(MakeControl<QCheckBox>(this, kTimeAlarmSwitchId, t.Text(TimeAlarm)), 1, 0);
+    single->addWidget(m_alarmTime, 1, 1);
+    for (const SingleRow& r : kSingleRows) {
+        const int row = single->rowCount();
+        auto* box = MakeControl<QCheckBox>(this, r.switchId, t.Text(r.caption));
+        single->addWidget(box, row, 0);
+        const auto [edit, unit] = addLimit(single, row, 1, r.edit);
+        if (!r.shown) {
+            for (QWidget* hidden : {static_cast<QWidget*>(box), edit, unit})
+                hidden->hide();
+        }
+    }
+    // Switches the console has and the dialog keeps as they are.
+    MakeControl<QCheckBox>(this, 1243, QStringLiteral("    Storm"))->hide();
+    MakeControl<QCheckBox>(this, 1244, QStringLiteral("    Flashflood"))->hide();
+    single->setRowStretch(single->rowCount(), 1);
+    connect(selectAll, &QCheckBox::clicked, this, [this, selectAll] {
+        SetColumn(selectAll, {kTimeAlarmSwitchId, 1078, 1082, 1086, 1088, 1068, 1237, 1238, 1239});
+    });
+
+    auto* save = MakeControl<QPushButton>(this, 1, t.Text(TextId::Save));
+    auto* exit = MakeControl<QPushButton>(this, 2, t.Text(TextId::Exit));
+    save->setDefault(true);
+    connect(save, &QPushButton::clicked, this, &CAlarm::Save);
+    connect(exit, &QPushButton::clicked, this, &CAlarm::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(exit);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(highLowGroup, 0, 0);
+    grid->addWidget(singleGroup, 0, 1);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+}
+
+void CAlarm::ShowBlock()
+{
+    for (const AlarmSwitchBox& box : kAlarmSwitchBoxes)
+        FindControl<QCheckBox>(this, box.id)->setChecked(m_block.Alarms.*box.flag != 0);
+    FindControl<QCheckBox>(this, kTimeAlarmSwitchId)->setChecked(m_block.AlarmTimeOn != 0);
+
+    const LimitTexts texts = AlarmLimitTexts(m_block);
+    for (const AlarmLimitField& field : AlarmLimitFields()) {
+        FindControl<CNumEditCtrl>(this, field.editId)->setText(texts.at(field.editId));
+        if (field.unitLabelId != 0)
+            FindControl<QLabel>(this, field.unitLabelId)->setText(AlarmUnitLabel(field.kind, m_block));
+    }
+
+    const std::optional<QTime> alarmTime = AlarmTimePicker::TimeFromConsole(m_block.AlarmHour, m_block.AlarmMinute);
+    if (alarmTime == QTime(0, 0)) {
+        m_block.AlarmHour = 0;
+        m_block.AlarmMinute = 0;
+    }
+    m_alarmTime->SetAlarmTime(alarmTime);
+}
+
+LimitTexts CAlarm::EnteredLimits() const
+{
+    LimitTexts texts;
+    for (const AlarmLimitField& field : AlarmLimitFields())
+        texts[field.editId] = FindControl<CNumEditCtrl>(this, field.editId)->text();
+    return texts;
+}
+
+void CAlarm::StoreControls(const LimitTexts& entered)
+{
+    for (const AlarmSwitchBox& box : kAlarmSwitchBoxes)
+        m_block.Alarms.*box.flag = FindControl<QCheckBox>(this, box.id)->isChecked() ? 1 : 0;
+    m_block.AlarmTimeOn = FindControl<QCheckBox>(this, kTimeAlarmSwitchId)->isChecked() ? 1 : 0;
+    StoreAlarmLimits(entered, m_block);
+
+    // A time the picker does not hold is sent as hour and minute -1.
+    const std::optional<QTime> alarmTime = m_alarmTime->AlarmTime();
+    m_block.AlarmHour = alarmTime ? alarmTime->hour() : -1;
+    m_block.AlarmMinute = alarmTime ? alarmTime->minute() : -1;
+}
+
+void CAlarm::SetColumn(const QCheckBox* columnBox, std::initializer_list<int> switchIds)
+{
+    for (const int id : switchIds)
+        FindControl<QCheckBox>(this, id)->setChecked(columnBox->isChecked());
+}
+
+void CAlarm::Save()
+{
+    // The copy takes the entries first; entries out of range leave it prepared but unsent.
+    const LimitTexts entered = EnteredLimits();
+    StoreControls(entered);
+    if (const std::optional<AlarmRangeError> error = FirstAlarmRangeError(entered, m_block)) {
+        DialogBoxes::WarnRange(m_boxes,
+                               DialogBoxes::RangeText(m_texts, AlarmGroupLabel(error->kind, m_texts), error->lowest,
+                                                      error->highest),
+                               QString());
+        return;
+    }
+    if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, QString()))
+        return;
+    m_jobs.StartJob(JobKind::WriteAlarms, m_block);
+}

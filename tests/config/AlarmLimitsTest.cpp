@@ -1,0 +1,186 @@
+#include "AlarmConsole.h"
+#include "CaseName.h"
+#include "EnglishTexts.h"
+
+#include "config/DialogBoxes.h"
+#include "station/NoValue.h"
+#include "station/Units.h"
+#include "station/alarm/AlarmLimits.h"
+#include "station/alarm/EntryNumber.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+StationData InUnits(int temperature, int pressure, int wind, int rain, int light)
+{
+    StationData block = ConsoleWithAlarmLimits();
+    block.Params.InTempUnit = temperature;
+    block.Params.PressureUnit = pressure;
+    block.Params.WindUnit = wind;
+    block.Params.RainUnit = rain;
+    block.Params.LightUnit = light;
+    return block;
+}
+
+TEST(AlarmLimits, EditsShowTheLimitsInTheConsoleUnits)
+{
+    StationData block = InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, UnitCode::MilesPerHour, UnitCode::Inch,
+                                UnitCode::FootCandle);
+    block.AlarmLow.OutHumi = kNoValueInt;
+    block.AlarmHigh.Gust = kNoValue;
+    const LimitTexts texts = AlarmLimitTexts(block);
+    EXPECT_EQ(texts.at(1047), QStringLiteral("80"));
+    EXPECT_EQ(texts.at(1121), QStringLiteral("--"));
+    EXPECT_EQ(texts.at(1103), QStringLiteral("86.0"));
+    EXPECT_EQ(texts.at(1059), QStringLiteral("14.0"));
+    EXPECT_EQ(texts.at(1069), QStringLiteral("30.71"));
+    EXPECT_EQ(texts.at(1009), QStringLiteral("22.4"));
+    EXPECT_EQ(texts.at(1012), QStringLiteral("--.-"));
+    EXPECT_EQ(texts.at(1085), QStringLiteral("1.97"));
+    EXPECT_EQ(texts.at(1240), QStringLiteral("4645.15"));
+    EXPECT_EQ(texts.at(1241), QStringLiteral("3"));
+
+    EXPECT_EQ(AlarmUnitLabel(LimitKind::Temperature, block), QStringLiteral("°F"));
+    EXPECT_EQ(AlarmUnitLabel(LimitKind::Pressure, block), QStringLiteral("inHg"));
+    EXPECT_EQ(AlarmUnitLabel(LimitKind::Wind, block), QStringLiteral("mph"));
+    EXPECT_EQ(AlarmUnitLabel(LimitKind::Humidity, block), QStringLiteral("%"));
+}
+
+TEST(AlarmLimits, EntriesInFahrenheitInchesAndMphAreStoredInConsoleTenths)
+{
+    StationData block = InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, UnitCode::MilesPerHour, UnitCode::Inch,
+                                UnitCode::FootCandle);
+    LimitTexts texts = AlarmLimitTexts(block);
+    texts[1047] = QStringLiteral("55.7");  // whole percent
+    texts[1103] = QStringLiteral("77");    // 25 °C
+    texts[1055] = QStringLiteral("-40");   // -40 °C
+    texts[1069] = QStringLiteral("29.92"); // 1013.2 hPa
+    texts[1073] = QStringLiteral("14.765");
+    texts[1009] = QStringLiteral("22.4");  // 10.0 m/s
+    texts[1085] = QStringLiteral("0.39");  // 9.9 mm
+    texts[1240] = QStringLiteral("100");   // 1076.4 lux
+    StoreAlarmLimits(texts, block);
+    EXPECT_EQ(block.AlarmHigh.InHumi, 55);
+    EXPECT_EQ(block.AlarmHigh.InTemp, 250.0F);
+    EXPECT_EQ(block.AlarmLow.InTemp, -400.0F);
+    EXPECT_EQ(block.AlarmHigh.RelPressure, 10132.0F);
+    EXPECT_EQ(block.AlarmHigh.AbsPressure, 5000.0F);
+    EXPECT_EQ(block.AlarmHigh.Wind, 100.0F);
+    EXPECT_EQ(block.AlarmHigh.RainDay, 99.0F);
+    EXPECT_EQ(block.AlarmHigh.Light, 10764.0F);
+}
+
+TEST(AlarmLimits, TenthsAreRoundedNotTruncated)
+{
+    StationData block = ConsoleWithAlarmLimits();
+    LimitTexts texts = AlarmLimitTexts(block);
+    texts[1103] = QStringLiteral("2.3");
+    texts[1055] = QStringLiteral("-2.3");
+    texts[1069] = QStringLiteral("1013.3");
+    texts[1087] = QStringLiteral("0.7");
+    StoreAlarmLimits(texts, block);
+    EXPECT_EQ(block.AlarmHigh.InTemp, 23.0F);
+    EXPECT_EQ(block.AlarmLow.InTemp, -23.0F);
+    EXPECT_EQ(block.AlarmHigh.RelPressure, 10133.0F);
+    EXPECT_EQ(block.AlarmHigh.RainRate, 7.0F);
+}
+
+TEST(AlarmLimits, BeaufortAndUvIndexStoreTheLowerBoundOfTheirClass)
+{
+    StationData block = InUnits(0, 0, UnitCode::Beaufort, 0, 0);
+    LimitTexts texts = AlarmLimitTexts(block);
+    for (const auto& [entered, tenths] : {std::pair{"0", 0.0F}, {"1", 15.0F}, {"5", 107.0F}, {"11", 326.0F},
+                                          {"12", 369.0F}}) {
+        texts[1009] = QString::fromLatin1(entered);
+        StoreAlarmLimits(texts, block);
+        EXPECT_EQ(block.AlarmHigh.Wind, tenths) << entered;
+    }
+    for (const auto& [entered, raw] : {std::pair{"0", 0.0F}, {"1", 99.0F}, {"7", 2734.0F}, {"14", 6276.0F},
+                                       {"15", 6778.0F}}) {
+        texts[1241] = QString::fromLatin1(entered);
+        StoreAlarmLimits(texts, block);
+        EXPECT_EQ(block.AlarmHigh.UV, raw) << entered;
+    }
+}
+
+struct RangeCase {
+    const char* name;
+    int units; // wind unit; temperature, pressure and rain follow below
+    int editId;
+    const char* entered;
+    const char* warning; // empty when the entries pass
+};
+
+class AlarmRanges : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(AlarmRanges, FirstGroupOutOfRangeNamesItsBounds)
+{
+    const RangeCase& c = GetParam();
+    const bool imperial = c.units == UnitCode::MilesPerHour;
+    StationData block = imperial ? InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, c.units, UnitCode::Inch, 0)
+                                 : InUnits(0, 0, c.units, 0, 0);
+    LimitTexts texts = AlarmLimitTexts(block);
+    texts[c.editId] = QString::fromLatin1(c.entered);
+    const std::optional<AlarmRangeError> error = FirstAlarmRangeError(texts, block);
+    const QString warning = error ? DialogBoxes::RangeText(EnglishTexts(), AlarmGroupLabel(error->kind, EnglishTexts()),
+                                                           error->lowest, error->highest)
+                                  : QString();
+    EXPECT_EQ(warning, QString::fromLatin1(c.warning));
+}
+
+constexpr int kMetric = UnitCode::MetresPerSecond;
+constexpr int kImperial = UnitCode::MilesPerHour;
+constexpr int kBft = UnitCode::Beaufort;
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlarmRanges, testing::Values(
+    RangeCase{"AllInRange", kMetric, 1047, "80", ""},
+    RangeCase{"HumidityZero", kMetric, 1047, "0", "Humidity  Range of values: 1 to 99"},
+    RangeCase{"HumidityHundred", kMetric, 1121, "100", "Humidity  Range of values: 1 to 99"},
+    RangeCase{"HumidityBounds", kMetric, 1098, "99", ""},
+    RangeCase{"HumidityOne", kMetric, 1048, "1", ""},
+    RangeCase{"HumidityNotANumber", kMetric, 1048, "--", "Humidity  Range of values: 1 to 99"},
+    RangeCase{"CelsiusAbove", kMetric, 1103, "60.1", "Temperature  Range of values: -40 to 60"},
+    RangeCase{"CelsiusLowest", kMetric, 1103, "-40", ""},
+    RangeCase{"MissingTemperatureCountsAsZero", kMetric, 1067, "--.-", ""},
+    RangeCase{"HeatIndexChecked", kMetric, 1242, "61", "Temperature  Range of values: -40 to 60"},
+    RangeCase{"FahrenheitHighest", kImperial, 1103, "140", ""},
+    RangeCase{"FahrenheitLowest", kImperial, 1055, "-40", ""},
+    RangeCase{"FahrenheitAbove", kImperial, 1057, "140.5", "Temperature  Range of values: -40 to 140"},
+    RangeCase{"InchesLowest", kImperial, 1069, "14.765", ""},
+    RangeCase{"InchesBelow", kImperial, 1071, "14.7", "Pressure  Range of values: 14.765 to 32.483"},
+    RangeCase{"HectopascalBelow", kMetric, 1075, "499", "Pressure  Range of values: 500 to 1100"},
+    RangeCase{"BeaufortTwelve", kBft, 1009, "12", ""},
+    RangeCase{"BeaufortThirteen", kBft, 1012, "13", "Wind  Range of values: 0 to 12"},
+    RangeCase{"MphAbove", kImperial, 1009, "113", "Wind  Range of values: 0 to 112"},
+    RangeCase{"InchesOfRainAbove", kImperial, 1085, "40", "Rainfall  Range of values: 0.00 to 39.73"},
+    RangeCase{"RainNegative", kMetric, 1087, "-1", "Rainfall  Range of values: 0.00 to 1000.00"},
+    RangeCase{"LightAbove", kMetric, 1240, "27871", "Light  Range of values: 0 to 27870"},
+    RangeCase{"UvFifteen", kMetric, 1241, "15", ""},
+    RangeCase{"UvSixteen", kMetric, 1241, "16", "UVI  Range of values: 0 to 15"}),
+    CaseName());
+
+TEST(AlarmRanges, HumidityIsCheckedBeforeTemperature)
+{
+    const StationData block = ConsoleWithAlarmLimits();
+    LimitTexts texts = AlarmLimitTexts(block);
+    texts[1103] = QStringLiteral("99");
+    texts[1121] = QStringLiteral("0");
+    EXPECT_EQ(FirstAlarmRangeError(texts, block)->kind, LimitKind::Humidity);
+}
+
+TEST(EntryNumber, ReadsTheNumberTheTextStartsWith)
+{
+    EXPECT_EQ(LeadingNumber(QStringLiteral("12abc")), 12.0);
+    EXPECT_EQ(LeadingNumber(QStringLiteral(" -1.5")), -1.5);
+    EXPECT_EQ(LeadingNumber(QStringLiteral("1-")), 1.0);
+    EXPECT_EQ(LeadingNumber(QStringLiteral("--.-")), 0.0);
+    EXPECT_EQ(LeadingNumber(QStringLiteral(".5")), 0.5);
+    EXPECT_EQ(LeadingNumber(QString()), 0.0);
+    EXPECT_EQ(LeadingWholeNumber(QStringLiteral("55.7")), 55);
+    EXPECT_EQ(LeadingWholeNumber(QStringLiteral("-3")), -3);
+    EXPECT_EQ(LeadingWholeNumber(QStringLiteral("--")), 0);
+    EXPECT_EQ(LeadingWholeNumber(QStringLiteral("99999999999")), 2147483647);
+}
+
+} // namespace

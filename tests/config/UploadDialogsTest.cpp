@@ -1,0 +1,245 @@
+#include "EnglishTexts.h"
+#include "ScriptedBoxes.h"
+
+#include "app/PrivateProfile.h"
+#include "config/PasswordVault.h"
+#include "config/UploadHosts.h"
+#include "config/UploadInt.h"
+#include "config/UploadInt1.h"
+#include "config/UploadInt2.h"
+#include "resources/ControlId.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class UploadDialogs : public testing::Test {
+protected:
+    QString Ini() const { return folder.filePath(QStringLiteral("Main.ini")); }
+
+    void Store(const QString& section, const QString& key, const QString& value) const
+    {
+        ASSERT_TRUE(PrivateProfile::WriteString(Ini(), section, key, value));
+    }
+    QString Stored(const QString& section, const QString& key) const
+    {
+        return PrivateProfile::ReadString(Ini(), section, key);
+    }
+    QString FileText() const
+    {
+        QFile file(Ini());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    template <typename Control>
+    static Control* Find(const QWidget& dialog, int id)
+    {
+        auto* control = FindControl<Control>(&dialog, id);
+        EXPECT_NE(control, nullptr) << "control " << id;
+        return control;
+    }
+    static QString Text(const QWidget& dialog, int id) { return Find<QLineEdit>(dialog, id)->text(); }
+
+    // As the user picks an item from a website list.
+    static void Choose(const QWidget& dialog, int listId, int item)
+    {
+        auto* list = Find<QComboBox>(dialog, listId);
+        list->setCurrentIndex(item);
+        Q_EMIT list->activated(item);
+    }
+
+    void SaveConfirmed(const QDialog& dialog)
+    {
+        boxes.Answer(BoxResult::Ok);
+        Find<QPushButton>(dialog, 1)->click();
+    }
+
+    QTemporaryDir folder;
+    PasswordVault vault{folder.filePath(QStringLiteral("key/upload.key"))};
+    ScriptedBoxes boxes;
+};
+
+TEST_F(UploadDialogs, WithoutUpSectionOpensEmptyInCustomMode)
+{
+    const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.CurrentMode(), UploadInt::Mode::Custom);
+    EXPECT_TRUE(Find<QComboBox>(dialog, 1305)->isHidden());
+    auto* site = Find<QComboBox>(dialog, 1306);
+    EXPECT_FALSE(site->isHidden());
+    EXPECT_EQ(site->currentText(), QString());
+    EXPECT_EQ(site->itemText(1), QStringLiteral("(Custom)"));
+    for (const int edit : {1238, 1239, 1240, 1241})
+        EXPECT_EQ(Text(dialog, edit), QString()) << edit;
+    EXPECT_TRUE(Find<QLineEdit>(dialog, 1238)->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(dialog, 1237)->isChecked());
+}
+
+TEST_F(UploadDialogs, CustomEntryChosenFromTheListIsStoredWithItsParentheses)
+{
+    const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
+    Choose(dialog, 1306, 1);
+    SaveConfirmed(dialog);
+    EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("Web")), QStringLiteral("(Custom)"));
+    EXPECT_EQ(Stored(QStringLiteral("Up"), QStringLiteral("Type")), QStringLiteral("0"));
+}
+
+TEST_F(UploadDialogs, WeatherUndergroundSaveWritesTheFixedValuesInKeyOrder)
+{
+    Store(QStringLiteral("Up"), QStringLiteral("Type"), QStringLiteral("1"));
+    Store(QStringLiteral("Upload"), QStringLiteral("ReadOnly"), QStringLiteral("7"));
+    Store(QStringLiteral("Upload"), QStringLiteral("StationID"), QStringLiteral("KXYZ1"));
+    Store(QStringLiteral("Upload"), QStringLiteral("Autosend"), QStringLiteral("1"));
+    const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
+    ASSERT_EQ(dialog.CurrentMode(), UploadInt::Mode::WeatherUnderground);
+    for (const int fixed : {1238, 1239, 1222, 1296})
+        EXPECT_FALSE(Find<QWidget>(dialog, fixed)->isEnabled()) << fixed;
+    EXPECT_EQ(Text(dialog, 1240), QStringLiteral("KXYZ1"));
+    EXPECT_TRUE(Find<QCheckBox>(dialog, 1237)->isChecked());
+
+    SaveConfirmed(dialog);
+    const QString upload = QStringLiteral("Upload");
+    EXPECT_EQ(Stored(upload, QStringLiteral("Web")), QString::fromLatin1(UploadHosts::kWeatherUndergroundSite));
+    EXPECT_EQ(Stored(upload, QStringLiteral("Server")), QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
+    EXPECT_EQ(Stored(upload, QStringLiteral("ServerType")), QStringLiteral("2"));
+    EXPECT_EQ(Stored(upload, QStringLiteral("ServerPort")), QStringLiteral("80"));
+    EXPECT_EQ(Stored(upload, QStringLiteral("UploadType")), QStringLiteral("1"));
+    EXPECT_EQ(Stored(upload, QStringLiteral("ReadOnly")), QStringLiteral("7"));
+    EXPECT_EQ(Stored(upload, QStringLiteral("Autosend")), QStringLiteral("1"));
+    EXPECT_EQ(Stored(QStringLiteral("Up"), QStringLiteral("Type")), QStringLiteral("1"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(UploadDialogs, KeysOfANewSectionAreWrittenInOrder)
+{
+    const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
+    SaveConfirmed(dialog);
+    const QString text = FileText();
+    qsizetype last = text.indexOf(QStringLiteral("[Custom]"));
+    ASSERT_GE(last, 0);
+    for (const char* key : {"Web=", "Server=", "ServerType=", "ServerPort=", "UploadType=", "ReadOnly=",
+                            "StationID=", "Password=", "Autosend="}) {
+        const qsizetype at = text.indexOf(QString::fromLatin1(key), last);
+        EXPECT_GT(at, last) << key;
+        last = at;
+    }
+    EXPECT_GT(text.indexOf(QStringLiteral("[Up]")), last);
+}
+
+TEST_F(UploadDialogs, SwitchingWebsitesReloadsEachSectionFromTheFile)
+{
+    Store(QStringLiteral("Custom"), QStringLiteral("Web"), QStringLiteral("My station"));
+    Store(QStringLiteral("Custom"), QStringLiteral("Server"), QStringLiteral("example.org"));
+    Store(QStringLiteral("Custom"), QStringLiteral("ServerPort"), QStringLiteral("8080"));
+    Store(QStringLiteral("Custom"), QStringLiteral("StationID"), QStringLiteral("custom-id"));
+    Store(QStringLiteral("Upload"), QStringLiteral("StationID"), QStringLiteral("wu-id"));
+    const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(Find<QComboBox>(dialog, 1306)->currentText(), QStringLiteral("My station"));
+    Find<QLineEdit>(dialog, 1238)->setText(QStringLiteral("typed.example"));
+
+    Choose(dialog, 1306, 0);
+    EXPECT_EQ(dialog.CurrentMode(), UploadInt::Mode::WeatherUnderground);
+    EXPECT_FALSE(Find<QComboBox>(dialog, 1305)->isHidden());
+    EXPECT_TRUE(Find<QComboBox>(dialog, 1306)->isHidden());
+    EXPECT_EQ(Text(dialog, 1238), QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
+    EXPECT_EQ(Text(dialog, 1240), QStringLiteral("wu-id"));
+
+    Choose(dialog, 1305, 1);
+    EXPECT_EQ(dialog.CurrentMode(), UploadInt::Mode::Custom);
+    EXPECT_TRUE(Find<QLineEdit>(dialog, 1238)->isEnabled());
+    EXPECT_EQ(Text(dialog, 1238), QStringLiteral("example.org"));
+    EXPECT_EQ(Text(dialog, 1239), QStringLiteral("8080"));
+    EXPECT_EQ(Text(dialog, 1240), QStringLiteral("custom-id"));
+    EXPECT_EQ(Find<QComboBox>(dialog, 1306)->currentText(), QStringLiteral("My station"));
+}
+
+TEST_F(UploadDialogs, UnknownStoredTypesReadAsPhpAndCustomize)
+{
+    Store(QStringLiteral("Custom"), QStringLiteral("ServerType"), QStringLiteral("7"));
+    Store(QStringLiteral("Custom"), QStringLiteral("UploadType"), QString());
+    const UploadInt custom(Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(Find<QComboBox>(custom, 1222)->currentText(), QStringLiteral("php"));
+    EXPECT_EQ(Find<QComboBox>(custom, 1296)->currentText(), QStringLiteral("Customize"));
+
+    Store(QStringLiteral("Custom"), QStringLiteral("ServerType"), QStringLiteral("1"));
+    Store(QStringLiteral("Custom"), QStringLiteral("UploadType"), QStringLiteral("0"));
+    const UploadInt stored(Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(Find<QComboBox>(stored, 1222)->currentText(), QStringLiteral("jsp"));
+    EXPECT_EQ(Find<QComboBox>(stored, 1296)->currentText(), QStringLiteral("Default"));
+}
+
+TEST_F(UploadDialogs, CancelledSaveWritesNothing)
+{
+    const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
+    Find<QLineEdit>(dialog, 1238)->setText(QStringLiteral("example.org"));
+    boxes.Answer(BoxResult::Cancel);
+    Find<QPushButton>(dialog, 1)->click();
+    EXPECT_FALSE(QFile::exists(Ini()));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(UploadDialogs, PlainPasswordIsShownAndStoredProtected)
+{
+    Store(QStringLiteral("Custom"), QStringLiteral("Password"), QStringLiteral("old-plain-pw"));
+    {
+        const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
+        auto* password = Find<QLineEdit>(dialog, 1241);
+        EXPECT_EQ(password->text(), QStringLiteral("old-plain-pw"));
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        SaveConfirmed(dialog);
+    }
+    EXPECT_FALSE(FileText().contains(QStringLiteral("old-plain-pw")));
+    EXPECT_TRUE(PasswordVault::IsProtected(Stored(QStringLiteral("Custom"), QStringLiteral("Password"))));
+
+    const UploadInt reopened(Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(Text(reopened, 1241), QStringLiteral("old-plain-pw"));
+}
+
+TEST_F(UploadDialogs, WeatherBugKeepsItsPortAndStationNumber)
+{
+    const QString section = QStringLiteral("weatherbug");
+    Store(section, QStringLiteral("ServerPort"), QStringLiteral("9000"));
+    Store(section, QStringLiteral("Num"), QStringLiteral("42"));
+    Store(section, QStringLiteral("StationID"), QStringLiteral("bug-id"));
+    const UploadInt1 dialog(Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("weatherbug"));
+    EXPECT_TRUE(Find<QLineEdit>(dialog, 1238)->isReadOnly());
+    EXPECT_EQ(Text(dialog, 1238), QString::fromLatin1(UploadHosts::kWeatherBugHost));
+    EXPECT_EQ(Text(dialog, 1239), QStringLiteral("bug-id"));
+    EXPECT_EQ(Text(dialog, 1241), QStringLiteral("42"));
+    Find<QLineEdit>(dialog, 1240)->setText(QStringLiteral("bug-password"));
+    Find<QCheckBox>(dialog, 1237)->setChecked(true);
+    SaveConfirmed(dialog);
+
+    EXPECT_EQ(Stored(section, QStringLiteral("Server")), QString::fromLatin1(UploadHosts::kWeatherBugHost));
+    EXPECT_EQ(Stored(section, QStringLiteral("ServerPort")), QStringLiteral("9000"));
+    EXPECT_EQ(Stored(section, QStringLiteral("Num")), QStringLiteral("42"));
+    EXPECT_EQ(Stored(section, QStringLiteral("Autosend")), QStringLiteral("1"));
+    EXPECT_FALSE(FileText().contains(QStringLiteral("bug-password")));
+    EXPECT_EQ(vault.Reveal(Stored(section, QStringLiteral("Password"))), QStringLiteral("bug-password"));
+}
+
+TEST_F(UploadDialogs, WeathercloudKeyIsMaskedAndProtected)
+{
+    const UploadInt2 dialog(Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("weathercloud"));
+    EXPECT_EQ(Find<QLineEdit>(dialog, 1240)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(FindControl<QLineEdit>(&dialog, 1241), nullptr);
+    Find<QLineEdit>(dialog, 1240)->setText(QStringLiteral("cloud-key"));
+    SaveConfirmed(dialog);
+
+    const QString text = FileText();
+    EXPECT_FALSE(text.contains(QStringLiteral("cloud-key")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Num=")));
+    EXPECT_LT(text.indexOf(QStringLiteral("ServerPort=")), text.indexOf(QStringLiteral("StationID=")));
+    const UploadInt2 reopened(Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(Text(reopened, 1240), QStringLiteral("cloud-key"));
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "support/SimulatedConsole.h"
+#include "support/StoreTestSupport.h"
+
+#include "tools/cli/CliCommand.h"
+
+#include <QTemporaryDir>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CommandRun Download(const QStringList& arguments)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int exitCode = RunDownload(arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {exitCode, out.toStdString(), err.toStdString()};
+}
+
+} // namespace
+
+TEST(DownloadCommandTest, StoresTheNewRecordsAndPrintsTheCounts)
+{
+    SimulatedConsole simulator;
+    ASSERT_TRUE(simulator.Start());
+    HistoryLayout layout;
+    layout.newestPage = 2;
+    layout.recordsInNewestPage = 7;
+    layout.firstRecordTime = QDateTime(QDate(2024, 8, 1), QTime(6, 0));
+    simulator.Console().LayOutHistory(layout);
+    QTemporaryDir folder;
+    const QStringList arguments{"--data-dir", folder.filePath("station"), "--address", "127.0.0.1", "--port",
+                                QString::number(simulator.Console().TcpPort())};
+
+    CommandRun run = Download(arguments);
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("fetched 39 records, rain sums of 39"));
+    EXPECT_THAT(run.out, HasSubstr("position: page 2, record 7"));
+    EXPECT_EQ(QueryNumber(folder.filePath("station/Tallowfen.db"), "SELECT count(*) FROM Records"), 39);
+
+    run = Download(arguments);
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("fetched 0 records"));
+    EXPECT_EQ(QueryNumber(folder.filePath("station/Tallowfen.db"), "SELECT count(*) FROM Records"), 39);
+}
+
+TEST(DownloadCommandTest, ComplainsAboutMissingOptionsAndAnUnreachableConsole)
+{
+    EXPECT_EQ(Download({"--address", "127.0.0.1"}).exitCode, kExitUsage);
+    EXPECT_EQ(Download({"--data-dir", "x", "--address", "127.0.0.1", "--port", "70000"}).exitCode, kExitUsage);
+
+    quint16 closedPort = 0;
+    {
+        SimulatedConsole gone;
+        ASSERT_TRUE(gone.Start());
+        closedPort = gone.Console().TcpPort();
+    }
+    QTemporaryDir folder;
+    const CommandRun run
+        = Download({"--data-dir", folder.path(), "--address", "127.0.0.1", "--port", QString::number(closedPort)});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_THAT(run.err, HasSubstr("cannot connect"));
+}

@@ -11,6 +11,12 @@ std::span<const CliCommand> CliCommands()
         CliCommand{"download",
                    "download --data-dir DIR --address A [--port N]: store the console's new history records in DIR",
                    &RunDownload},
+#ifdef SKYRILL_CLI_EXPORT
+        CliCommand{"export",
+                   "export --data-dir DIR --from \"YYYY-MM-DD H:MM:SS\" --to \"YYYY-MM-DD H:MM:SS\" --format tsv|pdf "
+                   "[--language NAME] --out FILE: write the listed history as the history window exports it",
+                   &RunExport},
+#endif
     };
     return kCommands;
 }

@@ -1,9 +1,9 @@
 #include "tools/cli/CliCommand.h"
 #include "tools/cli/CommandLine.h"
+#include "tools/cli/ErrorStreamBoxes.h"
 
 #include "link/ConsoleReader.h"
 #include "link/StationLink.h"
-#include "station/MessageBoxes.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/LinkHistoryConsole.h"
 
@@ -14,25 +14,6 @@ namespace {
 const QString kDataDir = QStringLiteral("data-dir");
 const QString kAddress = QStringLiteral("address");
 const QString kPort = QStringLiteral("port");
-
-// The store's message boxes, as lines on the error stream.
-class ErrorStreamBoxes : public MessageBoxes {
-public:
-    explicit ErrorStreamBoxes(QTextStream& err)
-        : m_err(err)
-    {
-    }
-
-    BoxResult Show(const MessageBoxRequest& request) override
-    {
-        m_err << "skyrill-cli: " << request.text << '\n';
-        m_err.flush();
-        return request.defaultButton;
-    }
-
-private:
-    QTextStream& m_err;
-};
 
 } // namespace
 

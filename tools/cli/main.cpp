@@ -1,6 +1,9 @@
 #include "tools/cli/CliCommand.h"
 
 #include <QCoreApplication>
+#ifdef SKYRILL_CLI_EXPORT
+#include <QGuiApplication>
+#endif
 
 #include <cstdio>
 
@@ -17,7 +20,15 @@ void PrintUsage(QTextStream& out)
 
 int main(int argc, char* argv[])
 {
+#ifdef SKYRILL_CLI_EXPORT
+    // The PDF export draws text, which needs the fonts of a GUI application;
+    // the tool never opens a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+#else
     const QCoreApplication application(argc, argv);
+#endif
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments().mid(1);

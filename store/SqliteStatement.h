@@ -4,7 +4,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 class SqliteConnection;
 struct sqlite3_stmt;
@@ -44,4 +46,7 @@ private:
     };
     SqliteConnection* m_connection;
     std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
+    // Column indexes by lower-case name, found once: rows are read by name
+    // column after column, and a statement's result columns never change.
+    mutable std::unordered_map<std::string, int> m_columnIndexes;
 };

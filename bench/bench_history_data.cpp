@@ -1,0 +1,81 @@
+#include "bench_history_data.h"
+
+#include "BenchRecords.h"
+#include "RecordingMessageBoxes.h"
+
+#include "station/OleDate.h"
+#include "store/CRecordStore.h"
+#include "store/DatabaseNames.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace HistoryBenchData {
+namespace {
+
+double First() { return *OleDate::FromParts(2024, 1, 1, 0, 0, 30); }
+
+void Build(const QString& path)
+{
+    for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
+        QFile::remove(file);
+    RecordingMessageBoxes boxes;
+    CRecordStore store(boxes);
+    store.Open(path);
+    BenchRecords source;
+    std::vector<WeatherRecord> records;
+    records.reserve(kRecords);
+    for (int row = 0; row < kRecords; ++row)
+        records.push_back(source.At(OleDate::AddSeconds(First(), 60.0 * row)));
+    DownloadParams units;
+    store.m_pParams = &units;
+    store.BeginTransaction();
+    AppendAll(store, records);
+    store.SaveParam();
+    store.CommitTransaction();
+}
+
+} // namespace
+
+QString DataDirectory()
+{
+    const QString folder = BenchFolder() + QStringLiteral("/history");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString DatabasePath()
+{
+    const QString path = QDir(DataDirectory()).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
+    RecordingMessageBoxes boxes;
+    {
+        CRecordStore store(boxes);
+        if (QFile::exists(path) && store.Open(path) == 0
+            && store.CountRange(0.0, 1e6).value_or(0) == kRecords)
+            return path;
+    }
+    Build(path);
+    return path;
+}
+
+HistoryRange FirstRecords(int records)
+{
+    // A second before the first record, up to the last one wanted.
+    return {OleDate::AddSeconds(First(), -1.0), OleDate::AddSeconds(First(), 60.0 * (records - 1))};
+}
+
+double ResidentMegabytes()
+{
+    // Resident pages from the process's memory statistics.
+    std::ifstream statm("/proc/self/statm");
+    long total = 0;
+    long resident = 0;
+    statm >> total >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+} // namespace HistoryBenchData

@@ -36,7 +36,10 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
       m_environment(std::move(environment)),
       m_strDataDir(ChooseDataDir(m_options)),
       m_hInstanceMutex(m_environment.runtimeDir),
-      m_link(m_environment.link)
+      m_link(m_environment.link),
+      // The demo keeps even the upload passwords' key in its own folder.
+      m_vault(m_options.demo ? QDir(m_strDataDir).filePath(QStringLiteral("upload-passwords.key"))
+                             : PasswordVault::DefaultKeyFilePath())
 {
 }
 
@@ -101,6 +104,9 @@ void CBrelvaneApp::CreateWindows()
             .settingsPath = SettingsPath(),
             .boxes = m_boxes,
             .link = m_link,
+            .document = *m_document,
+            .jobs = *m_jobs,
+            .vault = m_vault,
             .restartProgram = [this] { RestartProgram(); },
         },
         m_view);

@@ -6,6 +6,7 @@
 #include "app/SingleInstanceLock.h"
 #include "app/UiThreadCall.h"
 #include "app/ViewMessageRelay.h"
+#include "config/PasswordVault.h"
 #include "link/PollingWorker.h"
 #include "link/StationDiscovery.h"
 #include "link/StationLink.h"
@@ -90,6 +91,7 @@ private:
     ViewMessageRelay m_relay{m_uiThread};
     SingleInstanceLock m_hInstanceMutex;
     StationLink m_link;
+    PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<DocumentPollingSteps> m_steps;
     std::unique_ptr<PollingWorker> m_worker;

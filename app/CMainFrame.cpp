@@ -6,7 +6,13 @@
 #include "app/Selectdev.h"
 #include "app/StatusTexts.h"
 #include "app/TextId.h"
+#include "config/CSetting.h"
+#include "config/UploadInt.h"
+#include "config/UploadInt1.h"
+#include "config/UploadInt2.h"
 #include "station/MessageBoxes.h"
+#include "station/alarm/CAlarm.h"
+#include "store/CBrelvaneDoc.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -134,27 +140,44 @@ void CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
     m_actions[commandId] = action;
 }
 
+template <typename Dialog, typename... Arguments>
+void CMainFrame::RunDialog(Arguments&&... arguments)
+{
+    Dialog dialog(std::forward<Arguments>(arguments)..., this);
+    dialog.exec();
+}
+
 void CMainFrame::OnCommand(int commandId)
 {
+    const Services& s = m_services;
     switch (commandId) {
     case CommandId::SelectDevice:
-        OnSelectDevice();
+        RunDialog<Selectdev>(s.link);
+        break;
+    case CommandId::Setting:
+        RunDialog<CSetting>(s.document.Snapshot(), s.boxes, s.jobs, s.texts);
+        break;
+    case CommandId::Alarm:
+        RunDialog<CAlarm>(s.document.Snapshot(), s.boxes, s.jobs, s.texts);
+        break;
+    case CommandId::UploadWeatherUnderground:
+        RunDialog<UploadInt>(s.settingsPath, s.vault, s.boxes, s.texts);
+        break;
+    case CommandId::UploadWeatherBug:
+        RunDialog<UploadInt1>(s.settingsPath, s.vault, s.boxes, s.texts);
+        break;
+    case CommandId::UploadWeathercloud:
+        RunDialog<UploadInt2>(s.settingsPath, s.vault, s.boxes, s.texts);
         break;
     case CommandId::Language:
         OnLanguage();
         break;
     case CommandId::About:
-        OnAbout();
+        RunDialog<CAboutDlg>(s.settingsPath, s.texts);
         break;
     default:
         break;
     }
-}
-
-void CMainFrame::OnSelectDevice()
-{
-    Selectdev dialog(m_services.link, this);
-    dialog.exec();
 }
 
 void CMainFrame::OnLanguage()
@@ -164,10 +187,4 @@ void CMainFrame::OnLanguage()
         return;
     m_bRestart = true;
     close();
-}
-
-void CMainFrame::OnAbout()
-{
-    CAboutDlg dialog(m_services.settingsPath, m_services.texts, this);
-    dialog.exec();
 }

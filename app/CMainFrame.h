@@ -8,7 +8,10 @@
 #include <functional>
 #include <map>
 
+class CBrelvaneDoc;
+class JobStarter;
 class MessageBoxes;
+class PasswordVault;
 class QLabel;
 class StationLink;
 struct HistoryDownloadState;
@@ -31,6 +34,9 @@ public:
         QString settingsPath;
         MessageBoxes& boxes;
         StationLink& link;
+        CBrelvaneDoc& document;   // the dialogs start from copies of its station data
+        JobStarter& jobs;         // through which the dialogs write to the console
+        const PasswordVault& vault; // the upload passwords' key
         // Starts a new copy of the program; called while the window closes after a language change.
         std::function<void()> restartProgram;
     };
@@ -65,9 +71,10 @@ private:
     void BuildMenu();
     void AddCommand(QMenu* menu, const QString& text, int commandId);
     void OnCommand(int commandId);
-    void OnSelectDevice();
+    // Runs a dialog of one command modally; it lives for that command only.
+    template <typename Dialog, typename... Arguments>
+    void RunDialog(Arguments&&... arguments);
     void OnLanguage();
-    void OnAbout();
 
     Services m_services;
     std::array<QLabel*, kPaneWidths.size()> m_panes{};

@@ -13,8 +13,8 @@
 #include "store/SqliteTransaction.h"
 
 #include <cstdint>
-#include <limits>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace {
@@ -76,7 +76,8 @@ int RequiredColumn(const SqliteStatement& row, std::string_view name)
 {
     const int column = row.ColumnIndex(name);
     if (column < 0)
-        throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
+        throw DatabaseError(QStringLiteral("Item cannot be found: %1")
+                                .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
     return column;
 }
 
@@ -108,6 +109,11 @@ std::string RangeCondition() { return Quoted(Records::Time) + " > :from AND " + 
 std::string FromRecords() { return " FROM " + Quoted(kRecords) + " WHERE "; }
 
 std::string OrderByTime() { return " ORDER BY " + Quoted(Records::Time) + ", rowid"; }
+
+std::string RainSumOf(const std::string& condition)
+{
+    return "SELECT sum(" + Quoted(Records::Rain) + ") AS " + Quoted("Sum") + FromRecords() + condition;
+}
 
 const QString kNotOpen = QStringLiteral("The database is not open.");
 
@@ -316,11 +322,8 @@ QVariant CRecordStore::GetColumn(Cursor cursor, const QString& name)
 int CRecordStore::SelectRange(double from, double to, const QString& column)
 {
     return Run([&] {
-        const std::string name = Quoted(CheckedColumn(column));
-        auto query = Prepare("SELECT *" + FromRecords() + RangeCondition() + " AND " + name + " <> 65535" + OrderByTime());
-        query->Bind(query->ParameterIndex("from"), from);
-        query->Bind(query->ParameterIndex("to"), to);
-        OpenCursor(Cursor::Record, std::move(query));
+        OpenRangeQuery(Cursor::Record, "SELECT *" + FromRecords() + RangeCondition() + PresentIn(column) + OrderByTime(),
+                       from, to);
     });
 }
 
@@ -328,23 +331,19 @@ int CRecordStore::SelectMaxMin(double from, double to, const QString& column)
 {
     return Run([&] {
         const std::string name = Quoted(CheckedColumn(column));
-        auto query = Prepare("SELECT max(" + name + ") AS " + Quoted("MAX1") + ", min(" + name + ") AS " + Quoted("Min1")
-                             + FromRecords() + RangeCondition() + " AND " + name + " <> 65535");
-        query->Bind(query->ParameterIndex("from"), from);
-        query->Bind(query->ParameterIndex("to"), to);
-        OpenCursor(Cursor::Record, std::move(query));
+        OpenRangeQuery(Cursor::Record,
+                       "SELECT max(" + name + ") AS " + Quoted("MAX1") + ", min(" + name + ") AS " + Quoted("Min1")
+                           + FromRecords() + RangeCondition() + PresentIn(column),
+                       from, to);
     });
 }
 
 int CRecordStore::SelectCount(double from, double to, const QString& column)
 {
     return Run([&] {
-        const std::string name = Quoted(CheckedColumn(column));
-        auto query = Prepare("SELECT count(*) AS " + Quoted("Count") + FromRecords() + RangeCondition() + " AND " + name
-                             + " <> 65535");
-        query->Bind(query->ParameterIndex("from"), from);
-        query->Bind(query->ParameterIndex("to"), to);
-        OpenCursor(Cursor::Record, std::move(query));
+        OpenRangeQuery(Cursor::Record,
+                       "SELECT count(*) AS " + Quoted("Count") + FromRecords() + RangeCondition() + PresentIn(column),
+                       from, to);
     });
 }
 
@@ -360,23 +359,28 @@ int CRecordStore::SelectLatest(int n)
 
 int CRecordStore::SelectRainSum(double from, double to)
 {
-    return Run([&] {
-        auto query = Prepare("SELECT sum(" + Quoted(Records::Rain) + ") AS " + Quoted("Sum") + FromRecords()
-                             + RangeCondition());
-        query->Bind(query->ParameterIndex("from"), from);
-        query->Bind(query->ParameterIndex("to"), to);
-        OpenCursor(Cursor::Record, std::move(query));
-    });
+    return Run([&] { OpenRangeQuery(Cursor::Record, RainSumOf(RangeCondition()), from, to); });
 }
 
 int CRecordStore::SelectRainTotal(double to)
 {
     return Run([&] {
-        auto query = Prepare("SELECT sum(" + Quoted(Records::Rain) + ") AS " + Quoted("Sum") + FromRecords()
-                             + Quoted(Records::Time) + " <= :to");
-        query->Bind(query->ParameterIndex("to"), to);
-        OpenCursor(Cursor::Record, std::move(query));
+        OpenRangeQuery(Cursor::Record, RainSumOf(Quoted(Records::Time) + " <= :to"), std::nullopt, to);
     });
+}
+
+void CRecordStore::OpenRangeQuery(Cursor cursor, const std::string& sql, std::optional<double> from, double to)
+{
+    auto query = Prepare(sql);
+    if (from)
+        query->Bind(query->ParameterIndex("from"), *from);
+    query->Bind(query->ParameterIndex("to"), to);
+    OpenCursor(cursor, std::move(query));
+}
+
+std::string CRecordStore::PresentIn(const QString& column)
+{
+    return " AND " + Quoted(CheckedColumn(column)) + " <> 65535";
 }
 
 // ---- Records ---------------------------------------------------------------

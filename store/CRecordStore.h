@@ -119,6 +119,9 @@ private:
     void ShowError(const QString& text) const;
     SqliteConnection& Connection() const;
     static std::string_view CheckedColumn(const QString& name);
+    // " AND column <> 65535" for a Records column; throws for any other name.
+    static std::string PresentIn(const QString& column);
+    void OpenRangeQuery(Cursor cursor, const std::string& sql, std::optional<double> from, double to);
 
     CursorState& State(Cursor cursor);
     const CursorState& State(Cursor cursor) const;

@@ -8,7 +8,10 @@
 #include "app/PrivateProfile.h"
 #include "app/SingleInstanceLock.h"
 #include "resources/ControlId.h"
+#include "config/PasswordVault.h"
+#include "link/JobStarter.h"
 #include "link/StationLink.h"
+#include "store/CBrelvaneDoc.h"
 #include "station/HistoryDownloadState.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +35,27 @@ InterfaceTexts Texts(const char* language)
     return texts;
 }
 
+// Sees the jobs the dialogs start.
+class RecordingJobs : public JobStarter {
+public:
+    void StartJob(JobKind kind, const StationData&) override { started.push_back(kind); }
+    std::vector<JobKind> started;
+};
+
 class MainFrame : public testing::Test {
 protected:
+    CMainFrame::Services Services(const char* language)
+    {
+        return {Texts(language), m_dir.filePath(QStringLiteral("Main.ini")), m_boxes, m_link, m_document, m_jobs,
+                m_vault, {}};
+    }
+
+    RecordingBoxes m_boxes;
     StationLink m_link;
+    QTemporaryDir m_dir;
+    CBrelvaneDoc m_document{m_dir.path(), m_boxes};
+    RecordingJobs m_jobs;
+    PasswordVault m_vault{m_dir.filePath(QStringLiteral("upload-passwords.key"))};
 };
 
 // Answers the next modal dialog the way a user would, once it is up.
@@ -49,8 +70,7 @@ void WhenDialogOpens(std::function<void(QWidget*)> answer)
 
 TEST_F(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
 {
-    RecordingBoxes boxes;
-    CMainFrame frame({.texts = Texts("Deutsch"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
+    CMainFrame frame(Services("Deutsch"), nullptr);
     const auto panes = frame.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panes.size(), 3);
     EXPECT_EQ(panes[0]->width(), 400);
@@ -70,10 +90,9 @@ TEST_F(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
 
 TEST_F(MainFrame, HasOneFixedSizeWithoutMaximizing)
 {
-    RecordingBoxes boxes;
     auto* view = new QWidget;
     view->setFixedSize(900, CMainFrame::kViewHeight);
-    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, view);
+    CMainFrame frame(Services("English"), view);
     frame.FixSize();
     EXPECT_EQ(frame.width(), 908);
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
@@ -82,8 +101,7 @@ TEST_F(MainFrame, HasOneFixedSizeWithoutMaximizing)
 
 TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
 {
-    RecordingBoxes boxes;
-    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
+    CMainFrame frame(Services("English"), nullptr);
     frame.ShowDevice(QStringLiteral("Garden"));
     frame.ShowPollCounters(7, 1, 42);
     HistoryDownloadState state;
@@ -108,13 +126,41 @@ TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
 
 TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
 {
-    RecordingBoxes boxes;
-    CMainFrame frame({.texts = Texts("English"), .settingsPath = {}, .boxes = boxes, .link = m_link, .restartProgram = {}}, nullptr);
+    CMainFrame frame(Services("English"), nullptr);
     frame.ShowReceivedText(QStringLiteral("ab"));
-    ASSERT_EQ(boxes.Shown().size(), 1);
-    EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("ab"));
-    EXPECT_EQ(boxes.Shown()[0].caption, QStringLiteral("Skyrill for WiFi"));
-    EXPECT_EQ(boxes.Shown()[0].buttons, BoxButtons::Ok);
+    ASSERT_EQ(m_boxes.Shown().size(), 1);
+    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("ab"));
+    EXPECT_EQ(m_boxes.Shown()[0].caption, QStringLiteral("Skyrill for WiFi"));
+    EXPECT_EQ(m_boxes.Shown()[0].buttons, BoxButtons::Ok);
+}
+
+TEST_F(MainFrame, EachCommandOpensItsDialog)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    const struct {
+        int command;
+        const char* dialog;
+    } commands[] = {
+        {CommandId::SelectDevice, "Selectdev"},
+        {CommandId::Setting, "CSetting"},
+        {CommandId::Alarm, "CAlarm"},
+        {CommandId::UploadWeatherUnderground, "UploadInt"},
+        {CommandId::UploadWeatherBug, "UploadInt1"},
+        {CommandId::UploadWeathercloud, "UploadInt2"},
+        {CommandId::About, "CAboutDlg"},
+        {CommandId::Language, "Language"},
+    };
+    for (const auto& c : commands) {
+        QString opened;
+        WhenDialogOpens([&opened](QWidget* dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        frame.CommandAction(c.command)->trigger();
+        EXPECT_EQ(opened, QString::fromLatin1(c.dialog)) << c.command;
+    }
+    EXPECT_TRUE(m_jobs.started.empty());
+    EXPECT_FALSE(frame.RestartRequested());
 }
 
 // A program run in folders of its own; the start-up dialogs are answered by the test.

@@ -1,0 +1,166 @@
+#include "display/CalRain.h"
+
+#include "app/InterfaceTexts.h"
+#include "app/TextId.h"
+#include "link/JobStarter.h"
+#include "resources/AppIcon.h"
+#include "resources/ControlId.h"
+#include "station/MessageBoxes.h"
+#include "station/Units.h"
+#include "station/ValueText.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kCaption = 3133;
+constexpr int kRainfall = 3005;
+constexpr double kInchesPerMillimetre = 0.0393700787;
+
+struct RainRow {
+    float WeatherRecord::*total;
+    int labelId;
+    int labelText;
+    int editId;
+    int unitId;
+};
+
+constexpr std::array<RainRow, CalRain::kRowCount> kRows{{
+    {&WeatherRecord::RainDay, 1317, 3016, 1238, 1318},
+    {&WeatherRecord::RainWeek, 1319, 3017, 1239, 1320},
+    {&WeatherRecord::RainMonth, 1321, 3018, 1240, 1322},
+    {&WeatherRecord::RainYear, 1323, 3019, 1241, 1324},
+    {&WeatherRecord::RainTotals, 1325, 3020, 1242, 1326},
+}};
+
+// The highest total the console's 16-bit word of tenths of a millimetre takes, per unit.
+double HighestTotal(int rainUnit) { return rainUnit == UnitCode::Inch ? 236.22 : 6000.0; }
+
+// The stored texts take their values in printf style: each "%s" in turn.
+QString FillPlaceholders(QString text, std::initializer_list<QString> values)
+{
+    qsizetype from = 0;
+    for (const QString& value : values) {
+        const qsizetype at = text.indexOf(QStringLiteral("%s"), from);
+        if (at < 0)
+            break;
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
+}
+
+// A text that is not a number counts as 0, as an empty box does.
+double TypedNumber(const QLineEdit* edit) { return edit->text().trimmed().toDouble(); }
+
+MessageBoxRequest Box(const QString& text, BoxButtons buttons)
+{
+    MessageBoxRequest box;
+    box.text = text;
+    box.caption = QCoreApplication::applicationName();
+    box.icon = BoxIcon::Warning;
+    box.buttons = buttons;
+    box.defaultButton = buttons == BoxButtons::OkCancel ? BoxResult::Cancel : BoxResult::Ok;
+    return box;
+}
+
+} // namespace
+
+CalRain::CalRain(MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent), m_boxes(boxes), m_jobs(jobs), m_texts(texts)
+{
+    setWindowTitle(texts.Text(kCaption));
+    setWindowIcon(AppIcon());
+
+    auto* grid = new QGridLayout;
+    int line = 0;
+    for (const RainRow& row : kRows) {
+        auto* label = new QLabel(texts.Text(row.labelText));
+        SetControlId(label, row.labelId);
+        auto* edit = new QLineEdit;
+        edit->setAlignment(Qt::AlignRight);
+        SetControlId(edit, row.editId);
+        auto* unit = new QLabel;
+        SetControlId(unit, row.unitId);
+        grid->addWidget(label, line, 0);
+        grid->addWidget(edit, line, 1);
+        grid->addWidget(unit, line, 2);
+        ++line;
+    }
+
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    SetControlId(save, kSave);
+    connect(save, &QPushButton::clicked, this, &CalRain::Save);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    SetControlId(cancel, kCancel);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    Fill();
+}
+
+void CalRain::SetStationData(const StationData& block)
+{
+    CopyStationData(m_data, block);
+    Fill();
+}
+
+void CalRain::Fill()
+{
+    const int unit = m_data.Params.RainUnit;
+    for (const RainRow& row : kRows) {
+        FindControl<QLineEdit>(this, row.editId)
+            ->setText(RainText(m_data.Current.*row.total, unit, ValueTextFlags::Number));
+        FindControl<QLabel>(this, row.unitId)->setText(RainUnitLabel(unit));
+    }
+}
+
+void CalRain::Save()
+{
+    m_data.SkipRainWrite = 0;
+    const bool inches = m_data.Params.RainUnit == UnitCode::Inch;
+    // The console counts tenths of a millimetre.
+    for (const RainRow& row : kRows) {
+        double tenths = TypedNumber(FindControl<QLineEdit>(this, row.editId)) / 0.1;
+        if (inches)
+            tenths /= kInchesPerMillimetre;
+        m_data.Current.*row.total = static_cast<float>(tenths);
+    }
+    if (!WithinLimits())
+        return;
+    if (m_boxes.Show(Box(m_texts.Text(TextId::DoYouWantToSave), BoxButtons::OkCancel)) != BoxResult::Ok)
+        return;
+    m_jobs.StartJob(JobKind::WriteRainTotals, m_data);
+}
+
+bool CalRain::WithinLimits()
+{
+    const double highest = HighestTotal(m_data.Params.RainUnit);
+    for (const RainRow& row : kRows) {
+        const double typed = TypedNumber(FindControl<QLineEdit>(this, row.editId));
+        if (typed >= 0.0 && typed <= highest)
+            continue;
+        const QString range = FillPlaceholders(m_texts.Text(TextId::RangeOfValues),
+                                               {QString::number(0.0, 'f', 2), QString::number(highest, 'f', 2)});
+        m_boxes.Show(Box(m_texts.Text(kRainfall) + range, BoxButtons::Ok));
+        return false;
+    }
+    return true;
+}

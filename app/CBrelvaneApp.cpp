@@ -108,6 +108,7 @@ void CBrelvaneApp::CreateWindows()
             .jobs = *m_jobs,
             .vault = m_vault,
             .restartProgram = [this] { RestartProgram(); },
+            .requestDatabaseReset = [worker = m_worker.get()] { worker->RequestDatabaseReset(); },
         },
         m_view);
     QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });

@@ -10,6 +10,11 @@
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
+#include "display/CMAXMINDAY.h"
+#include "display/CMaxMin.h"
+#include "display/CalRain.h"
+#include "history/Grapsh.h"
+#include "history/History.h"
 #include "station/MessageBoxes.h"
 #include "station/alarm/CAlarm.h"
 #include "store/CBrelvaneDoc.h"
@@ -45,6 +50,15 @@ CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
     }
     setStatusBar(bar);
     BuildMenu();
+    CreateKeptDialogs();
+}
+
+void CMainFrame::CreateKeptDialogs()
+{
+    Services& s = m_services;
+    m_maxMinDlg = new CMaxMin(s.boxes, s.jobs, s.texts, this);
+    m_maxMinDayDlg = new CMAXMINDAY(s.boxes, s.jobs, s.texts, this);
+    m_historyDlg = new History({s.texts, s.boxes, s.jobs, s.requestDatabaseReset, s.document.DataDirectory()}, this);
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text)
@@ -159,6 +173,26 @@ void CMainFrame::OnCommand(int commandId)
         break;
     case CommandId::Alarm:
         RunDialog<CAlarm>(s.document.Snapshot(), s.boxes, s.jobs, s.texts);
+        break;
+    case CommandId::MaxMin:
+        m_maxMinDlg->SetStationData(s.document.Snapshot());
+        m_maxMinDlg->exec();
+        break;
+    case CommandId::MaxMinDay:
+        m_maxMinDayDlg->SetStationData(s.document.Snapshot());
+        m_maxMinDayDlg->exec();
+        break;
+    case CommandId::Calibration: {
+        CalRain dialog(s.boxes, s.jobs, s.texts, this);
+        dialog.SetStationData(s.document.Snapshot());
+        dialog.exec();
+        break;
+    }
+    case CommandId::History:
+        m_historyDlg->Run(s.document.Snapshot());
+        break;
+    case CommandId::Graph:
+        RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
     case CommandId::UploadWeatherUnderground:
         RunDialog<UploadInt>(s.settingsPath, s.vault, s.boxes, s.texts);

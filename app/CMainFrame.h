@@ -9,6 +9,9 @@
 #include <map>
 
 class CBrelvaneDoc;
+class CMAXMINDAY;
+class CMaxMin;
+class History;
 class JobStarter;
 class MessageBoxes;
 class PasswordVault;
@@ -39,6 +42,8 @@ public:
         const PasswordVault& vault; // the upload passwords' key
         // Starts a new copy of the program; called while the window closes after a language change.
         std::function<void()> restartProgram;
+        // Asks the polling worker to empty the database at its next tick (History's Clear Data).
+        std::function<void()> requestDatabaseReset;
     };
 
     CMainFrame(Services services, QWidget* view, QWidget* parent = nullptr);
@@ -49,6 +54,10 @@ public:
     // The menu action of a command, for the shell and for tests.
     QAction* CommandAction(int commandId) const;
     bool RestartRequested() const { return m_bRestart; }
+    // The dialogs the frame keeps for its whole life, shown again by every command.
+    CMaxMin& MaxMinDialog() const { return *m_maxMinDlg; }
+    CMAXMINDAY& MaxMinDayDialog() const { return *m_maxMinDayDlg; }
+    History& HistoryDialog() const { return *m_historyDlg; }
 
     // The window's one size: 908 pixels wide, the dashboard's height plus menu and status bar.
     void FixSize();
@@ -75,9 +84,13 @@ private:
     template <typename Dialog, typename... Arguments>
     void RunDialog(Arguments&&... arguments);
     void OnLanguage();
+    void CreateKeptDialogs();
 
     Services m_services;
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
+    CMaxMin* m_maxMinDlg = nullptr;
+    CMAXMINDAY* m_maxMinDayDlg = nullptr;
+    History* m_historyDlg = nullptr;
     bool m_bRestart = false;
 };

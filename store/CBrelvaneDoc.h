@@ -30,6 +30,7 @@ public:
     CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QObject* parent = nullptr);
     ~CBrelvaneDoc() override;
 
+    const QString& DataDirectory() const { return m_dataDirectory; }
     QString DatabasePath() const;
     QString SettingsPath() const;
 

@@ -9,6 +9,7 @@
 #include "app/SingleInstanceLock.h"
 #include "resources/ControlId.h"
 #include "config/PasswordVault.h"
+#include "display/CMaxMin.h"
 #include "link/JobStarter.h"
 #include "link/StationLink.h"
 #include "store/CBrelvaneDoc.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -27,6 +29,8 @@
 #include <QTimer>
 
 namespace {
+
+constexpr int kIndoorMaximum = 1133; // the all-time records' highest indoor temperature
 
 InterfaceTexts Texts(const char* language)
 {
@@ -47,7 +51,7 @@ protected:
     CMainFrame::Services Services(const char* language)
     {
         return {Texts(language), m_dir.filePath(QStringLiteral("Main.ini")), m_boxes, m_link, m_document, m_jobs,
-                m_vault, {}};
+                m_vault, {}, {}};
     }
 
     RecordingBoxes m_boxes;
@@ -144,6 +148,11 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
         {CommandId::SelectDevice, "Selectdev"},
         {CommandId::Setting, "CSetting"},
         {CommandId::Alarm, "CAlarm"},
+        {CommandId::MaxMin, "CMaxMin"},
+        {CommandId::MaxMinDay, "CMAXMINDAY"},
+        {CommandId::Calibration, "CalRain"},
+        {CommandId::History, "History"},
+        {CommandId::Graph, "Grapsh"},
         {CommandId::UploadWeatherUnderground, "UploadInt"},
         {CommandId::UploadWeatherBug, "UploadInt1"},
         {CommandId::UploadWeathercloud, "UploadInt2"},
@@ -161,6 +170,30 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
     }
     EXPECT_TRUE(m_jobs.started.empty());
     EXPECT_FALSE(frame.RestartRequested());
+}
+
+TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    std::vector<std::pair<QWidget*, QString>> shown;
+    const auto openWith = [&](float indoorMaximum) {
+        m_document.StationDataShared().Modify([indoorMaximum](StationData& block) {
+            block.MaxRecord.InTemp = indoorMaximum;
+        });
+        WhenDialogOpens([&shown](QWidget* dialog) {
+            shown.emplace_back(dialog, FindControl<QLineEdit>(dialog, kIndoorMaximum)->text());
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        frame.CommandAction(CommandId::MaxMin)->trigger();
+    };
+    openWith(25.0F);
+    openWith(18.5F);
+    ASSERT_EQ(shown.size(), 2U);
+    QWidget* const kept = &frame.MaxMinDialog();
+    EXPECT_EQ(shown[0].first, kept);
+    EXPECT_EQ(shown[1].first, kept);
+    EXPECT_EQ(shown[0].second, QStringLiteral("25.0 °C"));
+    EXPECT_EQ(shown[1].second, QStringLiteral("18.5 °C"));
 }
 
 // A program run in folders of its own; the start-up dialogs are answered by the test.

@@ -29,11 +29,13 @@ double ReadRowsMs(const QString& databasePath, RecordingMessageBoxes& boxes, His
     CRecordStore store(boxes);
     store.Open(databasePath);
     StoredHistoryRows source(store, range, DownloadParams{}, rows);
+    long long cells = 0;
     while (true) {
-        const auto piece = source.ReadNext(1000);
-        if (!piece || piece->empty())
+        const auto read = source.ReadNext(1000, [&cells](const QStringList& row) { cells += row.size(); });
+        if (!read || *read == 0)
             break;
     }
+    benchmark::DoNotOptimize(cells);
     return Milliseconds(Clock::now() - start);
 }
 

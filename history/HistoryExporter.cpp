@@ -65,16 +65,14 @@ HistoryExportResult HistoryExporter::WriteRows(HistoryRowSource& rows, const QFi
     while (true) {
         if (m_cancelled)
             return {HistoryExportResult::Status::Cancelled, {}};
-        const auto piece = rows.ReadNext(kRowsPerPiece);
-        if (!piece)
+        const auto read = rows.ReadNext(kRowsPerPiece, [&writer](const QStringList& cells) { writer.WriteRow(cells); });
+        if (!read)
             return HistoryExportResult::HistoryUnreadable();
-        if (piece->empty())
+        if (*read == 0)
             return {};
-        for (const QStringList& cells : *piece)
-            writer.WriteRow(cells);
         if (file.error() != QFileDevice::NoError)
             return HistoryExportResult::Failure(file.errorString());
-        written += static_cast<long long>(piece->size());
+        written += *read;
         if (m_progress)
             m_progress(written, rowCount);
     }

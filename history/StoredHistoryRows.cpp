@@ -12,21 +12,19 @@ StoredHistoryRows::StoredHistoryRows(CRecordStore& store, HistoryRange range, co
 {
 }
 
-std::optional<std::vector<QStringList>> StoredHistoryRows::ReadNext(int maxRows)
+std::optional<int> StoredHistoryRows::ReadNext(int maxRows, const RowHandler& row)
 {
     const auto wanted = static_cast<int>(std::min<long long>(maxRows, m_rowCount - m_rowsRead));
     if (wanted <= 0)
-        return std::vector<QStringList>{};
+        return 0;
     const auto page = m_store.ReadRangePage(m_range.from, m_range.to, m_after, wanted);
     if (!page)
         return std::nullopt;
-    std::vector<QStringList> rows;
-    rows.reserve(page->records.size());
     for (const WeatherRecord& record : page->records)
-        rows.push_back(FormatRecordRow(static_cast<int>(++m_rowsRead), record, m_units));
+        row(FormatRecordRow(static_cast<int>(++m_rowsRead), record, m_units));
     // A short page ends the range, even if the list counted more rows.
     m_after = page->next;
     if (!m_after)
         m_rowCount = m_rowsRead;
-    return rows;
+    return static_cast<int>(page->records.size());
 }

@@ -15,7 +15,7 @@ public:
     StoredHistoryRows(CRecordStore& store, HistoryRange range, const DownloadParams& units, long long rowCount);
 
     long long RowCount() const override { return m_rowCount; }
-    std::optional<std::vector<QStringList>> ReadNext(int maxRows) override;
+    std::optional<int> ReadNext(int maxRows, const RowHandler& row) override;
 
 private:
     CRecordStore& m_store;

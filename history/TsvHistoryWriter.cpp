@@ -1,11 +1,11 @@
 #include "history/TsvHistoryWriter.h"
 
 #include <QIODevice>
+#include <QtEndian>
 
 namespace {
 
 constexpr qsizetype kBufferBytes = 1 << 20;
-const QString kLineEnd = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -18,26 +18,44 @@ TsvHistoryWriter::TsvHistoryWriter(QIODevice& device)
 void TsvHistoryWriter::WriteHeader(const QStringList& headers)
 {
     m_buffer.append("\xFF\xFE", 2);
-    m_line = headers.join(QLatin1Char('\t'));
-    Append(m_line);
+    Append(headers.join(QLatin1Char('\t')));
+    EndLine();
 }
 
 void TsvHistoryWriter::WriteRow(const QStringList& cells)
 {
-    m_line.clear();
+    // The whole line is sized first and then filled: a row has twenty-one
+    // cells and an export hundreds of thousands of rows.
+    qsizetype length = cells.isEmpty() ? 0 : 2 * cells.size() - 1;
+    for (const QString& cell : cells)
+        length += cell.size();
+    char* out = Grow(length);
     for (qsizetype column = 0; column < cells.size(); ++column) {
-        if (column > 0)
-            m_line += QLatin1Char('\t');
-        m_line += QLatin1Char(' ');
-        m_line += cells[column];
+        out = Put(out, column > 0 ? u"\t " : u" ");
+        out = Put(out, cells[column]);
     }
-    Append(m_line);
+    EndLine();
 }
 
-void TsvHistoryWriter::Append(const QString& line)
+void TsvHistoryWriter::Append(QStringView text) { Put(Grow(text.size()), text); }
+
+char* TsvHistoryWriter::Grow(qsizetype units)
 {
-    m_buffer.append(m_encoder.encode(line));
-    m_buffer.append(m_encoder.encode(kLineEnd));
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + units * 2);
+    return m_buffer.data() + start;
+}
+
+char* TsvHistoryWriter::Put(char* out, QStringView text)
+{
+    // The text's own UTF-16 units, stored low byte first whatever the machine.
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), out);
+    return out + text.size() * 2;
+}
+
+void TsvHistoryWriter::EndLine()
+{
+    Append(u"\r\n");
     if (m_buffer.size() >= kBufferBytes)
         Flush();
 }

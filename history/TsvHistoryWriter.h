@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringEncoder>
 #include <QStringList>
+#include <QStringView>
 
 class QIODevice;
 
@@ -20,10 +20,12 @@ public:
     void Flush();
 
 private:
-    void Append(const QString& line);
+    void Append(QStringView text);
+    // Makes room for `units` more UTF-16 units; returns where they go.
+    char* Grow(qsizetype units);
+    static char* Put(char* out, QStringView text);
+    void EndLine();
 
     QIODevice& m_device;
-    QStringEncoder m_encoder{QStringEncoder::Utf16LE};
     QByteArray m_buffer;
-    QString m_line;
 };

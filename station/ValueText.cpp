@@ -1,5 +1,6 @@
 #include "station/ValueText.h"
 
+#include "station/FixedPointText.h"
 #include "station/NoValue.h"
 #include "station/OleDate.h"
 #include "station/StationData.h"
@@ -28,7 +29,7 @@ QString Compose(const QString& number, const QString& label, int flags)
 // Numbers always with a decimal point, whatever the locale: the console shows them so.
 QString Decimal(float value, int decimals)
 {
-    return IsNoValue(value) ? kMissingNumber : QString::number(static_cast<double>(value), 'f', decimals);
+    return IsNoValue(value) ? kMissingNumber : FixedPointText(value, decimals);
 }
 
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }

@@ -12,6 +12,8 @@
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -21,6 +23,9 @@ namespace {
 
 using namespace DatabaseNames;
 using SqlText::Quoted;
+
+// Pages are reserved whole up to this many records; larger ones grow as read.
+constexpr int kLargestReservedPage = 16384;
 
 struct FloatField {
     std::string_view column;
@@ -81,17 +86,49 @@ int RequiredColumn(const SqliteStatement& row, std::string_view name)
     return column;
 }
 
-double ReadDouble(const SqliteStatement& row, std::string_view name)
+double ReadDouble(const SqliteStatement& row, int column) { return row.IsNull(column) ? 0.0 : row.Double(column); }
+
+std::int32_t ReadInteger(const SqliteStatement& row, int column)
 {
-    const int column = RequiredColumn(row, name);
-    return row.IsNull(column) ? 0.0 : row.Double(column);
+    return row.IsNull(column) ? 0 : static_cast<std::int32_t>(row.Integer(column));
 }
+
+double ReadDouble(const SqliteStatement& row, std::string_view name) { return ReadDouble(row, RequiredColumn(row, name)); }
 
 std::int32_t ReadInteger(const SqliteStatement& row, std::string_view name)
 {
-    const int column = RequiredColumn(row, name);
-    return row.IsNull(column) ? 0 : static_cast<std::int32_t>(row.Integer(column));
+    return ReadInteger(row, RequiredColumn(row, name));
 }
+
+// Where each field of a record sits in a query's result. Found by name once
+// per query, since a page reads thousands of rows through one statement, and
+// by name at all because a database made elsewhere may order its columns
+// differently.
+class RecordColumns {
+public:
+    explicit RecordColumns(const SqliteStatement& row)
+        : m_time(RequiredColumn(row, Records::Time))
+    {
+        for (std::size_t i = 0; i < m_integers.size(); ++i)
+            m_integers[i] = RequiredColumn(row, kIntegersRead[i].column);
+        for (std::size_t i = 0; i < m_singles.size(); ++i)
+            m_singles[i] = RequiredColumn(row, kSingles[i].column);
+    }
+
+    void Read(const SqliteStatement& row, WeatherRecord& record) const
+    {
+        record.Time = ReadDouble(row, m_time);
+        for (std::size_t i = 0; i < m_integers.size(); ++i)
+            record.*kIntegersRead[i].field = ReadInteger(row, m_integers[i]);
+        for (std::size_t i = 0; i < m_singles.size(); ++i)
+            record.*kSingles[i].field = static_cast<float>(ReadDouble(row, m_singles[i]));
+    }
+
+private:
+    int m_time;
+    std::array<int, std::size(kIntegersRead)> m_integers{};
+    std::array<int, std::size(kSingles)> m_singles{};
+};
 
 std::string ColumnList(bool asParameters)
 {
@@ -385,23 +422,15 @@ std::string CRecordStore::PresentIn(const QString& column)
 
 // ---- Records ---------------------------------------------------------------
 
-void CRecordStore::TransferRecord(bool toDatabase, SqliteStatement& row, WeatherRecord& record)
+void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record)
 {
-    if (toDatabase) {
-        row.Bind(row.ParameterIndex(Records::Time), record.Time);
-        row.Bind(row.ParameterIndex(Records::Settime), OleDate::Now());
-        for (const auto& fields : {std::span<const IntegerField>(kIntegersRead), std::span<const IntegerField>(kIntegersWrittenOnly)})
-            for (const IntegerField& field : fields)
-                row.Bind(row.ParameterIndex(field.column), record.*field.field);
-        for (const FloatField& field : kSingles)
-            row.Bind(row.ParameterIndex(field.column), static_cast<double>(record.*field.field));
-        return;
-    }
-    record.Time = ReadDouble(row, Records::Time);
-    for (const IntegerField& field : kIntegersRead)
-        record.*field.field = ReadInteger(row, field.column);
+    row.Bind(row.ParameterIndex(Records::Time), record.Time);
+    row.Bind(row.ParameterIndex(Records::Settime), OleDate::Now());
+    for (const auto& fields : {std::span<const IntegerField>(kIntegersRead), std::span<const IntegerField>(kIntegersWrittenOnly)})
+        for (const IntegerField& field : fields)
+            row.Bind(row.ParameterIndex(field.column), record.*field.field);
     for (const FloatField& field : kSingles)
-        record.*field.field = static_cast<float>(ReadDouble(row, field.column));
+        row.Bind(row.ParameterIndex(field.column), static_cast<double>(record.*field.field));
 }
 
 int CRecordStore::AppendRecord()
@@ -420,7 +449,7 @@ int CRecordStore::AppendRecord()
             }
             // The row and its share of the day's rain go in together or not at all.
             SqliteTransaction unit(connection);
-            TransferRecord(true, *m_insertRecord, *m_pRecord);
+            BindRecord(*m_insertRecord, *m_pRecord);
             m_insertRecord->Step();
             m_insertRecord->Reset();
             const long long rowId = connection.LastInsertRowId();
@@ -529,10 +558,14 @@ std::optional<RecordPage> CRecordStore::ReadRangePage(double from, double to, co
         query->Bind(query->ParameterIndex("limit"), limit);
 
         RecordPage result;
+        result.records.reserve(static_cast<std::size_t>(std::clamp(limit, 0, kLargestReservedPage)));
         RangeKey last;
+        std::optional<RecordColumns> columns;
         while (query->Step()) {
+            if (!columns)
+                columns.emplace(*query);
             WeatherRecord& record = result.records.emplace_back();
-            TransferRecord(false, *query, record);
+            columns->Read(*query, record);
             last = {record.Time, query->Integer(0)};
         }
         if (limit > 0 && static_cast<int>(result.records.size()) == limit)

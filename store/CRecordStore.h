@@ -129,7 +129,7 @@ private:
     void OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement);
     std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
     void TransferParam(int groups, bool toDatabase, SqliteStatement& row);
-    void TransferRecord(bool toDatabase, SqliteStatement& row, WeatherRecord& record);
+    static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
 
     MessageBoxes& m_boxes;
     std::unique_ptr<SqliteConnection> m_connection;

@@ -8,19 +8,29 @@
 
 namespace {
 
-QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+void PutTwoDigits(char* out, int value)
+{
+    out[0] = static_cast<char>('0' + value / 10 % 10);
+    out[1] = static_cast<char>('0' + value % 10);
+}
 
 // Month/day/two-digit year and a 12-hour time, the same on every machine:
-// exported lists are compared across PCs.
+// exported lists are compared across PCs. Put together in place, since an
+// export formats hundreds of thousands of these.
 QString TimeText(double time)
 {
     const auto parts = OleDate::ToParts(time);
     if (!parts)
         return QStringLiteral("------------");
     const int hour12 = parts->hour % 12 == 0 ? 12 : parts->hour % 12;
-    return QStringLiteral("%1/%2/%3 %4:%5 %6")
-        .arg(TwoDigits(parts->month), TwoDigits(parts->day), TwoDigits(parts->year % 100), TwoDigits(hour12),
-             TwoDigits(parts->minute), parts->hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    char text[] = "MM/DD/YY hh:mm AM";
+    PutTwoDigits(text, parts->month);
+    PutTwoDigits(text + 3, parts->day);
+    PutTwoDigits(text + 6, parts->year % 100);
+    PutTwoDigits(text + 9, hour12);
+    PutTwoDigits(text + 12, parts->minute);
+    text[15] = parts->hour < 12 ? 'A' : 'P';
+    return QString::fromLatin1(text, sizeof text - 1);
 }
 
 QString IntervalText(int seconds)

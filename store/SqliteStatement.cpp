@@ -5,7 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <string>
 
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -64,23 +63,14 @@ int SqliteStatement::ColumnIndex(const QString& name) const
 
 int SqliteStatement::ColumnIndex(std::string_view name) const
 {
-    std::string key(name);
-    for (char& letter : key)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    if (const auto known = m_columnIndexes.find(key); known != m_columnIndexes.end())
-        return known->second;
-    int found = -1;
     const int count = ColumnCount();
     for (int column = 0; column < count; ++column) {
         const char* columnName = sqlite3_column_name(m_statement.get(), column);
         if (columnName && sqlite3_strnicmp(columnName, name.data(), static_cast<int>(name.size())) == 0
-            && columnName[name.size()] == '\0') {
-            found = column;
-            break;
-        }
+            && columnName[name.size()] == '\0')
+            return column;
     }
-    m_columnIndexes.emplace(std::move(key), found);
-    return found;
+    return -1;
 }
 
 bool SqliteStatement::IsNull(int column) const

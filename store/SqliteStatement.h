@@ -4,9 +4,7 @@
 #include <QVariant>
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 class SqliteConnection;
 struct sqlite3_stmt;
@@ -46,7 +44,4 @@ private:
     };
     SqliteConnection* m_connection;
     std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
-    // Column indexes by lower-case name, found once: rows are read by name
-    // column after column, and a statement's result columns never change.
-    mutable std::unordered_map<std::string, int> m_columnIndexes;
 };

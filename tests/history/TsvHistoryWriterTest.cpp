@@ -1,6 +1,7 @@
 #include "history/TsvHistoryWriter.h"
 
 #include <QBuffer>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 

@@ -19,15 +19,16 @@ public:
 
     long long RowCount() const override { return static_cast<long long>(m_rows.size()); }
 
-    std::optional<std::vector<QStringList>> ReadNext(int maxRows) override
+    std::optional<int> ReadNext(int maxRows, const RowHandler& row) override
     {
         if (m_failAfter >= 0 && m_next >= static_cast<std::size_t>(m_failAfter))
             return std::nullopt;
         const std::size_t end = std::min(m_rows.size(), m_next + static_cast<std::size_t>(maxRows));
-        std::vector<QStringList> piece(m_rows.begin() + static_cast<std::ptrdiff_t>(m_next),
-                                       m_rows.begin() + static_cast<std::ptrdiff_t>(end));
+        for (std::size_t index = m_next; index < end; ++index)
+            row(m_rows[index]);
+        const auto handed = static_cast<int>(end - m_next);
         m_next = end;
-        return piece;
+        return handed;
     }
 
 private:

@@ -40,6 +40,17 @@ int LocalIP::exec()
     return QDialog::exec();
 }
 
+bool LocalIP::ChooseAddress(StationLink& link, const QString& address, const AdapterSource& adapters)
+{
+    const AdapterTable table = adapters();
+    const auto index = table.AdapterAddresses.indexOf(address);
+    if (index < 0)
+        return false;
+    link.SetAdapterTable(table);
+    link.ChooseAdapter(address, static_cast<int>(index));
+    return true;
+}
+
 void LocalIP::OnOk()
 {
     m_link.ChooseAdapter(m_list->currentText(), m_list->currentIndex());

@@ -27,6 +27,11 @@ public:
 
     int exec() override;
 
+    // The same choice made without asking (--bind): the adapter that has the
+    // address. False, and nothing chosen, when no adapter has it.
+    static bool ChooseAddress(StationLink& link, const QString& address,
+                              const AdapterSource& adapters = LocalAdapterTable);
+
 private:
     void OnOk();
 

@@ -1,6 +1,7 @@
 #include "app/ProgramOptions.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& arguments)
@@ -11,24 +12,34 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Keep the settings and the history database in <folder>."),
                                      QStringLiteral("folder"));
+    const QCommandLineOption bind(QStringLiteral("bind"),
+                                  QStringLiteral("Look for consoles from the local address <address> instead of "
+                                                 "asking which network adapter to use."),
+                                  QStringLiteral("address"));
     const QCommandLineOption demo(QStringLiteral("demo"),
                                   QStringLiteral("Run against a simulated console, with a data folder of its own."));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QStringLiteral("With --demo: save a picture of the window to <file> once live values show, then end."),
         QStringLiteral("file"));
-    parser.addOptions({dataDir, demo, screenshot});
+    parser.addOptions({dataDir, bind, demo, screenshot});
 
     if (!parser.parse(arguments)) {
         QTextStream(stderr) << parser.errorText() << '\n';
         return 1;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        QTextStream(stdout) << parser.helpText();
+        // Read before the application object exists, which would name the program.
+        const QString program = arguments.isEmpty() ? QStringLiteral("skyrill") : QFileInfo(arguments.first()).fileName();
+        QTextStream(stdout) << parser.helpText().replace(QStringLiteral("<executable_name>"), program);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
         QTextStream(stderr) << "Unexpected argument: " << parser.positionalArguments().first() << '\n';
+        return 1;
+    }
+    if (parser.isSet(bind) && parser.isSet(demo)) {
+        QTextStream(stderr) << "--bind does not work with --demo: the simulated console answers on loopback.\n";
         return 1;
     }
     if (parser.isSet(screenshot) && !parser.isSet(demo)) {
@@ -38,6 +49,7 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
 
     ProgramOptions options;
     options.dataDir = parser.value(dataDir);
+    options.bindAddress = parser.value(bind);
     options.demo = parser.isSet(demo);
     options.screenshotPath = parser.value(screenshot);
     return options;

@@ -8,6 +8,7 @@
 // What the command line asks of this run.
 struct ProgramOptions {
     QString dataDir;        // --data-dir: instead of the per-user data folder
+    QString bindAddress;    // --bind: this local address instead of asking with the adapter picker
     bool demo = false;      // --demo: against a simulated console, with data of its own
     QString screenshotPath; // --screenshot FILE (with --demo): save the window once live values show, then end
 

@@ -1,5 +1,6 @@
 #include "app/CBrelvaneApp.h"
 #include "app/DemoSession.h"
+#include "app/LocalIP.h"
 #include "resources/AppIcon.h"
 
 #include <QApplication>
@@ -27,6 +28,17 @@ int main(int argc, char* argv[])
     CBrelvaneApp::Environment environment;
     environment.program = QApplication::applicationFilePath();
     environment.arguments = commandLine.mid(1);
+
+    if (!options.bindAddress.isEmpty()) {
+        if (!LocalAdapterTable().AdapterAddresses.contains(options.bindAddress)) {
+            QTextStream(stderr) << "No network adapter of this computer has the address " << options.bindAddress
+                                << ".\n";
+            return 1;
+        }
+        environment.dialogs.pickAdapter = [address = options.bindAddress](StationLink& link) {
+            return LocalIP::ChooseAddress(link, address);
+        };
+    }
 
     std::optional<DemoSession> demo;
     if (options.demo) {

@@ -43,6 +43,19 @@ TEST(LocalIPPicker, WithoutAnyAddressItConfirmsItselfUnseen)
     EXPECT_FALSE(link.DiscoveryDestination().has_value());
 }
 
+TEST(LocalIPPicker, AnAddressGivenBeforehandIsChosenOnlyWhenAnAdapterHasIt)
+{
+    StationLink link;
+    EXPECT_FALSE(LocalIP::ChooseAddress(link, QStringLiteral("172.16.0.9"), TwoAdapters));
+    EXPECT_TRUE(link.BindAddress().isEmpty());
+    EXPECT_FALSE(link.DiscoveryDestination().has_value());
+
+    EXPECT_TRUE(LocalIP::ChooseAddress(link, QStringLiteral("10.0.0.5"), TwoAdapters));
+    EXPECT_EQ(link.BindAddress(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(link.BroadcastIndex(), 1);
+    EXPECT_EQ(link.DiscoveryDestination(), std::optional<std::uint32_t>(0x0A0000FFU));
+}
+
 class ConsolePicker : public testing::Test {
 protected:
     void SetUp() override

@@ -1,0 +1,48 @@
+#include "app/ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::variant<ProgramOptions, int> Parse(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("skyrill"));
+    return ProgramOptions::Parse(arguments);
+}
+
+TEST(ProgramOptions, ReadsEachOption)
+{
+    const auto parsed = Parse({QStringLiteral("--data-dir"), QStringLiteral("station data"), QStringLiteral("--bind"),
+                               QStringLiteral("192.168.1.20")});
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed));
+    const auto& options = std::get<ProgramOptions>(parsed);
+    EXPECT_EQ(options.dataDir, QStringLiteral("station data"));
+    EXPECT_EQ(options.bindAddress, QStringLiteral("192.168.1.20"));
+    EXPECT_FALSE(options.demo);
+
+    const auto demo = Parse({QStringLiteral("--demo"), QStringLiteral("--screenshot"), QStringLiteral("shot.png")});
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(demo));
+    EXPECT_TRUE(std::get<ProgramOptions>(demo).demo);
+    EXPECT_EQ(std::get<ProgramOptions>(demo).screenshotPath, QStringLiteral("shot.png"));
+}
+
+TEST(ProgramOptions, EndsAtOnceForHelpAndForCommandLinesThatMakeNoSense)
+{
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {
+        {{QStringLiteral("--help")}, 0},
+        {{QStringLiteral("--bind"), QStringLiteral("10.0.0.5"), QStringLiteral("--demo")}, 1},
+        {{QStringLiteral("--screenshot"), QStringLiteral("shot.png")}, 1},
+        {{QStringLiteral("--no-such-option")}, 1},
+        {{QStringLiteral("stray")}, 1},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<int>(parsed)) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(std::get<int>(parsed), c.exitCode) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+} // namespace

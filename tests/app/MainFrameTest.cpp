@@ -1,4 +1,5 @@
 #include "RecordingBoxes.h"
+#include "RecordingJobs.h"
 
 #include "app/CBrelvaneApp.h"
 #include "app/CMainFrame.h"
@@ -38,13 +39,6 @@ InterfaceTexts Texts(const char* language)
     texts.Load(QString::fromLatin1(language));
     return texts;
 }
-
-// Sees the jobs the dialogs start.
-class RecordingJobs : public JobStarter {
-public:
-    void StartJob(JobKind kind, const StationData&) override { started.push_back(kind); }
-    std::vector<JobKind> started;
-};
 
 class MainFrame : public testing::Test {
 protected:
@@ -168,7 +162,7 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
         frame.CommandAction(c.command)->trigger();
         EXPECT_EQ(opened, QString::fromLatin1(c.dialog)) << c.command;
     }
-    EXPECT_TRUE(m_jobs.started.empty());
+    EXPECT_TRUE(m_jobs.Jobs().empty());
     EXPECT_FALSE(frame.RestartRequested());
 }
 

@@ -1,6 +1,6 @@
 #include "support/HistoryDatabase.h"
 #include "support/PdfProbe.h"
-#include "support/RecordingJobs.h"
+#include "RecordingJobs.h"
 #include "support/WaitFor.h"
 
 #include "app/InterfaceLanguage.h"

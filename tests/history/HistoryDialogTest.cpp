@@ -1,5 +1,5 @@
 #include "support/HistoryDatabase.h"
-#include "support/RecordingJobs.h"
+#include "RecordingJobs.h"
 #include "support/WaitFor.h"
 
 #include "app/InterfaceLanguage.h"
@@ -180,12 +180,12 @@ TEST_F(HistoryDialogTest, ClearMemoryStartsTheJobOnlyWhenConfirmed)
     m_block.Params.WindUnit = 3;
     m_dialog.Prepare(m_block);
     Click(History::ClearMemoryButton);
-    EXPECT_TRUE(m_jobs.started.isEmpty());
+    EXPECT_TRUE(m_jobs.Jobs().empty());
 
     m_database.Boxes().Answer(BoxResult::Ok);
     Click(History::ClearMemoryButton);
-    EXPECT_EQ(m_jobs.started, QList<JobKind>{JobKind::ClearMemory});
-    EXPECT_EQ(m_jobs.lastBlockUnits.WindUnit, 3);
+    EXPECT_EQ(m_jobs.Kinds(), std::vector<JobKind>{JobKind::ClearMemory});
+    EXPECT_EQ(m_jobs.Jobs().back().block.Params.WindUnit, 3);
     const auto boxes = m_database.Boxes().Take();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1].text, QStringLiteral("Are you sure to clear the Memory of the device?"));

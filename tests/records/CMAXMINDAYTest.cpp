@@ -1,11 +1,14 @@
+#include "EnglishTexts.h"
 #include "RecordingJobs.h"
-#include "tests/app/RecordingBoxes.h"
+#include "RecordingBoxes.h"
 
 #include "display/CMAXMINDAY.h"
 #include "resources/ControlId.h"
 #include "station/Units.h"
 
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -129,7 +132,7 @@ TEST_F(DailyMaxMin, ClearAsksThenStartsTheDailyClear)
     Open(StationData{});
     boxes.AnswerConfirmationsWith(BoxResult::Cancel);
     ClearButton()->click();
-    EXPECT_TRUE(jobs.started.isEmpty());
+    EXPECT_TRUE(jobs.Jobs().empty());
     EXPECT_TRUE(ClearButton()->isEnabled());
 
     boxes.AnswerConfirmationsWith(BoxResult::Ok);
@@ -137,8 +140,8 @@ TEST_F(DailyMaxMin, ClearAsksThenStartsTheDailyClear)
     ASSERT_EQ(boxes.Shown().size(), 2);
     EXPECT_EQ(boxes.Shown().back().text, QStringLiteral("Are you sure to clear the Max/Min Day?"));
     EXPECT_EQ(boxes.Shown().back().defaultButton, BoxResult::Cancel);
-    ASSERT_EQ(jobs.started.size(), 1);
-    EXPECT_EQ(jobs.started.front().kind, JobKind::ClearDayMaxMin);
+    ASSERT_EQ(jobs.Jobs().size(), 1U);
+    EXPECT_EQ(jobs.Jobs().front().kind, JobKind::ClearDayMaxMin);
     EXPECT_FALSE(ClearButton()->isEnabled());
 }
 

@@ -1,10 +1,13 @@
+#include "EnglishTexts.h"
 #include "RecordingJobs.h"
-#include "tests/app/RecordingBoxes.h"
+#include "RecordingBoxes.h"
 
 #include "display/CMaxMin.h"
 #include "resources/ControlId.h"
 #include "station/OleDate.h"
 #include "station/Units.h"
+
+#include <gtest/gtest.h>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -149,7 +152,7 @@ TEST_F(MaxMinRecords, ClearAskedAndCancelledChangesNothing)
     EXPECT_EQ(asked.icon, BoxIcon::Warning);
     EXPECT_EQ(asked.buttons, BoxButtons::OkCancel);
     EXPECT_EQ(asked.defaultButton, BoxResult::Cancel);
-    EXPECT_TRUE(jobs.started.isEmpty());
+    EXPECT_TRUE(jobs.Jobs().empty());
     EXPECT_TRUE(ClearButton()->isEnabled());
 }
 
@@ -158,9 +161,9 @@ TEST_F(MaxMinRecords, ClearConfirmedStartsTheResetOnceWithTheDialogsData)
     Open(SampleRecords(UnitCode::Celsius, UnitCode::Hectopascal, UnitCode::Millimetre));
     ClearButton()->click();
 
-    ASSERT_EQ(jobs.started.size(), 1);
-    EXPECT_EQ(jobs.started.front().kind, JobKind::ResetMaxMin);
-    EXPECT_EQ(jobs.started.front().block.MaxRecord.InTemp, 25.0F);
+    ASSERT_EQ(jobs.Jobs().size(), 1U);
+    EXPECT_EQ(jobs.Jobs().front().kind, JobKind::ResetMaxMin);
+    EXPECT_EQ(jobs.Jobs().front().block.MaxRecord.InTemp, 25.0F);
     EXPECT_FALSE(ClearButton()->isEnabled());
 
     // Opened again, the dialog offers Clear once more.

@@ -1,5 +1,6 @@
+#include "EnglishTexts.h"
 #include "RecordingJobs.h"
-#include "tests/app/RecordingBoxes.h"
+#include "RecordingBoxes.h"
 
 #include "display/CalRain.h"
 #include "link/ConsoleWriter.h"
@@ -7,6 +8,8 @@
 #include "resources/ControlId.h"
 #include "station/Units.h"
 #include "tools/simulator/ConsoleSimulator.h"
+
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,16 +74,16 @@ TEST_F(RainTotals, SavedTotalsAreTenthsOfAMillimetre)
         {UnitCode::Millimetre, "", 0.0F},       {UnitCode::Millimetre, "--.-", 0.0F},
     };
     for (const Case& c : cases) {
-        jobs.started.clear();
+        jobs.Clear();
         dialog.SetStationData(WithUnit(c.unit));
         for (const int edit : kEdits)
             Type(edit, QStringLiteral("0"));
         Type(kDay, QString::fromUtf8(c.typed));
         Save();
-        ASSERT_EQ(jobs.started.size(), 1) << c.typed;
-        EXPECT_EQ(jobs.started.front().kind, JobKind::WriteRainTotals);
-        EXPECT_NEAR(jobs.started.front().block.Current.RainDay, c.stored, 0.05F) << c.typed;
-        EXPECT_EQ(jobs.started.front().block.Current.RainWeek, 0.0F);
+        ASSERT_EQ(jobs.Jobs().size(), 1U) << c.typed;
+        EXPECT_EQ(jobs.Jobs().front().kind, JobKind::WriteRainTotals);
+        EXPECT_NEAR(jobs.Jobs().front().block.Current.RainDay, c.stored, 0.05F) << c.typed;
+        EXPECT_EQ(jobs.Jobs().front().block.Current.RainWeek, 0.0F);
     }
 }
 
@@ -109,7 +112,7 @@ TEST_F(RainTotals, ValuesOutsideTheLimitsGetTheRangeMessageAndNoJob)
         EXPECT_EQ(seen.Shown().front().icon, BoxIcon::Warning);
         EXPECT_EQ(seen.Shown().front().caption, QStringLiteral("Skyrill for WiFi"));
     }
-    EXPECT_TRUE(jobs.started.isEmpty());
+    EXPECT_TRUE(jobs.Jobs().empty());
 }
 
 TEST_F(RainTotals, SaveConfirmsAndCancelSendsNothing)
@@ -123,14 +126,14 @@ TEST_F(RainTotals, SaveConfirmsAndCancelSendsNothing)
     EXPECT_EQ(boxes.Shown().front().text, QStringLiteral("Do you want to save?"));
     EXPECT_EQ(boxes.Shown().front().buttons, BoxButtons::OkCancel);
     EXPECT_EQ(boxes.Shown().front().defaultButton, BoxResult::Cancel);
-    EXPECT_TRUE(jobs.started.isEmpty());
+    EXPECT_TRUE(jobs.Jobs().empty());
 
     // Each confirmed Save starts a job of its own, with the skip flag cleared.
     boxes.AnswerConfirmationsWith(BoxResult::Ok);
     Save();
     Save();
-    ASSERT_EQ(jobs.started.size(), 2);
-    EXPECT_EQ(jobs.started.front().block.SkipRainWrite, 0);
+    ASSERT_EQ(jobs.Jobs().size(), 2U);
+    EXPECT_EQ(jobs.Jobs().front().block.SkipRainWrite, 0);
 }
 
 // Runs the rain write at once, on the test's thread, against a simulated console.

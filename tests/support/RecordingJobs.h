@@ -4,7 +4,8 @@
 
 #include <vector>
 
-// Keeps every job a dialog starts, with the block it handed over.
+// Keeps every job a window starts, with the block it handed over, instead of
+// running it.
 class RecordingJobs : public JobStarter {
 public:
     struct Started {
@@ -15,6 +16,14 @@ public:
     void StartJob(JobKind kind, const StationData& block) override { m_started.push_back({kind, block}); }
 
     const std::vector<Started>& Jobs() const { return m_started; }
+    std::vector<JobKind> Kinds() const
+    {
+        std::vector<JobKind> kinds;
+        for (const Started& job : m_started)
+            kinds.push_back(job.kind);
+        return kinds;
+    }
+    void Clear() { m_started.clear(); }
 
 private:
     std::vector<Started> m_started;

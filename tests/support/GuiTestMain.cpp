@@ -2,7 +2,11 @@
 
 #include <QApplication>
 
-// The dialogs need an application object, and its name is the caption of their boxes.
+// Widget and painting tests need the application object (fonts, styles),
+// named as the program names it, since that name is the caption of the boxes.
+// They never need a display: without a platform named they draw offscreen,
+// also when the test listing runs them at build time without CTest's
+// environment.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

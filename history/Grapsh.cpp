@@ -12,16 +12,13 @@
 #include "store/DatabaseNames.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTimeEdit>
 
 namespace {
 
@@ -42,21 +39,14 @@ Grapsh::Grapsh(Services services, const StationData& block, QWidget* parent)
     resize(kMinimumSize);
     BuildControls();
     SetTexts();
-    const QDateTime now = QDateTime::currentDateTime();
-    HistoryControls::SetDateTime(m_startDate, m_startTime, now.addSecs(-3600));
-    HistoryControls::SetDateTime(m_endDate, m_endTime, now);
+    m_range->SetLastHour();
 }
 
 void Grapsh::BuildControls()
 {
     using HistoryControls::Place;
     Place<QGroupBox>(this, GroupBox, {10, 4, 780, 80});
-    Place<QLabel>(this, StartLabel, {20, 22, 95, 24});
-    Place<QLabel>(this, EndLabel, {20, 52, 95, 24});
-    m_startDate = HistoryControls::DatePicker(this, StartDate, {115, 22, 120, 24});
-    m_startTime = HistoryControls::TimePicker(this, StartTime, {240, 22, 95, 24});
-    m_endDate = HistoryControls::DatePicker(this, EndDate, {115, 52, 120, 24});
-    m_endTime = HistoryControls::TimePicker(this, EndTime, {240, 52, 95, 24});
+    m_range.emplace(this, StartLabel, EndLabel);
     m_quantity = Place<QComboBox>(this, Quantity, {355, 22, 170, 24});
 
     auto* search = HistoryControls::Button(this, SearchButton, {545, 21, 110, 26});
@@ -75,8 +65,7 @@ void Grapsh::SetTexts()
     namespace Text = HistoryTextId;
     const InterfaceTexts& texts = m_services.texts;
     setWindowTitle(texts.Text(Text::GraphCaption));
-    FindControl<QLabel>(this, StartLabel)->setText(texts.Text(Text::StartTime) + QLatin1Char(':'));
-    FindControl<QLabel>(this, EndLabel)->setText(texts.Text(Text::EndTime) + QLatin1Char(':'));
+    m_range->SetTexts(texts);
     FindControl<QPushButton>(this, SearchButton)->setText(texts.Text(Text::Search));
     FindControl<QPushButton>(this, ExportButton)->setText(texts.Text(Text::ExportAsImage));
     FindControl<QPushButton>(this, CancelButton)->setText(texts.Text(TextId::Cancel));
@@ -92,8 +81,7 @@ void Grapsh::OnSearch()
     for (int line = 0; line < kGraphSeriesCount; ++line)
         m_chart->Series(line).setVisible(true);
 
-    const auto range = HistoryRange::FromPickers(m_startDate->date(), m_startTime->time(), m_endDate->date(),
-                                                 m_endTime->time());
+    const auto range = m_range->Range();
     if (range.EndsBeforeStart()) {
         DialogMessages::ReportError(m_services.boxes, m_services.texts.Text(TextId::TimeError));
         return;

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "app/InterfaceTexts.h"
+#include "history/HistoryRangePickers.h"
 #include "station/StationData.h"
 
 #include <QDialog>
 
+#include <optional>
+
 class GraphChartView;
 class MessageBoxes;
 class QComboBox;
-class QDateEdit;
-class QTimeEdit;
 
 // The graph window: plots the stored records of one quantity over a time
 // range as up to four lines, with the value axis scaled and titled for the
@@ -22,10 +23,10 @@ public:
     static constexpr int kDialogId = 321;
     enum ControlId : int {
         ChartControl = 1220,
-        StartDate = 1212,
-        StartTime = 1213,
-        EndDate = 1214,
-        EndTime = 1215,
+        StartDate = HistoryRangePickers::kStartDate,
+        StartTime = HistoryRangePickers::kStartTime,
+        EndDate = HistoryRangePickers::kEndDate,
+        EndTime = HistoryRangePickers::kEndTime,
         StartLabel = 1224,
         EndLabel = 1225,
         Quantity = 1222,
@@ -65,10 +66,7 @@ private:
     Services m_services;
     StationData m_block;
 
-    QDateEdit* m_startDate = nullptr;
-    QTimeEdit* m_startTime = nullptr;
-    QDateEdit* m_endDate = nullptr;
-    QTimeEdit* m_endTime = nullptr;
+    std::optional<HistoryRangePickers> m_range;
     QComboBox* m_quantity = nullptr;
     GraphChartView* m_chart = nullptr;
 };

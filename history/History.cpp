@@ -14,17 +14,14 @@
 #include "station/OleDate.h"
 #include "store/DatabaseNames.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableView>
-#include <QTimeEdit>
 
 namespace {
 
@@ -55,12 +52,7 @@ void History::BuildControls()
 {
     using HistoryControls::Place;
     Place<QGroupBox>(this, GroupBox, {10, 4, 800, 80});
-    Place<QLabel>(this, StartLabel, {20, 22, 95, 24});
-    Place<QLabel>(this, EndLabel, {20, 52, 95, 24});
-    m_startDate = HistoryControls::DatePicker(this, StartDate, {115, 22, 120, 24});
-    m_startTime = HistoryControls::TimePicker(this, StartTime, {240, 22, 95, 24});
-    m_endDate = HistoryControls::DatePicker(this, EndDate, {115, 52, 120, 24});
-    m_endTime = HistoryControls::TimePicker(this, EndTime, {240, 52, 95, 24});
+    m_range.emplace(this, StartLabel, EndLabel);
 
     auto* search = HistoryControls::Button(this, SearchButton, {355, 21, 130, 26});
     auto* exportButton = HistoryControls::Button(this, ExportButton, {355, 51, 130, 26});
@@ -98,8 +90,7 @@ void History::SetTexts()
     namespace Text = HistoryTextId;
     const InterfaceTexts& texts = m_services.texts;
     setWindowTitle(texts.Text(Text::HistoryCaption));
-    FindControl<QLabel>(this, StartLabel)->setText(texts.Text(Text::StartTime) + QLatin1Char(':'));
-    FindControl<QLabel>(this, EndLabel)->setText(texts.Text(Text::EndTime) + QLatin1Char(':'));
+    m_range->SetTexts(texts);
     FindControl<QPushButton>(this, SearchButton)->setText(texts.Text(Text::Search));
     FindControl<QPushButton>(this, CancelButton)->setText(texts.Text(TextId::Cancel));
     FindControl<QPushButton>(this, ExportButton)->setText(texts.Text(Text::Export));
@@ -118,9 +109,7 @@ void History::Prepare(const StationData& block)
     CopyStationData(m_block, block);
     SetTexts();
 
-    const QDateTime now = QDateTime::currentDateTime();
-    HistoryControls::SetDateTime(m_startDate, m_startTime, now.addSecs(-3600));
-    HistoryControls::SetDateTime(m_endDate, m_endTime, now);
+    m_range->SetLastHour();
 
     m_units = HistoryUnitTexts::FromParams(m_block.Params);
     m_headers = HistoryHeaders::Build(m_services.texts, m_units);
@@ -140,8 +129,7 @@ QString History::DatabasePath() const
 
 void History::OnSearch()
 {
-    const auto range = HistoryRange::FromPickers(m_startDate->date(), m_startTime->time(), m_endDate->date(),
-                                                 m_endTime->time());
+    const auto range = m_range->Range();
     m_model->Clear();
     if (range.EndsBeforeStart()) {
         DialogMessages::ReportError(m_services.boxes, m_services.texts.Text(TextId::TimeError));

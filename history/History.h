@@ -2,6 +2,7 @@
 
 #include "app/InterfaceTexts.h"
 #include "history/HistoryHeaders.h"
+#include "history/HistoryRangePickers.h"
 #include "history/HistoryUnitTexts.h"
 #include "station/StationData.h"
 
@@ -9,15 +10,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HistoryExportTask;
 class HistoryTableModel;
 class JobStarter;
 class MessageBoxes;
-class QDateEdit;
 class QPushButton;
 class QTableView;
-class QTimeEdit;
 struct HistoryExportResult;
 
 // The history browser: lists the stored records of a time range, exports
@@ -30,10 +30,10 @@ class History : public QDialog {
 public:
     static constexpr int kDialogId = 320;
     enum ControlId : int {
-        StartDate = 1212,
-        StartTime = 1213,
-        EndDate = 1214,
-        EndTime = 1215,
+        StartDate = HistoryRangePickers::kStartDate,
+        StartTime = HistoryRangePickers::kStartTime,
+        EndDate = HistoryRangePickers::kEndDate,
+        EndTime = HistoryRangePickers::kEndTime,
         SearchButton = 1216,
         ExportButton = 1217,
         GroupBox = 1226,
@@ -91,10 +91,7 @@ private:
     HistoryUnitTexts m_units;
     HistoryHeaders m_headers;
 
-    QDateEdit* m_startDate = nullptr;
-    QTimeEdit* m_startTime = nullptr;
-    QDateEdit* m_endDate = nullptr;
-    QTimeEdit* m_endTime = nullptr;
+    std::optional<HistoryRangePickers> m_range;
     QPushButton* m_clearData = nullptr;
     QPushButton* m_clearMemory = nullptr;
     QTableView* m_list = nullptr;

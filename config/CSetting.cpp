@@ -192,15 +192,7 @@ void CSetting::BuildControls()
     ShowSwitchState(m_dst, dstState);
     ShowSwitchState(m_rcc, rccState);
 
-    auto* save = MakeControl<QPushButton>(this, 1, t.Text(TextId::Save));
-    auto* exit = MakeControl<QPushButton>(this, 2, t.Text(TextId::Exit));
-    save->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &CSetting::Save);
-    connect(exit, &QPushButton::clicked, this, &CSetting::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
+    auto* buttons = MakeSaveButtons(this, t.Text(TextId::Save), t.Text(TextId::Exit), &CSetting::Save);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(timeZoneGroup, 0, 0);

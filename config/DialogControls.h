@@ -4,7 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 #include <utility>
@@ -17,6 +20,23 @@ Control* MakeControl(QWidget* parent, int id, Args&&... args)
     auto* control = new Control(std::forward<Args>(args)..., parent);
     SetControlId(control, id);
     return control;
+}
+
+// The button row of a dialog that writes: Save (id 1, the default button),
+// then the button that closes without saving (id 2), both at the right.
+template <typename Dialog>
+QHBoxLayout* MakeSaveButtons(Dialog* dialog, const QString& saveText, const QString& closeText, void (Dialog::*save)())
+{
+    auto* saveButton = MakeControl<QPushButton>(dialog, 1, saveText);
+    auto* closeButton = MakeControl<QPushButton>(dialog, 2, closeText);
+    saveButton->setDefault(true);
+    QObject::connect(saveButton, &QPushButton::clicked, dialog, save);
+    QObject::connect(closeButton, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveButton);
+    buttons->addWidget(closeButton);
+    return buttons;
 }
 
 inline QComboBox* MakeList(QWidget* parent, int id, const QStringList& items)

@@ -97,15 +97,7 @@ void UploadInt::BuildControls()
     grid->addWidget(m_autoUpload, 7, 1);
     grid->setColumnMinimumWidth(1, 220);
 
-    auto* save = MakeControl<QPushButton>(this, 1, t.Text(TextId::Save));
-    auto* cancel = MakeControl<QPushButton>(this, 2, t.Text(TextId::Cancel));
-    save->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &UploadInt::Save);
-    connect(cancel, &QPushButton::clicked, this, &UploadInt::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    auto* buttons = MakeSaveButtons(this, t.Text(TextId::Save), t.Text(TextId::Cancel), &UploadInt::Save);
     grid->addLayout(buttons, 8, 0, 1, 2);
 }
 

@@ -147,15 +147,7 @@ void CAlarm::BuildControls()
         SetColumn(selectAll, {kTimeAlarmSwitchId, 1078, 1082, 1086, 1088, 1068, 1237, 1238, 1239});
     });
 
-    auto* save = MakeControl<QPushButton>(this, 1, t.Text(TextId::Save));
-    auto* exit = MakeControl<QPushButton>(this, 2, t.Text(TextId::Exit));
-    save->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &CAlarm::Save);
-    connect(exit, &QPushButton::clicked, this, &CAlarm::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
+    auto* buttons = MakeSaveButtons(this, t.Text(TextId::Save), t.Text(TextId::Exit), &CAlarm::Save);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(highLowGroup, 0, 0);

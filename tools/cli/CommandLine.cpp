@@ -1,6 +1,26 @@
 #include "tools/cli/CommandLine.h"
 
+#include "link/StationLink.h"
+
 namespace CommandLine {
+
+QList<QCommandLineOption> ConsoleOptions()
+{
+    return {
+        {kAddress, QStringLiteral("The console's IPv4 address."), QStringLiteral("A")},
+        {kConsolePort, QStringLiteral("The console's TCP port."), QStringLiteral("N"), QStringLiteral("45000")},
+    };
+}
+
+std::unique_ptr<StationLink> ConnectConsole(const QCommandLineParser& parser, quint16 port, QTextStream& err)
+{
+    auto link = std::make_unique<StationLink>(LinkOptions{.consolePort = port});
+    link->SetCurrentAddress(parser.value(kAddress));
+    if (link->ConnectStation())
+        return link;
+    err << "skyrill-cli: cannot connect to " << parser.value(kAddress) << ':' << port << '\n';
+    return nullptr;
+}
 
 bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err)
 {

@@ -3,7 +3,10 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
+
+class StationLink;
 
 // Small helpers the commands share for their options.
 namespace CommandLine {
@@ -16,5 +19,14 @@ std::optional<quint16> Port(const QCommandLineParser& parser, const QString& opt
 
 // The option's value as seconds (fractions allowed, not negative).
 std::optional<double> Seconds(const QCommandLineParser& parser, const QString& option, QTextStream& err);
+
+// --address A and --port N: the console a command talks to.
+inline const QString kAddress = QStringLiteral("address");
+inline const QString kConsolePort = QStringLiteral("port");
+QList<QCommandLineOption> ConsoleOptions();
+
+// A link to the console the options name, connected; nothing when the
+// console does not answer (err is told).
+std::unique_ptr<StationLink> ConnectConsole(const QCommandLineParser& parser, quint16 port, QTextStream& err);
 
 } // namespace CommandLine

@@ -12,25 +12,20 @@
 namespace {
 
 const QString kDataDir = QStringLiteral("data-dir");
-const QString kAddress = QStringLiteral("address");
-const QString kPort = QStringLiteral("port");
 
 } // namespace
 
 int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.addOptions({
-        {kDataDir, QStringLiteral("The folder of Tallowfen.db and Main.ini."), QStringLiteral("DIR")},
-        {kAddress, QStringLiteral("The console's IPv4 address."), QStringLiteral("A")},
-        {kPort, QStringLiteral("The console's TCP port."), QStringLiteral("N"), QStringLiteral("45000")},
-    });
+    parser.addOption({kDataDir, QStringLiteral("The folder of Tallowfen.db and Main.ini."), QStringLiteral("DIR")});
+    parser.addOptions(CommandLine::ConsoleOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    const auto port = CommandLine::Port(parser, kPort, err);
+    const auto port = CommandLine::Port(parser, CommandLine::kConsolePort, err);
     if (!port)
         return kExitUsage;
-    if (!parser.isSet(kDataDir) || !parser.isSet(kAddress)) {
+    if (!parser.isSet(kDataDir) || !parser.isSet(CommandLine::kAddress)) {
         err << "skyrill-cli: download needs --data-dir and --address\n";
         return kExitUsage;
     }
@@ -40,13 +35,10 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     ErrorStreamBoxes boxes(err);
     CBrelvaneDoc document(dataDirectory, boxes);
 
-    StationLink link({.consolePort = *port});
-    link.SetCurrentAddress(parser.value(kAddress));
-    if (!link.ConnectStation()) {
-        err << "skyrill-cli: cannot connect to " << parser.value(kAddress) << ':' << *port << '\n';
+    const auto link = CommandLine::ConnectConsole(parser, *port, err);
+    if (!link)
         return kExitFailure;
-    }
-    ConsoleReader reader(link);
+    ConsoleReader reader(*link);
     // As the program does before a download: the live pressures give the
     // relative pressure of the records, the settings the units stored with them.
     StationData live = document.Snapshot();
@@ -60,7 +52,7 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
         data.LiveAbsPressure = live.LiveAbsPressure;
     });
 
-    LinkHistoryConsole history(link, reader);
+    LinkHistoryConsole history(*link, reader);
     const int downloaded = document.DownloadHistory(history);
     const StationData block = document.Snapshot();
     if (downloaded == 0) {

@@ -10,37 +10,24 @@
 #include <array>
 #include <chrono>
 
-namespace {
-
-const QString kAddress = QStringLiteral("address");
-const QString kPort = QStringLiteral("port");
-
-} // namespace
-
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.addOptions({
-        {kAddress, QStringLiteral("The console's IPv4 address."), QStringLiteral("A")},
-        {kPort, QStringLiteral("The console's TCP port."), QStringLiteral("N"), QStringLiteral("45000")},
-    });
+    parser.addOptions(CommandLine::ConsoleOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    const auto port = CommandLine::Port(parser, kPort, err);
+    const auto port = CommandLine::Port(parser, CommandLine::kConsolePort, err);
     if (!port)
         return kExitUsage;
-    if (!parser.isSet(kAddress)) {
+    if (!parser.isSet(CommandLine::kAddress)) {
         err << "skyrill-cli: live needs --address\n";
         return kExitUsage;
     }
 
-    StationLink link({.consolePort = *port});
-    link.SetCurrentAddress(parser.value(kAddress));
-    if (!link.ConnectStation()) {
-        err << "skyrill-cli: cannot connect to " << parser.value(kAddress) << ':' << *port << '\n';
+    const auto link = CommandLine::ConnectConsole(parser, *port, err);
+    if (!link)
         return kExitFailure;
-    }
-    ConsoleReader reader(link);
+    ConsoleReader reader(*link);
     StationData block;
     std::array<std::uint8_t, kSettingsImageSize> image{};
     bool complete = true;

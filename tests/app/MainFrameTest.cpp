@@ -11,6 +11,7 @@
 #include "resources/ControlId.h"
 #include "config/PasswordVault.h"
 #include "display/CMaxMin.h"
+#include "history/History.h"
 #include "link/JobStarter.h"
 #include "link/StationLink.h"
 #include "store/CBrelvaneDoc.h"
@@ -45,7 +46,7 @@ protected:
     CMainFrame::Services Services(const char* language)
     {
         return {Texts(language), m_dir.filePath(QStringLiteral("Main.ini")), m_boxes, m_link, m_document, m_jobs,
-                m_vault, {}, {}};
+                m_vault, {}, [this] { ++m_resetRequests; }};
     }
 
     RecordingBoxes m_boxes;
@@ -53,6 +54,7 @@ protected:
     QTemporaryDir m_dir;
     CBrelvaneDoc m_document{m_dir.path(), m_boxes};
     RecordingJobs m_jobs;
+    int m_resetRequests = 0;
     PasswordVault m_vault{m_dir.filePath(QStringLiteral("upload-passwords.key"))};
 };
 
@@ -188,6 +190,17 @@ TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening
     EXPECT_EQ(shown[1].first, kept);
     EXPECT_EQ(shown[0].second, QStringLiteral("25.0 °C"));
     EXPECT_EQ(shown[1].second, QStringLiteral("18.5 °C"));
+}
+
+TEST_F(MainFrame, HistoryClearDataAsksThePollingWorkerToEmptyTheDatabase)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    WhenDialogOpens([](QWidget* dialog) {
+        FindControl<QPushButton>(dialog, History::ClearDataButton)->click(); // confirmed: the boxes answer OK
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    frame.CommandAction(CommandId::History)->trigger();
+    EXPECT_EQ(m_resetRequests, 1);
 }
 
 // A program run in folders of its own; the start-up dialogs are answered by the test.

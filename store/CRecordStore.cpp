@@ -86,12 +86,10 @@ int RequiredColumn(const SqliteStatement& row, std::string_view name)
     return column;
 }
 
-double ReadDouble(const SqliteStatement& row, int column) { return row.IsNull(column) ? 0.0 : row.Double(column); }
+// An empty (NULL) column reads as 0, as SQLite converts it.
+double ReadDouble(const SqliteStatement& row, int column) { return row.Double(column); }
 
-std::int32_t ReadInteger(const SqliteStatement& row, int column)
-{
-    return row.IsNull(column) ? 0 : static_cast<std::int32_t>(row.Integer(column));
-}
+std::int32_t ReadInteger(const SqliteStatement& row, int column) { return static_cast<std::int32_t>(row.Integer(column)); }
 
 double ReadDouble(const SqliteStatement& row, std::string_view name) { return ReadDouble(row, RequiredColumn(row, name)); }
 

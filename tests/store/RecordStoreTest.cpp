@@ -247,6 +247,24 @@ TEST_F(StoreTest, RecordRoundTripKeepsNoValueMarkersAsData)
     EXPECT_EQ(back.WindDirection, 65535);
 }
 
+TEST_F(StoreTest, EmptyColumnsOfARecordReadAsZero)
+{
+    {
+        SqliteConnection connection(DatabasePath());
+        connection.Execute("INSERT INTO Records (Time, OutTemp) VALUES (45000.5, 12.5)");
+    }
+    const auto page = m_store.ReadRangePage(0, At(2100, 1, 1), std::nullopt, 10);
+    ASSERT_TRUE(page);
+    ASSERT_THAT(page->records, SizeIs(1));
+    const WeatherRecord& back = page->records.front();
+    EXPECT_EQ(back.Time, 45000.5);
+    EXPECT_EQ(back.OutTemp, 12.5F);
+    EXPECT_EQ(back.InTemp, 0.0F);
+    EXPECT_EQ(back.RainTotals, 0.0F);
+    EXPECT_EQ(back.Interval, 0);
+    EXPECT_EQ(back.WindDirection, 0);
+}
+
 TEST_F(StoreTest, AppendWithoutARecordFailsWithTwo)
 {
     m_store.m_pRecord = nullptr;

@@ -13,6 +13,7 @@
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QImageWriter>
@@ -99,6 +100,8 @@ void BM_Graph4x500kToJpeg(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         FindControl<QPushButton>(&dialog, Grapsh::SearchButton)->click();
+        while (dialog.Loading())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         dialog.ExportTo(jpegPath);
         reducedMs = Milliseconds(Clock::now() - start);
         state.SetIterationTime(reducedMs / 1000.0);

@@ -64,7 +64,7 @@ ColumnExtremes GraphSeries::ExtremesOf(const QString& column, const GraphQuantit
 }
 
 std::optional<GraphSeries> GraphSeries::Load(CRecordStore& store, HistoryRange range, const GraphQuantityPlan& plan,
-                                             const DownloadParams& units)
+                                             const DownloadParams& units, const std::stop_token& stop)
 {
     std::array<Line, kGraphSeriesCount> lines;
     bool anyLine = false;
@@ -89,6 +89,8 @@ std::optional<GraphSeries> GraphSeries::Load(CRecordStore& store, HistoryRange r
 
     std::optional<RangeKey> after;
     do {
+        if (stop.stop_requested())
+            return std::nullopt;
         const auto page = store.ReadRangePage(range.from, range.to, after, kRecordsPerRead);
         if (!page)
             return std::nullopt;

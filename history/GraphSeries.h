@@ -6,6 +6,8 @@
 #include "history/SeriesDecimation.h"
 
 #include <array>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 class CRecordStore;
@@ -22,7 +24,8 @@ struct GraphSeries {
 
     // Reads the range once and gathers each line's points: the records whose
     // column holds a value, oldest first, at the precision the value shows.
-    // Nothing when the database could not be read (the store has said why).
+    // Nothing when the database could not be read (the store has said why)
+    // or when a stop was requested.
     static std::optional<GraphSeries> Load(CRecordStore& store, HistoryRange range, const GraphQuantityPlan& plan,
-                                           const DownloadParams& units);
+                                           const DownloadParams& units, const std::stop_token& stop = {});
 };

@@ -8,7 +8,6 @@
 #include "history/HistoryRange.h"
 #include "history/HistoryTextId.h"
 #include "resources/ControlId.h"
-#include "store/CRecordStore.h"
 #include "store/DatabaseNames.h"
 
 #include <QComboBox>
@@ -94,11 +93,21 @@ void Grapsh::Plot(double from, double to)
     const auto quantity = static_cast<GraphQuantity>(m_quantity->currentIndex());
     const auto plan = GraphQuantityPlan::For(quantity, m_services.texts);
     m_chart->ClearPoints(from, to);
+    // A load still running for an earlier search stops here; its lines are never shown.
+    m_load.reset();
+    m_load = std::make_unique<GraphLoad>(
+        QDir(m_services.dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)),
+        m_services.boxes, HistoryRange{from, to}, plan, m_block.Params,
+        [this, quantity, plan](std::optional<GraphSeries> series) { Show(quantity, plan, std::move(series)); });
+}
 
-    CRecordStore store(m_services.boxes);
-    std::optional<GraphSeries> series;
-    if (store.Open(QDir(m_services.dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName))) == 0)
-        series = GraphSeries::Load(store, {from, to}, plan, m_block.Params);
+bool Grapsh::Loading() const
+{
+    return m_load && !m_load->Finished();
+}
+
+void Grapsh::Show(GraphQuantity quantity, const GraphQuantityPlan& plan, std::optional<GraphSeries> series)
+{
     // Without data the chart still gets its titles and the usual axis range.
     if (!series)
         series.emplace();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/InterfaceTexts.h"
+#include "history/GraphLoad.h"
 #include "history/HistoryRangePickers.h"
 #include "station/StationData.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class GraphChartView;
@@ -50,6 +52,8 @@ public:
     void ExportTo(const QString& path);
 
     GraphChartView& Chart() const { return *m_chart; }
+    // Whether the lines of the last search are still being read.
+    bool Loading() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -61,7 +65,9 @@ private:
     void SetTexts();
     void OnSearch();
     void OnExport();
+    // Starts reading the lines of the range; they are shown when read.
     void Plot(double from, double to);
+    void Show(GraphQuantity quantity, const GraphQuantityPlan& plan, std::optional<GraphSeries> series);
 
     Services m_services;
     StationData m_block;
@@ -69,4 +75,5 @@ private:
     std::optional<HistoryRangePickers> m_range;
     QComboBox* m_quantity = nullptr;
     GraphChartView* m_chart = nullptr;
+    std::unique_ptr<GraphLoad> m_load;
 };

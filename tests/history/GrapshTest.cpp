@@ -1,4 +1,5 @@
 #include "support/HistoryDatabase.h"
+#include "support/WaitFor.h"
 
 #include "app/InterfaceLanguage.h"
 #include "history/GraphChartView.h"
@@ -49,7 +50,14 @@ protected:
         m_dialog->show(); // laid out as on the screen (offscreen)
     }
 
+    // Plots and waits until the lines are shown.
     void Plot(GraphQuantity quantity, double from = Start(), double to = End())
+    {
+        Search(quantity, from, to);
+        ASSERT_TRUE(WaitFor([this] { return !m_dialog->Loading(); }));
+    }
+
+    void Search(GraphQuantity quantity, double from = Start(), double to = End())
     {
         const auto set = [this](int dateId, int timeId, double serial) {
             const QDateTime value = OleDate::ToQDateTime(serial);
@@ -198,6 +206,32 @@ TEST_F(GrapshTest, TimeErrorLeavesThePlotAsItWas)
     EXPECT_EQ(Points(0), 30);
     EXPECT_EQ(Chart().chart()->title(), QStringLiteral("Rainfall"));
     EXPECT_TRUE(Chart().chart()->legend()->isVisible()); // shown before the range was checked
+}
+
+TEST_F(GrapshTest, ASearchMadeWhileAnotherIsReadShowsOnlyTheLast)
+{
+    m_database.Add(HistoryDatabase::Minutes(Start() + 1e-4, 6000));
+    Open();
+    Search(GraphQuantity::Humidity, Start(), Start() + 5.0);
+    Plot(GraphQuantity::Rainfall, Start(), Start() + 5.0);
+    for (int round = 0; round < 20; ++round) // an earlier load's result must not arrive late
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Chart().chart()->title(), QStringLiteral("Rainfall"));
+    EXPECT_EQ(Chart().AllPoints(0).size(), 6000U);
+    EXPECT_TRUE(m_database.Boxes().Take().isEmpty());
+}
+
+TEST_F(GrapshTest, AnUnreadableDatabaseIsReportedWhenTheReadingEnds)
+{
+    QFile garbage(m_database.Path());
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    Open();
+    Plot(GraphQuantity::Temperature);
+    EXPECT_EQ(m_database.Boxes().Take().size(), 1);
+    EXPECT_EQ(Points(0), 0);
+    EXPECT_EQ(Chart().chart()->title(), QStringLiteral("Outdoor Temperature"));
 }
 
 TEST_F(GrapshTest, LongRangesAreDrawnReducedButKeptWhole)

@@ -11,8 +11,10 @@ void Walk(const std::stop_token& stop, const QString& databasePath, MessageBoxes
           int pageRows, const HistoryPageWalker::PagesFound& pagesFound)
 {
     CRecordStore store(boxes);
-    if (store.Open(databasePath) != 0)
+    if (store.Open(databasePath) != 0) {
+        pagesFound({}, true);
         return;
+    }
     std::vector<RangeKey> found;
     std::optional<RangeKey> after;
     do {
@@ -22,20 +24,20 @@ void Walk(const std::stop_token& stop, const QString& databasePath, MessageBoxes
         after = page->next;
         if (after)
             found.push_back(*after);
-        if (found.size() == kPagesPerReport || (!after && !found.empty())) {
-            pagesFound(std::move(found));
+        if (found.size() == kPagesPerReport) {
+            pagesFound(std::move(found), false);
             found.clear();
         }
     } while (after && !stop.stop_requested());
+    pagesFound(std::move(found), true);
 }
 
 } // namespace
 
-HistoryPageWalker::HistoryPageWalker(QString databasePath, MessageBoxes& boxes, HistoryRange range, int pageRows,
-                                     PagesFound pagesFound)
-    : m_thread([path = std::move(databasePath), &boxes, range, pageRows,
+HistoryPageWalker::HistoryPageWalker(QString databasePath, HistoryRange range, int pageRows, PagesFound pagesFound)
+    : m_thread([this, path = std::move(databasePath), range, pageRows,
                 pagesFound = std::move(pagesFound)](const std::stop_token& stop) {
-        Walk(stop, path, boxes, range, pageRows, pagesFound);
+        Walk(stop, path, m_boxes, range, pageRows, pagesFound);
     })
 {
 }

@@ -70,10 +70,10 @@ void HistoryTableModel::ShowRange(const QString& databasePath, HistoryRange rang
         if (m_rowCount > kPageRows) {
             const unsigned search = m_search;
             m_walker = std::make_unique<HistoryPageWalker>(
-                databasePath, m_boxes, range, kPageRows, [this, search](std::vector<RangeKey> pageStarts) {
+                databasePath, range, kPageRows, [this, search](std::vector<RangeKey> pageStarts, bool last) {
                     QMetaObject::invokeMethod(
-                        this, [this, search, starts = std::move(pageStarts)]() mutable {
-                            AddPageStarts(search, std::move(starts));
+                        this, [this, search, last, starts = std::move(pageStarts)]() mutable {
+                            AddPageStarts(search, std::move(starts), last);
                         },
                         Qt::QueuedConnection);
                 });
@@ -102,10 +102,12 @@ bool HistoryTableModel::AllPagesFound() const
     return static_cast<int>(m_pageStarts.size()) >= pages - 1;
 }
 
-void HistoryTableModel::AddPageStarts(unsigned search, std::vector<RangeKey> pageStarts)
+void HistoryTableModel::AddPageStarts(unsigned search, std::vector<RangeKey> pageStarts, bool lastPages)
 {
     if (search != m_search)
         return;
+    if (lastPages)
+        m_walker->ShowKeptBoxes(m_boxes);
     m_pageStarts.insert(m_pageStarts.end(), pageStarts.begin(), pageStarts.end());
     const int reachable = static_cast<int>(m_pageStarts.size());
     for (auto page = m_awaitedPages.begin(); page != m_awaitedPages.end() && *page <= reachable;) {

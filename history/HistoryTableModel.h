@@ -54,7 +54,7 @@ public:
 
 private:
     void StopWalking();
-    void AddPageStarts(unsigned search, std::vector<RangeKey> pageStarts);
+    void AddPageStarts(unsigned search, std::vector<RangeKey> pageStarts, bool lastPages);
     const HistoryPage* Page(int page) const;
     HistoryPage ReadPage(int page) const;
 

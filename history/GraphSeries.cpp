@@ -67,18 +67,18 @@ std::optional<GraphSeries> GraphSeries::Load(CRecordStore& store, HistoryRange r
                                              const DownloadParams& units, const std::stop_token& stop)
 {
     std::array<Line, kGraphSeriesCount> lines;
-    bool anyLine = false;
+    QStringList columns; // only these are read: a plot reads every record of its range
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const QString& column = plan.series[line].column;
         lines[line].read = ReaderOf(column);
         if (lines[line].read != nullptr) {
             lines[line].shown.emplace(column, units);
-            anyLine = true;
+            columns.append(column);
         }
     }
 
     GraphSeries series;
-    if (!anyLine)
+    if (columns.isEmpty())
         return series;
     const auto count = store.CountRange(range.from, range.to);
     if (!count)
@@ -91,7 +91,7 @@ std::optional<GraphSeries> GraphSeries::Load(CRecordStore& store, HistoryRange r
     do {
         if (stop.stop_requested())
             return std::nullopt;
-        const auto page = store.ReadRangePage(range.from, range.to, after, kRecordsPerRead);
+        const auto page = store.ReadRangePage(range.from, range.to, after, kRecordsPerRead, columns);
         if (!page)
             return std::nullopt;
         for (const WeatherRecord& record : page->records) {

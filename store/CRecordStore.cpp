@@ -104,22 +104,29 @@ std::int32_t ReadInteger(const SqliteStatement& row, std::string_view name)
 // differently.
 class RecordColumns {
 public:
-    explicit RecordColumns(const SqliteStatement& row)
+    // everyField: each field must be in the result; otherwise those missing
+    // are not read.
+    RecordColumns(const SqliteStatement& row, bool everyField)
         : m_time(RequiredColumn(row, Records::Time))
     {
+        const auto find = [&row, everyField](std::string_view name) {
+            return everyField ? RequiredColumn(row, name) : row.ColumnIndex(name);
+        };
         for (std::size_t i = 0; i < m_integers.size(); ++i)
-            m_integers[i] = RequiredColumn(row, kIntegersRead[i].column);
+            m_integers[i] = find(kIntegersRead[i].column);
         for (std::size_t i = 0; i < m_singles.size(); ++i)
-            m_singles[i] = RequiredColumn(row, kSingles[i].column);
+            m_singles[i] = find(kSingles[i].column);
     }
 
     void Read(const SqliteStatement& row, WeatherRecord& record) const
     {
         record.Time = ReadDouble(row, m_time);
         for (std::size_t i = 0; i < m_integers.size(); ++i)
-            record.*kIntegersRead[i].field = ReadInteger(row, m_integers[i]);
+            if (m_integers[i] >= 0)
+                record.*kIntegersRead[i].field = ReadInteger(row, m_integers[i]);
         for (std::size_t i = 0; i < m_singles.size(); ++i)
-            record.*kSingles[i].field = static_cast<float>(ReadDouble(row, m_singles[i]));
+            if (m_singles[i] >= 0)
+                record.*kSingles[i].field = static_cast<float>(ReadDouble(row, m_singles[i]));
     }
 
 private:
@@ -140,6 +147,24 @@ std::string ColumnList(bool asParameters)
 }
 
 std::string RangeCondition() { return Quoted(Records::Time) + " > :from AND " + Quoted(Records::Time) + " <= :to"; }
+
+// The result columns of a page: every column, or the time and those named
+// (each must be a column of Records).
+std::string SelectedColumns(const QStringList& columns)
+{
+    if (columns.isEmpty())
+        return "*";
+    std::string list = Quoted(Records::Time);
+    for (const QString& column : columns) {
+        const QByteArray latin1 = column.toLatin1();
+        const std::string_view name(latin1.constData(), static_cast<std::size_t>(latin1.size()));
+        const auto known = std::ranges::find(Records::kAll, name, &Records::Column::name);
+        if (known == Records::kAll.end())
+            throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(column));
+        list += ", " + Quoted(known->name);
+    }
+    return list;
+}
 
 std::string FromRecords() { return " FROM " + Quoted(kRecords) + " WHERE "; }
 
@@ -534,14 +559,14 @@ std::optional<long long> CRecordStore::CountRange(double from, double to)
 }
 
 std::optional<RecordPage> CRecordStore::ReadRangePage(double from, double to, const std::optional<RangeKey>& after,
-                                                      int limit)
+                                                      int limit, const QStringList& columns)
 {
     std::optional<RecordPage> page;
     Run([&] {
         // After a page the range restarts at the last row's time, so the index
         // seeks straight to it; rows of that same time are told apart by rowid.
         const std::string time = Quoted(Records::Time);
-        auto query = Prepare("SELECT rowid AS " + Quoted("RecordRowId") + ", *" + FromRecords()
+        auto query = Prepare("SELECT rowid AS " + Quoted("RecordRowId") + ", " + SelectedColumns(columns) + FromRecords()
                              + (after ? time + " >= :after AND " + time + " <= :to AND (" + time
                                             + " > :after OR rowid > :afterRow)"
                                       : RangeCondition())
@@ -558,12 +583,12 @@ std::optional<RecordPage> CRecordStore::ReadRangePage(double from, double to, co
         RecordPage result;
         result.records.reserve(static_cast<std::size_t>(std::clamp(limit, 0, kLargestReservedPage)));
         RangeKey last;
-        std::optional<RecordColumns> columns;
+        std::optional<RecordColumns> fields;
         while (query->Step()) {
-            if (!columns)
-                columns.emplace(*query);
+            if (!fields)
+                fields.emplace(*query, columns.isEmpty());
             WeatherRecord& record = result.records.emplace_back();
-            columns->Read(*query, record);
+            fields->Read(*query, record);
             last = {record.Time, query->Integer(0)};
         }
         if (limit > 0 && static_cast<int>(result.records.size()) == limit)

@@ -6,6 +6,7 @@
 #include "store/RecordPage.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
@@ -102,7 +103,10 @@ public:
     // Paging through a time range (from < Time <= to) without loading it whole.
     std::optional<long long> CountRange(double from, double to);
     // Up to `limit` records after `after` (from the start of the range when empty).
-    std::optional<RecordPage> ReadRangePage(double from, double to, const std::optional<RangeKey>& after, int limit);
+    // With `columns` (names of Records columns) only the time and those are
+    // read; the record's other fields keep their defaults.
+    std::optional<RecordPage> ReadRangePage(double from, double to, const std::optional<RangeKey>& after, int limit,
+                                            const QStringList& columns = {});
 
     // Set by the user of the store before operations that need them; not owned.
     WeatherRecord* m_pRecord = nullptr;

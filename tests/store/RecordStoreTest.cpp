@@ -265,6 +265,25 @@ TEST_F(StoreTest, EmptyColumnsOfARecordReadAsZero)
     EXPECT_EQ(back.WindDirection, 0);
 }
 
+TEST_F(StoreTest, APageOfChosenColumnsReadsOnlyThoseAndRefusesUnknownNames)
+{
+    {
+        SqliteConnection connection(DatabasePath());
+        connection.Execute("INSERT INTO Records (Time, OutTemp, InTemp, InHumi) VALUES (45000.5, 12.5, 21.0, 40)");
+    }
+    const auto page = m_store.ReadRangePage(0, At(2100, 1, 1), std::nullopt, 10, {QStringLiteral("OutTemp")});
+    ASSERT_TRUE(page);
+    ASSERT_THAT(page->records, SizeIs(1));
+    EXPECT_EQ(page->records.front().Time, 45000.5);
+    EXPECT_EQ(page->records.front().OutTemp, 12.5F);
+    EXPECT_EQ(page->records.front().InTemp, WeatherRecord{}.InTemp);
+    EXPECT_EQ(page->records.front().InHumi, WeatherRecord{}.InHumi);
+    EXPECT_THAT(m_boxes.Take(), SizeIs(0));
+
+    EXPECT_FALSE(m_store.ReadRangePage(0, At(2100, 1, 1), std::nullopt, 10, {QStringLiteral("Time\" FROM Param --")}));
+    EXPECT_THAT(m_boxes.Take(), SizeIs(1));
+}
+
 TEST_F(StoreTest, AppendWithoutARecordFailsWithTwo)
 {
     m_store.m_pRecord = nullptr;

@@ -5,6 +5,7 @@
 #include "store/FormatRecordRow.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 namespace {
 
@@ -64,7 +65,7 @@ void HistoryTableModel::ShowRange(const QString& databasePath, HistoryRange rang
     m_rowCount = 0;
     ++m_search;
 
-    m_store = std::make_unique<CRecordStore>(m_boxes);
+    m_store = std::make_unique<CRecordStore>(m_storeBoxes);
     if (m_store->Open(databasePath) == 0) {
         m_rowCount = static_cast<int>(m_store->CountRange(range.from, range.to).value_or(0));
         if (m_rowCount > kPageRows) {
@@ -80,6 +81,7 @@ void HistoryTableModel::ShowRange(const QString& databasePath, HistoryRange rang
         }
     }
     endResetModel();
+    m_storeBoxes.ShowKept(m_boxes);
 }
 
 void HistoryTableModel::Clear()
@@ -135,8 +137,10 @@ HistoryPage HistoryTableModel::ReadPage(int page) const
     const std::optional<RangeKey> after =
         page == 0 ? std::nullopt : std::optional<RangeKey>(m_pageStarts[static_cast<std::size_t>(page - 1)]);
     auto read = m_store->ReadRangePage(m_range.from, m_range.to, after, kPageRows);
-    if (!read)
+    if (!read) {
+        QTimer::singleShot(0, this, [this] { m_storeBoxes.ShowKept(m_boxes); });
         return content;
+    }
     // Rows stored after the search stay out of the list.
     const auto rows = std::min<std::size_t>(read->records.size(), static_cast<std::size_t>(m_rowCount - page * kPageRows));
     content.records.assign(read->records.begin(), read->records.begin() + static_cast<std::ptrdiff_t>(rows));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/DeferredMessageBoxes.h"
 #include "history/HistoryPageCache.h"
 #include "history/HistoryRange.h"
 #include "station/DownloadParams.h"
@@ -59,6 +60,9 @@ private:
     HistoryPage ReadPage(int page) const;
 
     MessageBoxes& m_boxes;
+    // Pages are read while the list paints, where no box may open: the
+    // store's boxes wait here and show once the painting is over.
+    mutable DeferredMessageBoxes m_storeBoxes;
     QStringList m_headers;
     std::unique_ptr<CRecordStore> m_store;
     HistoryRange m_range;

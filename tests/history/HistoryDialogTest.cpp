@@ -97,6 +97,17 @@ TEST_F(HistoryDialogTest, StartIsExcludedAndEndIncluded)
     EXPECT_EQ(ShownTexts(), QStringList());
 }
 
+TEST_F(HistoryDialogTest, AnUnreadableDatabaseIsReportedAndListsNothing)
+{
+    QFile garbage(m_database.Path());
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    Search(HistoryDatabase::At(2026, 12, 14), HistoryDatabase::At(2026, 12, 15));
+    EXPECT_EQ(m_dialog.Model().rowCount(), 0);
+    EXPECT_EQ(m_database.Boxes().Take().size(), 1);
+}
+
 TEST_F(HistoryDialogTest, StartEqualToEndIsAnEmptyListWithoutError)
 {
     m_database.Add({HistoryDatabase::RecordAt(Start(), 1)});

@@ -1,6 +1,7 @@
 #include "app/CBrelvaneApp.h"
 #include "app/DemoSession.h"
 #include "app/LocalIP.h"
+#include "app/TerminationSignals.h"
 #include "resources/AppIcon.h"
 
 #include <QApplication>
@@ -55,6 +56,9 @@ int main(int argc, char* argv[])
         demo->PrepareDataFolder(program.DataDir());
     if (!program.InitInstance())
         return 0;
+    // Shutdown and logout end the program as closing its window does.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &application, &QCoreApplication::quit);
     if (!options.screenshotPath.isEmpty())
         DemoSession::SaveScreenshotWhenLive(program, options.screenshotPath);
     return QApplication::exec();

@@ -2,7 +2,7 @@
 
 #include "app/InterfaceTexts.h"
 #include "app/TextId.h"
-#include "config/DialogBoxes.h"
+#include "app/DialogBoxes.h"
 #include "config/DialogControls.h"
 
 #include <QCheckBox>

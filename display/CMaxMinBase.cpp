@@ -1,12 +1,12 @@
 #include "display/CMaxMinBase.h"
 
+#include "app/DialogBoxes.h"
 #include "app/InterfaceTexts.h"
 #include "app/TextId.h"
 #include "resources/AppIcon.h"
 #include "resources/ControlId.h"
 #include "station/MessageBoxes.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,13 +112,7 @@ void CMaxMinBase::Fill()
 
 void CMaxMinBase::Clear()
 {
-    MessageBoxRequest confirmation;
-    confirmation.text = m_texts.Text(m_settings.confirmationText);
-    confirmation.caption = QCoreApplication::applicationName();
-    confirmation.icon = BoxIcon::Warning;
-    confirmation.buttons = BoxButtons::OkCancel;
-    confirmation.defaultButton = BoxResult::Cancel;
-    if (m_boxes.Show(confirmation) != BoxResult::Ok)
+    if (!DialogBoxes::Confirm(m_boxes, m_texts.Text(m_settings.confirmationText)))
         return;
     // One clearing per opening: the job reports its outcome itself.
     m_clear->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "display/CalRain.h"
 
+#include "app/DialogBoxes.h"
 #include "app/InterfaceTexts.h"
 #include "app/TextId.h"
 #include "link/JobStarter.h"
@@ -9,7 +10,6 @@
 #include "station/Units.h"
 #include "station/ValueText.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <initializer_list>
 
 namespace {
 
@@ -45,33 +44,9 @@ constexpr std::array<RainRow, CalRain::kRowCount> kRows{{
 // The highest total the console's 16-bit word of tenths of a millimetre takes, per unit.
 double HighestTotal(int rainUnit) { return rainUnit == UnitCode::Inch ? 236.22 : 6000.0; }
 
-// The stored texts take their values in printf style: each "%s" in turn.
-QString FillPlaceholders(QString text, std::initializer_list<QString> values)
-{
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        const qsizetype at = text.indexOf(QStringLiteral("%s"), from);
-        if (at < 0)
-            break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
-}
 
 // A text that is not a number counts as 0, as an empty box does.
 double TypedNumber(const QLineEdit* edit) { return edit->text().trimmed().toDouble(); }
-
-MessageBoxRequest Box(const QString& text, BoxButtons buttons)
-{
-    MessageBoxRequest box;
-    box.text = text;
-    box.caption = QCoreApplication::applicationName();
-    box.icon = BoxIcon::Warning;
-    box.buttons = buttons;
-    box.defaultButton = buttons == BoxButtons::OkCancel ? BoxResult::Cancel : BoxResult::Ok;
-    return box;
-}
 
 } // namespace
 
@@ -145,7 +120,7 @@ void CalRain::Save()
     }
     if (!WithinLimits())
         return;
-    if (m_boxes.Show(Box(m_texts.Text(TextId::DoYouWantToSave), BoxButtons::OkCancel)) != BoxResult::Ok)
+    if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
         return;
     m_jobs.StartJob(JobKind::WriteRainTotals, m_data);
 }
@@ -157,9 +132,10 @@ bool CalRain::WithinLimits()
         const double typed = TypedNumber(FindControl<QLineEdit>(this, row.editId));
         if (typed >= 0.0 && typed <= highest)
             continue;
-        const QString range = FillPlaceholders(m_texts.Text(TextId::RangeOfValues),
-                                               {QString::number(0.0, 'f', 2), QString::number(highest, 'f', 2)});
-        m_boxes.Show(Box(m_texts.Text(kRainfall) + range, BoxButtons::Ok));
+        DialogBoxes::WarnRange(m_boxes,
+                               DialogBoxes::RangeText(m_texts, m_texts.Text(kRainfall), QString::number(0.0, 'f', 2),
+                                                      QString::number(highest, 'f', 2)),
+                               DialogBoxes::ProgramCaption());
         return false;
     }
     return true;

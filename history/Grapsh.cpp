@@ -1,7 +1,7 @@
 #include "history/Grapsh.h"
 
 #include "app/TextId.h"
-#include "history/DialogMessages.h"
+#include "app/DialogBoxes.h"
 #include "history/GraphChartView.h"
 #include "history/GraphSeries.h"
 #include "history/HistoryControls.h"
@@ -82,7 +82,7 @@ void Grapsh::OnSearch()
 
     const auto range = m_range->Range();
     if (range.EndsBeforeStart()) {
-        DialogMessages::ReportError(m_services.boxes, m_services.texts.Text(TextId::TimeError));
+        DialogBoxes::ReportError(m_services.boxes, m_services.texts.Text(TextId::TimeError));
         return;
     }
     Plot(range.from, range.to);
@@ -144,9 +144,9 @@ void Grapsh::ExportTo(const QString& path)
 {
     QString error;
     if (m_chart->SaveJpeg(path, error))
-        DialogMessages::Inform(m_services.boxes, m_services.texts.Text(TextId::ExportSucceeded));
+        DialogBoxes::Inform(m_services.boxes, m_services.texts.Text(TextId::ExportSucceeded));
     else
-        DialogMessages::ReportError(m_services.boxes, m_services.texts.Text(TextId::Failure) + QLatin1Char('\n') + error);
+        DialogBoxes::ReportError(m_services.boxes, m_services.texts.Text(TextId::Failure) + QLatin1Char('\n') + error);
 }
 
 void Grapsh::PlaceChart()

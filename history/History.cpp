@@ -2,7 +2,7 @@
 
 #include "app/PrivateProfile.h"
 #include "app/TextId.h"
-#include "history/DialogMessages.h"
+#include "app/DialogBoxes.h"
 #include "history/ExportStoredHistory.h"
 #include "history/HistoryControls.h"
 #include "history/HistoryExportTask.h"
@@ -132,7 +132,7 @@ void History::OnSearch()
     const auto range = m_range->Range();
     m_model->Clear();
     if (range.EndsBeforeStart()) {
-        DialogMessages::ReportError(m_services.boxes, m_services.texts.Text(TextId::TimeError));
+        DialogBoxes::ReportError(m_services.boxes, m_services.texts.Text(TextId::TimeError));
         return;
     }
     m_model->ShowRange(DatabasePath(), range, m_block.Params);
@@ -175,10 +175,10 @@ void History::OnExportFinished(const HistoryExportResult& result)
     m_export.reset();
     switch (result.status) {
     case HistoryExportResult::Status::Written:
-        DialogMessages::Inform(m_services.boxes, m_services.texts.Text(TextId::ExportSucceeded));
+        DialogBoxes::Inform(m_services.boxes, m_services.texts.Text(TextId::ExportSucceeded));
         break;
     case HistoryExportResult::Status::Failed:
-        DialogMessages::ReportError(m_services.boxes,
+        DialogBoxes::ReportError(m_services.boxes,
                                     m_services.texts.Text(TextId::Failure) + QStringLiteral("\n") + result.error);
         break;
     case HistoryExportResult::Status::NothingToWrite:
@@ -189,10 +189,10 @@ void History::OnExportFinished(const HistoryExportResult& result)
 
 void History::OnClearData()
 {
-    if (!DialogMessages::Confirm(m_services.boxes, m_services.texts.Text(HistoryTextId::ClearDatabaseQuestion)))
+    if (!DialogBoxes::Confirm(m_services.boxes, m_services.texts.Text(HistoryTextId::ClearDatabaseQuestion)))
         return;
     m_services.requestDatabaseReset();
-    DialogMessages::Inform(m_services.boxes, m_services.texts.Text(TextId::SuccessfullyDeleted));
+    DialogBoxes::Inform(m_services.boxes, m_services.texts.Text(TextId::SuccessfullyDeleted));
     m_clearData->setEnabled(false);
     m_clearMemory->setEnabled(false);
     m_model->Clear();
@@ -200,7 +200,7 @@ void History::OnClearData()
 
 void History::OnClearMemory()
 {
-    if (!DialogMessages::Confirm(m_services.boxes, m_services.texts.Text(HistoryTextId::ClearMemoryQuestion)))
+    if (!DialogBoxes::Confirm(m_services.boxes, m_services.texts.Text(HistoryTextId::ClearMemoryQuestion)))
         return;
     m_services.jobs.StartJob(JobKind::ClearMemory, m_block);
 }

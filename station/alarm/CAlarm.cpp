@@ -3,7 +3,7 @@
 #include "app/InterfaceTexts.h"
 #include "app/TextId.h"
 #include "config/CNumEditCtrl.h"
-#include "config/DialogBoxes.h"
+#include "app/DialogBoxes.h"
 #include "config/DialogControls.h"
 #include "link/JobStarter.h"
 #include "station/alarm/AlarmLimits.h"

@@ -2,7 +2,7 @@
 #include "CaseName.h"
 #include "EnglishTexts.h"
 
-#include "config/DialogBoxes.h"
+#include "app/DialogBoxes.h"
 #include "station/NoValue.h"
 #include "station/Units.h"
 #include "station/alarm/AlarmLimits.h"

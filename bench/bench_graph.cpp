@@ -2,6 +2,7 @@
 // query to the written JPEG, against giving every point to the chart; and
 // how many pixels of the reduced drawing differ from the full one.
 #include "bench_history_data.h"
+#include "tests/history/support/EnterRange.h"
 
 #include "RecordingMessageBoxes.h"
 
@@ -15,11 +16,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QImageWriter>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QTimeEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -30,17 +29,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
-
-void SetRange(QWidget* dialog, HistoryRange range)
-{
-    const auto set = [dialog](int dateId, int timeId, double serial) {
-        const QDateTime value = OleDate::ToQDateTime(serial);
-        FindControl<QDateEdit>(dialog, dateId)->setDate(value.date());
-        FindControl<QTimeEdit>(dialog, timeId)->setTime(value.time());
-    };
-    set(Grapsh::StartDate, Grapsh::StartTime, range.from);
-    set(Grapsh::EndDate, Grapsh::EndTime, range.to);
-}
 
 double DifferingPixelShare(const QImage& reduced, const QImage& full)
 {
@@ -92,7 +80,7 @@ void BM_Graph4x500kToJpeg(benchmark::State& state)
     Grapsh dialog({texts, boxes, HistoryBenchData::DataDirectory()}, StationData{});
     dialog.resize(1000, 600);
     dialog.show();
-    SetRange(&dialog, HistoryBenchData::FirstRecords());
+    EnterRange(&dialog, HistoryBenchData::FirstRecords().from, HistoryBenchData::FirstRecords().to);
     FindControl<QComboBox>(&dialog, Grapsh::Quantity)->setCurrentIndex(static_cast<int>(GraphQuantity::Temperature));
     const QString jpegPath = HistoryBenchData::DataDirectory() + QStringLiteral("/graph.jpeg");
 

@@ -2,6 +2,7 @@
 // jumps to rows anywhere, and the memory it keeps, against filling a table
 // widget item by item as the list control was filled (50,000 rows, scaled).
 #include "bench_history_data.h"
+#include "tests/history/support/EnterRange.h"
 
 #include "BenchRecords.h"
 #include "RecordingMessageBoxes.h"
@@ -11,16 +12,13 @@
 #include "history/HistoryTableModel.h"
 #include "link/JobStarter.h"
 #include "resources/ControlId.h"
-#include "station/OleDate.h"
 #include "store/CRecordStore.h"
 #include "store/FormatRecordRow.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimeEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -39,17 +37,6 @@ class NoJobs : public JobStarter {
 public:
     void StartJob(JobKind, const StationData&) override {}
 };
-
-void SetRange(QWidget* dialog, HistoryRange range)
-{
-    const auto set = [dialog](int dateId, int timeId, double serial) {
-        const QDateTime value = OleDate::ToQDateTime(serial);
-        FindControl<QDateEdit>(dialog, dateId)->setDate(value.date());
-        FindControl<QTimeEdit>(dialog, timeId)->setTime(value.time());
-    };
-    set(History::StartDate, History::StartTime, range.from);
-    set(History::EndDate, History::EndTime, range.to);
-}
 
 // The rows shown: painting the list asks the model for every visible cell.
 void DrawList(QTableView* list) { list->viewport()->grab(); }
@@ -99,7 +86,7 @@ void BM_HistoryBrowser500k(benchmark::State& state)
     dialog.resize(1100, 700);
     dialog.show();
     auto* list = FindControl<QTableView>(&dialog, History::RecordList);
-    SetRange(&dialog, HistoryBenchData::FirstRecords());
+    EnterRange(&dialog, HistoryBenchData::FirstRecords().from, HistoryBenchData::FirstRecords().to);
 
     double firstScreen = 0.0;
     double allPagesFound = 0.0;

@@ -1,3 +1,4 @@
+#include "support/EnterRange.h"
 #include "support/HistoryDatabase.h"
 #include "support/WaitFor.h"
 
@@ -9,7 +10,6 @@
 #include "station/ValueText.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QFile>
 #include <QImageReader>
@@ -17,7 +17,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -59,13 +58,7 @@ protected:
 
     void Search(GraphQuantity quantity, double from = Start(), double to = End())
     {
-        const auto set = [this](int dateId, int timeId, double serial) {
-            const QDateTime value = OleDate::ToQDateTime(serial);
-            FindControl<QDateEdit>(m_dialog.get(), dateId)->setDate(value.date());
-            FindControl<QTimeEdit>(m_dialog.get(), timeId)->setTime(value.time());
-        };
-        set(Grapsh::StartDate, Grapsh::StartTime, from);
-        set(Grapsh::EndDate, Grapsh::EndTime, to);
+        EnterRange(m_dialog.get(), from, to);
         FindControl<QComboBox>(m_dialog.get(), Grapsh::Quantity)->setCurrentIndex(static_cast<int>(quantity));
         FindControl<QPushButton>(m_dialog.get(), Grapsh::SearchButton)->click();
     }

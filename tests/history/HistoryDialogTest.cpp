@@ -1,5 +1,6 @@
 #include "support/HistoryDatabase.h"
 #include "RecordingJobs.h"
+#include "support/EnterRange.h"
 #include "support/WaitFor.h"
 
 #include "app/InterfaceLanguage.h"
@@ -9,11 +10,9 @@
 #include "resources/ControlId.h"
 #include "station/OleDate.h"
 
-#include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -35,22 +34,11 @@ protected:
         m_dialog.show(); // laid out as on the screen (offscreen)
     }
 
-    void SetRange(double from, double to)
-    {
-        const auto set = [this](int dateId, int timeId, double serial) {
-            const QDateTime value = OleDate::ToQDateTime(serial);
-            FindControl<QDateEdit>(&m_dialog, dateId)->setDate(value.date());
-            FindControl<QTimeEdit>(&m_dialog, timeId)->setTime(value.time());
-        };
-        set(History::StartDate, History::StartTime, from);
-        set(History::EndDate, History::EndTime, to);
-    }
-
     void Click(int id) { FindControl<QPushButton>(&m_dialog, id)->click(); }
 
     void Search(double from, double to)
     {
-        SetRange(from, to);
+        EnterRange(&m_dialog, from, to);
         Click(History::SearchButton);
     }
 

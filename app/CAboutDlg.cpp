@@ -1,9 +1,9 @@
 #include "app/CAboutDlg.h"
 
-#include "app/InterfaceTexts.h"
-#include "app/MainIni.h"
-#include "app/PrivateProfile.h"
-#include "app/TextId.h"
+#include "texts/InterfaceTexts.h"
+#include "settings/MainIni.h"
+#include "settings/PrivateProfile.h"
+#include "texts/TextId.h"
 #include "resources/ControlId.h"
 
 #include <QDesktopServices>

@@ -2,16 +2,17 @@
 
 #include "app/CMainFrame.h"
 #include "app/CopyDataChannel.h"
-#include "app/DataDirectory.h"
-#include "app/DocumentPollingSteps.h"
-#include "app/InterfaceLanguage.h"
+#include "settings/DataDirectory.h"
+#include "store/DocumentPollingSteps.h"
+#include "texts/InterfaceLanguage.h"
 #include "app/Language.h"
 #include "app/LanguageSelection.h"
 #include "app/LocalIP.h"
-#include "app/TextId.h"
+#include "texts/TextId.h"
 #include "display/CBrelvaneView.h"
 #include "link/ConsoleJobs.h"
 #include "store/CBrelvaneDoc.h"
+#include "settings/ChosenStation.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -66,7 +67,7 @@ bool CBrelvaneApp::InitInstance()
         m_environment.dialogs.chooseLanguage(SettingsPath(), english);
     });
     m_texts.Load(language);
-    m_link.SetSettingsPath(SettingsPath());
+    m_link.SetRememberStation([path = SettingsPath()](const QString& name) { ChosenStation::Remember(path, name); });
 
     if (!m_environment.dialogs.pickAdapter(m_link))
         return false; // closed by the user: no window
@@ -134,7 +135,8 @@ void CBrelvaneApp::ConnectLinkReports()
 
 void CBrelvaneApp::StartLink()
 {
-    m_discovery->Start(SettingsPath(), [worker = m_worker.get()] { worker->Start(); });
+    m_discovery->Start([path = SettingsPath()] { return ChosenStation::Read(path); },
+                       [worker = m_worker.get()] { worker->Start(); });
 }
 
 void CBrelvaneApp::ShowMemoryCleared()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "app/ProgramOptions.h"
-#include "app/QtMessageBoxes.h"
+#include "widgets/QtMessageBoxes.h"
 #include "app/SingleInstanceLock.h"
-#include "app/UiThreadCall.h"
+#include "widgets/UiThreadCall.h"
 #include "app/ViewMessageRelay.h"
 #include "config/PasswordVault.h"
 #include "link/PollingWorker.h"

@@ -4,8 +4,8 @@
 #include "app/CommandId.h"
 #include "app/Language.h"
 #include "app/Selectdev.h"
-#include "app/StatusTexts.h"
-#include "app/TextId.h"
+#include "texts/StatusTexts.h"
+#include "texts/TextId.h"
 #include "config/CSetting.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
@@ -16,7 +16,7 @@
 #include "history/Grapsh.h"
 #include "history/History.h"
 #include "station/MessageBoxes.h"
-#include "station/alarm/CAlarm.h"
+#include "config/CAlarm.h"
 #include "store/CBrelvaneDoc.h"
 
 #include <QCloseEvent>

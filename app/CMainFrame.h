@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
 #include "app/DemoSession.h"
 
 #include "app/CMainFrame.h"
-#include "app/DataDirectory.h"
-#include "app/MainIni.h"
-#include "app/PrivateProfile.h"
+#include "settings/DataDirectory.h"
+#include "settings/MainIni.h"
+#include "settings/PrivateProfile.h"
 
 #include <QApplication>
 #include <QHostAddress>

@@ -1,10 +1,10 @@
 #include "app/Language.h"
 
-#include "app/InterfaceLanguage.h"
-#include "app/InterfaceTexts.h"
-#include "app/MainIni.h"
-#include "app/PrivateProfile.h"
-#include "app/TextId.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/InterfaceTexts.h"
+#include "settings/MainIni.h"
+#include "settings/PrivateProfile.h"
+#include "texts/TextId.h"
 #include "resources/ControlId.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "app/LanguageSelection.h"
 
-#include "app/InterfaceLanguage.h"
-#include "app/MainIni.h"
-#include "app/PrivateProfile.h"
+#include "texts/InterfaceLanguage.h"
+#include "settings/MainIni.h"
+#include "settings/PrivateProfile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/ViewMessageRelay.h"
 
-#include "app/UiThreadCall.h"
+#include "widgets/UiThreadCall.h"
 
 ViewMessageRelay::ViewMessageRelay(UiThreadCall& uiThread, QObject* parent) : QObject(parent), m_uiThread(uiThread) {}
 

@@ -4,8 +4,8 @@
 
 #include "RecordingMessageBoxes.h"
 
-#include "app/InterfaceLanguage.h"
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/InterfaceTexts.h"
 #include "history/ExportStoredHistory.h"
 #include "history/HistoryUnitTexts.h"
 #include "history/PdfHistoryWriter.h"

@@ -6,7 +6,7 @@
 
 #include "RecordingMessageBoxes.h"
 
-#include "app/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "history/GraphChartView.h"
 #include "history/GraphSeries.h"
 #include "history/Grapsh.h"

@@ -7,7 +7,7 @@
 #include "BenchRecords.h"
 #include "RecordingMessageBoxes.h"
 
-#include "app/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "history/History.h"
 #include "history/HistoryTableModel.h"
 #include "link/JobStarter.h"

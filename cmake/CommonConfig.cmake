@@ -1,15 +1,24 @@
 # Flags every target of the project links through skyrill_options.
 add_library(skyrill_options INTERFACE)
 target_compile_options(skyrill_options INTERFACE
-    -Wall -Wextra -pedantic -Wold-style-cast -Wnon-virtual-dtor -Wshadow)
+    -Wall -Wextra -pedantic -Wold-style-cast -Wnon-virtual-dtor -Wshadow -Woverloaded-virtual)
 target_compile_definitions(skyrill_options INTERFACE
-    QT_NO_KEYWORDS QT_NO_FOREACH)
+    QT_NO_KEYWORDS QT_NO_FOREACH QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+# The program's own code (not its tests, whose expectations are plain
+# literals) names every text's encoding and joins texts without temporaries.
+# Libraries and programs link it PRIVATE.
+add_library(skyrill_strict_strings INTERFACE)
+target_compile_definitions(skyrill_strict_strings INTERFACE QT_NO_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER)
 if(SKYRILL_WERROR)
     target_compile_options(skyrill_options INTERFACE -Werror)
 endif()
 if(SKYRILL_SANITIZE)
     target_compile_options(skyrill_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(skyrill_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(SKYRILL_TSAN)
+    target_compile_options(skyrill_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(skyrill_options INTERFACE -fsanitize=thread)
 endif()
 
 # skyrill_add_test(NAME sources... LIBS libs...): one GoogleTest executable registered with CTest.

@@ -1,8 +1,8 @@
 #include "config/CSetting.h"
 
-#include "app/InterfaceTexts.h"
-#include "app/TextId.h"
-#include "app/DialogBoxes.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
+#include "widgets/DialogBoxes.h"
 #include "config/DialogControls.h"
 #include "link/JobStarter.h"
 

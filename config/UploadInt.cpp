@@ -1,10 +1,11 @@
 #include "config/UploadInt.h"
 
-#include "app/InterfaceTexts.h"
-#include "app/TextId.h"
-#include "app/DialogBoxes.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
+#include "widgets/DialogBoxes.h"
 #include "config/DialogControls.h"
 #include "config/UploadHosts.h"
+#include "settings/MainIni.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,9 +20,9 @@ namespace {
 enum Text : int { Website = 3109, Server = 3110, Type = 3111, Port = 3112, UploadType = 3113, Upload = 3114,
                   AutoUpload = 3115 };
 
-const QString kUpSection = QStringLiteral("Up");
-const QString kWeatherUndergroundSection = QStringLiteral("Upload");
-const QString kCustomSection = QStringLiteral("Custom");
+const QString kUpSection = MainIni::kUpSection;
+const QString kWeatherUndergroundSection = MainIni::kUploadSection;
+const QString kCustomSection = MainIni::kCustomSection;
 
 constexpr int kPhp = 2;
 constexpr int kCustomize = 1;
@@ -46,7 +47,7 @@ UploadInt::UploadInt(const QString& settingsPath, const PasswordVault& vault, Me
 {
     setWindowTitle(texts.Text(Upload));
     BuildControls();
-    if (m_file.ReadFlag(kUpSection, QStringLiteral("Type")))
+    if (m_file.ReadFlag(kUpSection, MainIni::kTypeKey))
         ShowWeatherUnderground();
     else
         ShowCustom(Opening::First);
@@ -57,7 +58,7 @@ void UploadInt::BuildControls()
     const InterfaceTexts& t = m_texts;
     auto label = [this, &t](int id, int text) { return MakeControl<QLabel>(this, id, t.Text(text) + u':'); };
 
-    QString customSite = m_file.Read(kCustomSection, QStringLiteral("Web"));
+    QString customSite = m_file.Read(kCustomSection, MainIni::kWebKey);
     if (customSite.isEmpty())
         customSite = u'(' + t.Text(TextId::Custom) + u')';
     const QStringList sites = {QString::fromLatin1(UploadHosts::kWeatherUndergroundSite), customSite};
@@ -122,27 +123,27 @@ void UploadInt::ShowCustom(Opening opening)
     m_mode = Mode::Custom;
     m_siteEditable->setCurrentIndex(kCustomSiteItem);
     if (opening == Opening::First)
-        m_siteEditable->setEditText(m_file.Read(kCustomSection, QStringLiteral("Web")));
+        m_siteEditable->setEditText(m_file.Read(kCustomSection, MainIni::kWebKey));
     m_siteEditable->show();
     m_siteList->hide();
     for (QWidget* free : std::initializer_list<QWidget*>{m_server, m_port, m_serverType, m_uploadType})
         free->setEnabled(true);
-    m_serverType->setCurrentIndex(ServerTypeIndex(m_file.Read(kCustomSection, QStringLiteral("ServerType"))));
+    m_serverType->setCurrentIndex(ServerTypeIndex(m_file.Read(kCustomSection, MainIni::kServerTypeKey)));
     // Anything but "0" reads as Customize.
-    m_uploadType->setCurrentIndex(m_file.Read(kCustomSection, QStringLiteral("UploadType")) == QLatin1String("0")
+    m_uploadType->setCurrentIndex(m_file.Read(kCustomSection, MainIni::kUploadTypeKey) == QLatin1String("0")
                                       ? 0
                                       : kCustomize);
-    m_port->setText(m_file.Read(kCustomSection, QStringLiteral("ServerPort")));
-    m_server->setText(m_file.Read(kCustomSection, QStringLiteral("Server")));
+    m_port->setText(m_file.Read(kCustomSection, MainIni::kServerPortKey));
+    m_server->setText(m_file.Read(kCustomSection, MainIni::kServerKey));
     ShowAccount(kCustomSection);
 }
 
 void UploadInt::ShowAccount(const QString& section)
 {
-    m_readOnly = m_file.Read(section, QStringLiteral("ReadOnly"));
-    m_stationId->setText(m_file.Read(section, QStringLiteral("StationID")));
+    m_readOnly = m_file.Read(section, MainIni::kReadOnlyKey);
+    m_stationId->setText(m_file.Read(section, MainIni::kStationIdKey));
     m_password->setText(m_file.ReadPassword(section));
-    m_autoUpload->setChecked(m_file.ReadFlag(section, QStringLiteral("Autosend")));
+    m_autoUpload->setChecked(m_file.ReadFlag(section, MainIni::kAutosendKey));
 }
 
 void UploadInt::WebsiteChosen(int index)
@@ -160,15 +161,15 @@ void UploadInt::Save()
     const bool weatherUnderground = m_mode == Mode::WeatherUnderground;
     const QString& section = weatherUnderground ? kWeatherUndergroundSection : kCustomSection;
     const QString site = weatherUnderground ? m_siteList->currentText() : m_siteEditable->currentText();
-    m_file.Write(section, QStringLiteral("Web"), site);
-    m_file.Write(section, QStringLiteral("Server"), m_server->text());
-    m_file.Write(section, QStringLiteral("ServerType"), QString::number(m_serverType->currentIndex()));
-    m_file.Write(section, QStringLiteral("ServerPort"), m_port->text());
-    m_file.WriteFlag(section, QStringLiteral("UploadType"), m_uploadType->currentIndex() == kCustomize);
-    m_file.Write(section, QStringLiteral("ReadOnly"), m_readOnly);
-    m_file.Write(section, QStringLiteral("StationID"), m_stationId->text());
+    m_file.Write(section, MainIni::kWebKey, site);
+    m_file.Write(section, MainIni::kServerKey, m_server->text());
+    m_file.Write(section, MainIni::kServerTypeKey, QString::number(m_serverType->currentIndex()));
+    m_file.Write(section, MainIni::kServerPortKey, m_port->text());
+    m_file.WriteFlag(section, MainIni::kUploadTypeKey, m_uploadType->currentIndex() == kCustomize);
+    m_file.Write(section, MainIni::kReadOnlyKey, m_readOnly);
+    m_file.Write(section, MainIni::kStationIdKey, m_stationId->text());
     m_file.WritePassword(section, m_password->text());
-    m_file.WriteFlag(section, QStringLiteral("Autosend"), m_autoUpload->isChecked());
-    m_file.WriteFlag(kUpSection, QStringLiteral("Type"), weatherUnderground);
+    m_file.WriteFlag(section, MainIni::kAutosendKey, m_autoUpload->isChecked());
+    m_file.WriteFlag(kUpSection, MainIni::kTypeKey, weatherUnderground);
     accept();
 }

@@ -1,10 +1,11 @@
 #include "config/UploadInt2.h"
 
 #include "config/UploadHosts.h"
+#include "settings/MainIni.h"
 
 UploadInt2::UploadInt2(const QString& settingsPath, const PasswordVault& vault, MessageBoxes& boxes,
                        const InterfaceTexts& texts, QWidget* parent)
-    : UploadServiceDialog({.section = QStringLiteral("weathercloud"),
+    : UploadServiceDialog({.section = MainIni::kWeathercloudSection,
                            .host = QString::fromLatin1(UploadHosts::kWeathercloudHost),
                            .serverLabelId = 1313,
                            .idLabelId = 1314,

@@ -1,9 +1,10 @@
 #include "config/UploadServiceDialog.h"
 
-#include "app/InterfaceTexts.h"
-#include "app/TextId.h"
-#include "app/DialogBoxes.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
+#include "widgets/DialogBoxes.h"
 #include "config/DialogControls.h"
+#include "settings/MainIni.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -74,12 +75,12 @@ void UploadServiceDialog::ShowAccount()
 {
     const QString& section = m_service.section;
     m_server->setText(m_service.host);
-    m_serverPort = m_file.Read(section, QStringLiteral("ServerPort"));
-    m_stationId->setText(m_file.Read(section, QStringLiteral("StationID")));
+    m_serverPort = m_file.Read(section, MainIni::kServerPortKey);
+    m_stationId->setText(m_file.Read(section, MainIni::kStationIdKey));
     m_password->setText(m_file.ReadPassword(section));
     if (m_stationNumber != nullptr)
-        m_stationNumber->setText(m_file.Read(section, QStringLiteral("Num")));
-    m_autoUpload->setChecked(m_file.ReadFlag(section, QStringLiteral("Autosend")));
+        m_stationNumber->setText(m_file.Read(section, MainIni::kNumKey));
+    m_autoUpload->setChecked(m_file.ReadFlag(section, MainIni::kAutosendKey));
 }
 
 void UploadServiceDialog::Save()
@@ -87,12 +88,12 @@ void UploadServiceDialog::Save()
     if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
         return;
     const QString& section = m_service.section;
-    m_file.Write(section, QStringLiteral("Server"), m_server->text());
-    m_file.Write(section, QStringLiteral("ServerPort"), m_serverPort);
+    m_file.Write(section, MainIni::kServerKey, m_server->text());
+    m_file.Write(section, MainIni::kServerPortKey, m_serverPort);
     if (m_stationNumber != nullptr)
-        m_file.Write(section, QStringLiteral("Num"), m_stationNumber->text());
-    m_file.Write(section, QStringLiteral("StationID"), m_stationId->text());
+        m_file.Write(section, MainIni::kNumKey, m_stationNumber->text());
+    m_file.Write(section, MainIni::kStationIdKey, m_stationId->text());
     m_file.WritePassword(section, m_password->text());
-    m_file.WriteFlag(section, QStringLiteral("Autosend"), m_autoUpload->isChecked());
+    m_file.WriteFlag(section, MainIni::kAutosendKey, m_autoUpload->isChecked());
     accept();
 }

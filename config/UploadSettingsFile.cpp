@@ -1,6 +1,6 @@
 #include "config/UploadSettingsFile.h"
 
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "config/PasswordVault.h"
 
 #include <utility>

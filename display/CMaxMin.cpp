@@ -1,6 +1,6 @@
 #include "display/CMaxMin.h"
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "station/ValueText.h"
 
 #include <array>

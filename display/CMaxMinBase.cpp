@@ -1,8 +1,8 @@
 #include "display/CMaxMinBase.h"
 
-#include "app/DialogBoxes.h"
-#include "app/InterfaceTexts.h"
-#include "app/TextId.h"
+#include "widgets/DialogBoxes.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 #include "resources/AppIcon.h"
 #include "resources/ControlId.h"
 #include "station/MessageBoxes.h"

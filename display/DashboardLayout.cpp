@@ -221,7 +221,7 @@ DashboardLayout::DashboardLayout(const StationData& data, const DashboardTexts& 
 // Values first, then field labels, white headers, column labels and captions.
 void DashboardLayout::placeTexts(const DashboardTexts& table)
 {
-    auto columnText = [&table](Column column) {
+    auto columnText = [&table](Column column) -> QString {
         static constexpr DashboardTexts::Entry kNames[] = {DashboardTexts::Current, DashboardTexts::Max,
                                                            DashboardTexts::Min};
         return table[kNames[static_cast<int>(column)]] + u':';

@@ -1,6 +1,6 @@
 #include "history/GraphQuantity.h"
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "history/HistoryTextId.h"
 
 GraphQuantityPlan GraphQuantityPlan::For(GraphQuantity quantity, const InterfaceTexts& texts)

@@ -1,7 +1,7 @@
 #include "history/Grapsh.h"
 
-#include "app/TextId.h"
-#include "app/DialogBoxes.h"
+#include "texts/TextId.h"
+#include "widgets/DialogBoxes.h"
 #include "history/GraphChartView.h"
 #include "history/GraphSeries.h"
 #include "history/HistoryControls.h"

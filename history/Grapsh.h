@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "history/GraphLoad.h"
 #include "history/HistoryRangePickers.h"
 #include "station/StationData.h"

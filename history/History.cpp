@@ -1,8 +1,9 @@
 #include "history/History.h"
 
-#include "app/PrivateProfile.h"
-#include "app/TextId.h"
-#include "app/DialogBoxes.h"
+#include "settings/MainIni.h"
+#include "settings/PrivateProfile.h"
+#include "texts/TextId.h"
+#include "widgets/DialogBoxes.h"
 #include "history/ExportStoredHistory.h"
 #include "history/HistoryControls.h"
 #include "history/HistoryExportTask.h"
@@ -157,8 +158,8 @@ void History::ExportTo(const QString& path)
 {
     if (m_export)
         return;
-    const bool chinese = PrivateProfile::ReadString(QDir(m_services.dataDirectory).filePath(QStringLiteral("Main.ini")),
-                                                    QStringLiteral("Language"), QStringLiteral("Language"))
+    const bool chinese = PrivateProfile::ReadString(QDir(m_services.dataDirectory).filePath(MainIni::kFileName),
+                                                    MainIni::kLanguageSection, MainIni::kLanguageKey)
         == QLatin1String("Chinese");
     HistoryExportRequest request{path, HistoryExportRequest::FormatForPath(path), m_headers,
                                  PdfHistoryWriter::PageFont(chinese)};

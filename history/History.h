@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "history/HistoryHeaders.h"
 #include "history/HistoryRangePickers.h"
 #include "history/HistoryUnitTexts.h"

@@ -1,6 +1,6 @@
 #include "history/HistoryHeaders.h"
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "history/HistoryTextId.h"
 #include "history/HistoryUnitTexts.h"
 

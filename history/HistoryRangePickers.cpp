@@ -1,6 +1,6 @@
 #include "history/HistoryRangePickers.h"
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "history/HistoryControls.h"
 #include "history/HistoryTextId.h"
 

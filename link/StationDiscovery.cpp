@@ -1,6 +1,5 @@
 #include "link/StationDiscovery.h"
 
-#include "app/PrivateProfile.h"
 #include "link/DiscoveryReceiver.h"
 #include "link/DiscoverySender.h"
 #include "link/Frames.h"
@@ -58,10 +57,12 @@ void StationDiscovery::StartReceiver()
         m_receiver = std::make_unique<DiscoveryReceiver>(m_link, *m_socket);
 }
 
-void StationDiscovery::Start(const QString& settingsPath, std::function<void()> startPollingWorker)
+void StationDiscovery::Start(std::function<QString()> readConfiguredName, std::function<void()> startPollingWorker)
 {
-    m_starter = std::jthread([this, settingsPath, startPolling = std::move(startPollingWorker)] {
-        m_link.SetConfiguredName(PrivateProfile::ReadString(settingsPath, QStringLiteral("DEV"), QStringLiteral("DEV")));
+    m_starter = std::jthread([this, readName = std::move(readConfiguredName),
+                              startPolling = std::move(startPollingWorker)] {
+        if (readName)
+            m_link.SetConfiguredName(readName());
         OpenDiscoverySocket();
         StartThreads();
         if (startPolling)

@@ -42,9 +42,10 @@ public:
     void StartReceiver();
 
     // What the program does once its window is up, on a short thread of its
-    // own: the configured console's name from the settings file, the socket,
-    // the discovery threads, then startPollingWorker.
-    void Start(const QString& settingsPath, std::function<void()> startPollingWorker);
+    // own: the configured console's name (readConfiguredName reads it from
+    // wherever the program keeps it), the socket, the discovery threads, then
+    // startPollingWorker.
+    void Start(std::function<QString()> readConfiguredName, std::function<void()> startPollingWorker);
 
     void Stop();
 

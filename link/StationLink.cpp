@@ -1,6 +1,5 @@
 #include "link/StationLink.h"
 
-#include "app/PrivateProfile.h"
 #include "link/Frames.h"
 #include "link/Responses.h"
 #include "link/TcpConnection.h"
@@ -24,12 +23,6 @@ void Diagnose(const char* format, int error)
 StationLink::StationLink(LinkOptions options) : m_options(options) {}
 
 StationLink::~StationLink() { CloseConnection(); }
-
-StationLink& StationLink::Instance()
-{
-    static StationLink link;
-    return link;
-}
 
 QString StationLink::CurrentAddress() const
 {
@@ -81,7 +74,7 @@ void StationLink::StationHeard(const QString& name, const QString& address)
 
 void StationLink::SelectStation(const QString& name)
 {
-    QString settingsPath;
+    std::function<void(const QString&)> remember;
     {
         std::lock_guard lock(m_mutex);
         if (!m_configuredName.isEmpty() && m_configuredName != name) {
@@ -91,16 +84,16 @@ void StationLink::SelectStation(const QString& name)
         m_currentName = name;
         if (const auto station = m_stations.find(name); station != m_stations.end())
             m_currentAddress = station->second;
-        settingsPath = m_settingsPath;
+        remember = m_rememberStation;
     }
-    if (!settingsPath.isEmpty())
-        PrivateProfile::WriteString(settingsPath, QStringLiteral("DEV"), QStringLiteral("DEV"), name);
+    if (remember)
+        remember(name);
 }
 
-void StationLink::SetSettingsPath(const QString& path)
+void StationLink::SetRememberStation(std::function<void(const QString& name)> remember)
 {
     std::lock_guard lock(m_mutex);
-    m_settingsPath = path;
+    m_rememberStation = std::move(remember);
 }
 
 void StationLink::EnumerateAdapters() { SetAdapterTable(LocalAdapterTable()); }

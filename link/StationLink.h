@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,8 +25,7 @@ struct LinkOptions {
 };
 
 // The link to the console: the TCP connection, the consoles discovery has
-// heard, the chosen one, and the state every link thread shares. The program
-// has one (Instance()); tests make their own.
+// heard, the chosen one, and the state every link thread shares.
 //
 // Exchanges run on the calling thread and block it for at most the receive
 // timeout. Callers hold ConsoleBusy around a whole sequence of exchanges; the
@@ -42,8 +42,6 @@ public:
     StationLink(const StationLink&) = delete;
     StationLink& operator=(const StationLink&) = delete;
 
-    static StationLink& Instance();
-
     const LinkOptions& Options() const { return m_options; }
 
     // --- The chosen console and the consoles heard.
@@ -59,9 +57,9 @@ public:
     void StationHeard(const QString& name, const QString& address);
 
     // The user picked a console: a different one ends the connection; the name
-    // is remembered in the settings file.
+    // is handed to the remember function, which keeps it for the next run.
     void SelectStation(const QString& name);
-    void SetSettingsPath(const QString& path);
+    void SetRememberStation(std::function<void(const QString& name)> remember);
 
     // --- Local adapters for discovery.
     void EnumerateAdapters();
@@ -116,7 +114,7 @@ private:
     AdapterTable m_adapters;
     QString m_bindAddress;
     int m_broadcastIndex = -1;
-    QString m_settingsPath;
+    std::function<void(const QString&)> m_rememberStation;
 
     std::atomic<bool> m_disconnected{true};
     std::atomic<bool> m_consoleBusy{false};

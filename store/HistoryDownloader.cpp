@@ -1,6 +1,7 @@
 #include "store/HistoryDownloader.h"
 
-#include "app/PrivateProfile.h"
+#include "settings/MainIni.h"
+#include "settings/PrivateProfile.h"
 #include "link/StoppableSleep.h"
 #include "station/Decoders.h"
 #include "station/NoValue.h"
@@ -286,8 +287,7 @@ int HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress
     state.Downloading = 0;
     run.Report();
     if (state.CheckPending != 0 && !m_options.settingsPath.isEmpty()) {
-        PrivateProfile::WriteString(m_options.settingsPath, QStringLiteral("Check"), QStringLiteral("Check"),
-                                    QStringLiteral("0"));
+        PrivateProfile::WriteString(m_options.settingsPath, MainIni::kCheckSection, MainIni::kCheckKey, QStringLiteral("0"));
         state.CheckPending = 0;
     }
     return 1;

@@ -3,7 +3,7 @@
 #include "RecordingBoxes.h"
 #include "RecordingView.h"
 
-#include "app/DocumentPollingSteps.h"
+#include "store/DocumentPollingSteps.h"
 #include "link/PollingWorker.h"
 #include "link/StationLink.h"
 #include "store/CBrelvaneDoc.h"

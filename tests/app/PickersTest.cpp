@@ -1,8 +1,9 @@
 #include "app/LocalIP.h"
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "app/Selectdev.h"
 #include "link/StationLink.h"
 #include "resources/ControlId.h"
+#include "settings/ChosenStation.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ class ConsolePicker : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_link.SetSettingsPath(m_settings);
+        m_link.SetRememberStation([this](const QString& name) { ChosenStation::Remember(m_settings, name); });
         m_link.StationHeard(QStringLiteral("B"), QStringLiteral("127.0.0.2"));
         m_link.StationHeard(QStringLiteral("A"), QStringLiteral("127.0.0.3"));
     }
@@ -118,7 +119,7 @@ TEST_F(ConsolePicker, ChoosingTheConfiguredConsoleKeepsItsAddress)
 TEST_F(ConsolePicker, AnEmptyListOffersNothingToConfirm)
 {
     StationLink empty;
-    empty.SetSettingsPath(m_settings);
+    empty.SetRememberStation([this](const QString& name) { ChosenStation::Remember(m_settings, name); });
     Selectdev picker(empty);
     auto* ok = FindControl<QPushButton>(&picker, Selectdev::kOk);
     EXPECT_FALSE(ok->isEnabled());

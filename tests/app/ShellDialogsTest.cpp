@@ -1,7 +1,7 @@
 #include "app/CAboutDlg.h"
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "app/Language.h"
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "resources/ControlId.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ConsoleFixture.h"
 
-#include "app/UiThreadCall.h"
+#include "widgets/UiThreadCall.h"
 #include "app/ViewMessageRelay.h"
 #include "link/ConsoleJobs.h"
 

@@ -1,7 +1,7 @@
-#include "app/DataDirectory.h"
-#include "app/InterfaceLanguage.h"
+#include "settings/DataDirectory.h"
+#include "texts/InterfaceLanguage.h"
 #include "app/LanguageSelection.h"
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "app/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>

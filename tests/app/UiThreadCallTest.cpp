@@ -1,5 +1,5 @@
-#include "app/QtMessageBoxes.h"
-#include "app/UiThreadCall.h"
+#include "widgets/QtMessageBoxes.h"
+#include "widgets/UiThreadCall.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "CaseName.h"
 #include "EnglishTexts.h"
 
-#include "app/DialogBoxes.h"
+#include "widgets/DialogBoxes.h"
 #include "station/NoValue.h"
 #include "station/Units.h"
-#include "station/alarm/AlarmLimits.h"
-#include "station/alarm/EntryNumber.h"
+#include "config/AlarmLimits.h"
+#include "station/EntryNumber.h"
 
 #include <gtest/gtest.h>
 

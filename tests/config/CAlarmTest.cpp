@@ -4,8 +4,8 @@
 #include "ScriptedBoxes.h"
 
 #include "resources/ControlId.h"
-#include "station/alarm/AlarmTimePicker.h"
-#include "station/alarm/CAlarm.h"
+#include "config/AlarmTimePicker.h"
+#include "config/CAlarm.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "station/Decoders.h"
 #include "station/SharedStationData.h"
 #include "station/Units.h"
-#include "station/alarm/CAlarm.h"
+#include "config/CAlarm.h"
 #include "tools/simulator/ConsoleSimulator.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "EnglishTexts.h"
 #include "ScriptedBoxes.h"
 
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "config/PasswordVault.h"
 #include "config/UploadHosts.h"
 #include "config/UploadInt.h"

@@ -3,7 +3,7 @@
 #include "RecordingJobs.h"
 #include "support/WaitFor.h"
 
-#include "app/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "history/History.h"
 #include "history/HistoryTableModel.h"
 #include "resources/ControlId.h"

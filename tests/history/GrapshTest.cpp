@@ -2,7 +2,7 @@
 #include "support/HistoryDatabase.h"
 #include "support/WaitFor.h"
 
-#include "app/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "history/GraphChartView.h"
 #include "history/Grapsh.h"
 #include "resources/ControlId.h"

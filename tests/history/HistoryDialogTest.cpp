@@ -3,7 +3,7 @@
 #include "support/EnterRange.h"
 #include "support/WaitFor.h"
 
-#include "app/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 #include "history/History.h"
 #include "history/HistoryExportTask.h"
 #include "history/HistoryTableModel.h"

@@ -1,8 +1,8 @@
 #include "support/ListedRows.h"
 #include "support/PdfProbe.h"
 
-#include "app/InterfaceLanguage.h"
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/InterfaceTexts.h"
 #include "history/HistoryExporter.h"
 #include "history/HistoryUnitTexts.h"
 #include "history/PdfHistoryWriter.h"

@@ -1,5 +1,5 @@
-#include "app/InterfaceLanguage.h"
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/InterfaceTexts.h"
 #include "history/HistoryHeaders.h"
 #include "history/HistoryUnitTexts.h"
 #include "station/DownloadParams.h"

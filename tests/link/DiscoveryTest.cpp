@@ -1,7 +1,8 @@
 #include "SimulatedConsole.h"
 
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "link/StationDiscovery.h"
+#include "settings/ChosenStation.h"
 
 #include <QHostAddress>
 #include <QTemporaryDir>
@@ -38,7 +39,7 @@ TEST_F(Discovery, TheConfiguredConsoleIsFoundChosenAndConnected)
                                             QStringLiteral("Garden")));
     StationDiscovery discovery(link, Options());
     std::atomic<bool> pollingStarted{false};
-    discovery.Start(settings, [&] { pollingStarted = true; });
+    discovery.Start([settings] { return ChosenStation::Read(settings); }, [&] { pollingStarted = true; });
 
     ASSERT_TRUE(Eventually([&] { return link.CurrentAddress() == QStringLiteral("127.0.0.1"); }));
     EXPECT_EQ(link.CurrentName(), QStringLiteral("Garden"));
@@ -95,7 +96,7 @@ TEST_F(Discovery, ThreadsEndOnStopAndOnDestruction)
         EXPECT_EQ(discovery.LocalPort(), 0);
     }
     StationDiscovery discovery(link, Options());
-    discovery.Start(QString(), {});
+    discovery.Start({}, {});
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "link/StationLink.h"
 
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "link/NativeSocket.h"
+#include "settings/ChosenStation.h"
 
 #include <QTemporaryDir>
 
@@ -61,7 +62,7 @@ class SelectStation : public testing::Test {
 protected:
     SelectStation()
     {
-        link.SetSettingsPath(settingsPath);
+        link.SetRememberStation([this](const QString& name) { ChosenStation::Remember(settingsPath, name); });
         link.StationHeard(QStringLiteral("Attic"), QStringLiteral("127.0.0.4"));
     }
 

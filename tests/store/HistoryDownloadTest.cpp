@@ -1,7 +1,7 @@
 #include "support/SimulatedConsole.h"
 #include "support/StoreTestSupport.h"
 
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "station/StationData.h"
 #include "store/HistoryDownloader.h"
 #include "store/SqliteConnection.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/InterfaceLanguage.h"
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/InterfaceTexts.h"
 
 inline const InterfaceTexts& EnglishTexts()
 {

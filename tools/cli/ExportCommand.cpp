@@ -2,8 +2,8 @@
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/ErrorStreamBoxes.h"
 
-#include "app/InterfaceLanguage.h"
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/InterfaceTexts.h"
 #include "history/ExportStoredHistory.h"
 #include "history/HistoryUnitTexts.h"
 #include "history/PdfHistoryWriter.h"

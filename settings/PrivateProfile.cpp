@@ -1,6 +1,6 @@
-#include "app/PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 
-#include "app/IniDocument.h"
+#include "settings/IniDocument.h"
 
 #include <QFile>
 #include <QMutex>

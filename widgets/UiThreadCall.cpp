@@ -1,4 +1,4 @@
-#include "app/UiThreadCall.h"
+#include "widgets/UiThreadCall.h"
 
 #include <QMetaObject>
 #include <QThread>

@@ -1,4 +1,5 @@
-#include "app/DataDirectory.h"
+#include "settings/DataDirectory.h"
+#include "settings/MainIni.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ QString DefaultPath()
 
 QString SettingsPath(const QString& dataDir)
 {
-    return QDir(dataDir).filePath(QStringLiteral("Main.ini"));
+    return QDir(dataDir).filePath(MainIni::kFileName);
 }
 
 bool Prepare(const QString& dataDir, const QString& shippedSettingsFile)

@@ -1,6 +1,6 @@
-#include "app/InterfaceLanguage.h"
-#include "app/InterfaceTexts.h"
-#include "app/TextId.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 
 #include <gtest/gtest.h>
 

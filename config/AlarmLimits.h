@@ -1,6 +1,6 @@
 #pragma once
 
-#include "station/StationData.h"
+#include "station/AlarmLimitRules.h"
 
 #include <QString>
 
@@ -10,17 +10,11 @@
 
 class InterfaceTexts;
 
-// The kinds of alarm limit, in the order their entries are checked.
-enum class LimitKind { Humidity, Temperature, Pressure, Wind, Rain, Light, UVIndex };
-
-// One limit edit of the alarm dialog and the block field behind it.
+// One limit edit of the alarm dialog and the limit behind it.
 struct AlarmLimitField {
     int editId;
     int unitLabelId; // 0: the label has no id
-    LimitKind kind;
-    WeatherRecord StationData::*limits; // AlarmHigh or AlarmLow
-    float WeatherRecord::*value;        // null for the humidities
-    std::int32_t WeatherRecord::*humidity;
+    AlarmLimit limit;
 };
 std::span<const AlarmLimitField> AlarmLimitFields();
 
@@ -29,11 +23,8 @@ using LimitTexts = std::map<int, QString>;
 
 // The limits of the block as the edits show them, in the block's display units.
 LimitTexts AlarmLimitTexts(const StationData& block);
-QString AlarmUnitLabel(LimitKind kind, const StationData& block);
 
-// Stores the typed limits into the block in console units: tenths of °C,
-// hPa, m/s, mm and lux, whole percent, and the raw UV of the index's lower
-// bound. Each is rounded to the nearest tenth.
+// Stores the typed limits into the block in console units.
 void StoreAlarmLimits(const LimitTexts& texts, StationData& block);
 
 // The first group with an entry outside its range, with the bounds as shown.

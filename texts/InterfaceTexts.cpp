@@ -1,6 +1,6 @@
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 
-#include "app/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 
 #include <QFile>
 #include <QStringList>

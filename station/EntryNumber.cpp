@@ -1,4 +1,4 @@
-#include "station/alarm/EntryNumber.h"
+#include "station/EntryNumber.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "app/DocumentPollingSteps.h"
+#include "store/DocumentPollingSteps.h"
 
 #include "link/ViewMessages.h"
 #include "store/CBrelvaneDoc.h"

@@ -1,4 +1,4 @@
-#include "station/alarm/AlarmTimePicker.h"
+#include "config/AlarmTimePicker.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

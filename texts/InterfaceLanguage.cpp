@@ -1,4 +1,4 @@
-#include "app/InterfaceLanguage.h"
+#include "texts/InterfaceLanguage.h"
 
 #include <algorithm>
 #include <array>

@@ -6,6 +6,9 @@
 // as empty text.
 namespace MainIni {
 
+// The file's name in the data folder.
+inline constexpr QLatin1StringView kFileName{"Main.ini"};
+
 // [Language] Language: one of the ten names of InterfaceLanguage.
 inline constexpr QLatin1StringView kLanguageSection{"Language"};
 inline constexpr QLatin1StringView kLanguageKey{"Language"};

@@ -1,14 +1,14 @@
-#include "station/alarm/CAlarm.h"
+#include "config/CAlarm.h"
 
-#include "app/InterfaceTexts.h"
-#include "app/TextId.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 #include "config/CNumEditCtrl.h"
-#include "app/DialogBoxes.h"
+#include "widgets/DialogBoxes.h"
 #include "config/DialogControls.h"
 #include "link/JobStarter.h"
-#include "station/alarm/AlarmLimits.h"
-#include "station/alarm/AlarmSwitchTable.h"
-#include "station/alarm/AlarmTimePicker.h"
+#include "config/AlarmLimits.h"
+#include "config/AlarmSwitchTable.h"
+#include "config/AlarmTimePicker.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -98,7 +98,7 @@ void CAlarm::BuildControls()
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
         const AlarmLimitField& field = FieldOfEdit(editId);
         auto* unit = field.unitLabelId != 0 ? MakeControl<QLabel>(this, field.unitLabelId)
-                                            : new QLabel(AlarmUnitLabel(field.kind, m_block), this);
+                                            : new QLabel(AlarmUnitLabel(field.limit.kind, m_block), this);
         grid->addWidget(edit, row, column);
         grid->addWidget(unit, row, column + 1);
         return std::pair<QWidget*, QWidget*>{edit, unit};
@@ -165,7 +165,7 @@ void CAlarm::ShowBlock()
     for (const AlarmLimitField& field : AlarmLimitFields()) {
         FindControl<CNumEditCtrl>(this, field.editId)->setText(texts.at(field.editId));
         if (field.unitLabelId != 0)
-            FindControl<QLabel>(this, field.unitLabelId)->setText(AlarmUnitLabel(field.kind, m_block));
+            FindControl<QLabel>(this, field.unitLabelId)->setText(AlarmUnitLabel(field.limit.kind, m_block));
     }
 
     const std::optional<QTime> alarmTime = AlarmTimePicker::TimeFromConsole(m_block.AlarmHour, m_block.AlarmMinute);

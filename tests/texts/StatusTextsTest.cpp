@@ -1,4 +1,4 @@
-#include "app/StatusTexts.h"
+#include "texts/StatusTexts.h"
 #include "station/HistoryDownloadState.h"
 
 #include <gtest/gtest.h>

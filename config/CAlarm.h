@@ -1,7 +1,7 @@
 #pragma once
 
 #include "station/StationData.h"
-#include "station/alarm/AlarmLimits.h"
+#include "config/AlarmLimits.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "app/DialogBoxes.h"
+#include "widgets/DialogBoxes.h"
 
-#include "app/InterfaceTexts.h"
-#include "app/TextId.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 #include "station/MessageBoxes.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "app/QtMessageBoxes.h"
+#include "widgets/QtMessageBoxes.h"
 
-#include "app/UiThreadCall.h"
+#include "widgets/UiThreadCall.h"
 
 #include <QApplication>
 #include <QMessageBox>

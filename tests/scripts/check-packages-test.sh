@@ -33,7 +33,7 @@ fi
 grep -vx 'libqt6opengl6-dev' "$top/scripts/debian-packages.txt" >"$scratch/list"
 "$top/scripts/check-packages" --list "$scratch/list" "$build" >"$scratch/out" 2>&1
 status=$?
-named="$(grep -E '^  [^ ]+: /' "$scratch/out" | cut -d: -f1 | sort -u | tr -d ' ')"
+named="$(grep '^  ' "$scratch/out" | sed 's/: .*//' | sort -u | tr -d ' ')"
 if [ "$status" -eq 1 ] && [ "$named" = libqt6opengl6-dev ] &&
     grep -q '^  libqt6opengl6-dev: /.*/Qt6OpenGL' "$scratch/out"; then
     verdict ok

@@ -41,7 +41,7 @@ std::string InsertSql()
 std::string SelectSql(const char* order)
 {
     return "SELECT \"Id\", \"Time\"" + FieldList() + " FROM " + Table() + " WHERE \"Service\" = ?1 ORDER BY "
-        + order + " LIMIT 1";
+        + order + " LIMIT ?2";
 }
 
 long long Key(UploadTarget target) { return static_cast<long long>(target); }
@@ -130,22 +130,26 @@ void UploadOutbox::DropBeyondBound(UploadTarget target)
                                    << "observations older than" << kKeptDays << "days were dropped";
 }
 
-std::optional<OutboxEntry> UploadOutbox::First(SqliteStatement& query, UploadTarget target)
+std::vector<OutboxEntry> UploadOutbox::Oldest(UploadTarget target, int limit)
 {
-    query.Bind(1, Key(target));
-    std::optional<OutboxEntry> entry;
-    if (query.Step())
-        entry = EntryOf(query);
-    query.Reset();
-    return entry;
+    m_oldest->Bind(1, Key(target));
+    m_oldest->Bind(2, limit);
+    std::vector<OutboxEntry> entries;
+    while (m_oldest->Step())
+        entries.push_back(EntryOf(*m_oldest));
+    m_oldest->Reset();
+    return entries;
 }
-
-std::optional<OutboxEntry> UploadOutbox::Oldest(UploadTarget target) { return First(*m_oldest, target); }
 
 std::optional<OutboxEntry> UploadOutbox::TakeNewest(UploadTarget target)
 {
     SqliteTransaction unit(m_connection);
-    std::optional<OutboxEntry> newest = First(*m_newest, target);
+    m_newest->Bind(1, Key(target));
+    m_newest->Bind(2, 1);
+    std::optional<OutboxEntry> newest;
+    if (m_newest->Step())
+        newest = EntryOf(*m_newest);
+    m_newest->Reset();
     if (newest) {
         const long long superseded = CountWhere(m_connection, "\"Id\" <> ?2", target, newest->id);
         if (superseded > 0) {
@@ -157,14 +161,11 @@ std::optional<OutboxEntry> UploadOutbox::TakeNewest(UploadTarget target)
     return newest;
 }
 
-void UploadOutbox::Accepted(UploadTarget target, long long id, qint64 utcNow)
+void UploadOutbox::Remove(long long id)
 {
-    SqliteTransaction unit(m_connection);
     m_remove->Bind(1, id);
     m_remove->Step();
     m_remove->Reset();
-    m_status.RecordSuccess(target, utcNow);
-    unit.Commit();
 }
 
 long long UploadOutbox::Count(UploadTarget target)

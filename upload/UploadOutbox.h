@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class SqliteConnection;
 class SqliteStatement;
@@ -36,13 +37,15 @@ public:
     // open transaction (a savepoint of it), else in a transaction of its own.
     void Add(UploadTarget target, std::span<const UploadObservation> observations);
 
-    // The oldest waiting observation of the target (by time, then by arrival).
-    std::optional<OutboxEntry> Oldest(UploadTarget target);
+    // Up to `limit` of the oldest waiting observations of the target (by
+    // time, then by arrival), oldest first.
+    std::vector<OutboxEntry> Oldest(UploadTarget target, int limit);
     // The newest waiting observation; the older ones of the target are
     // removed and counted as superseded.
     std::optional<OutboxEntry> TakeNewest(UploadTarget target);
-    // The service accepted the entry: removes it and notes the success.
-    void Accepted(UploadTarget target, long long id, qint64 utcNow);
+    // The service accepted the entry: it leaves the outbox (a transaction of
+    // its own; the status notes successes separately, see Uploader).
+    void Remove(long long id);
 
     long long Count(UploadTarget target);
 
@@ -51,7 +54,6 @@ public:
     UploadStatusStore& Status() { return m_status; }
 
 private:
-    std::optional<OutboxEntry> First(SqliteStatement& query, UploadTarget target);
     void DropBeyondBound(UploadTarget target);
 
     SqliteConnection& m_connection;

@@ -73,7 +73,7 @@ void UploadService::Launch(const UploadAccount& account)
     connect(worker, &Uploader::StatusChanged, this, &UploadService::StatusChanged);
     connect(&m_feed, &UploadFeed::Queued, worker, [worker, target](UploadTarget queued) {
         if (queued == target)
-            worker->Wake();
+            worker->Refresh();
     });
     m_uploaders[target] = std::move(uploader);
 }

@@ -69,21 +69,29 @@ UploadStatusStore::UploadStatusStore(SqliteConnection& connection)
 {
 }
 
+UploadStatusStore::~UploadStatusStore() = default;
+
+// Both run once per observation sent: prepared once.
 void UploadStatusStore::EnsureRow(UploadTarget target)
 {
-    SqliteStatement insert(m_connection,
-                           "INSERT OR IGNORE INTO " + Quoted(UploadDatabase::kStatus) + " (\"Service\") VALUES (?1)");
-    insert.Bind(1, Key(target));
-    insert.Step();
+    if (!m_ensureRow)
+        m_ensureRow = std::make_unique<SqliteStatement>(
+            m_connection, "INSERT OR IGNORE INTO " + Quoted(UploadDatabase::kStatus) + " (\"Service\") VALUES (?1)");
+    m_ensureRow->Bind(1, Key(target));
+    m_ensureRow->Step();
+    m_ensureRow->Reset();
 }
 
 void UploadStatusStore::RecordSuccess(UploadTarget target, qint64 utcSeconds)
 {
     EnsureRow(target);
-    SqliteStatement update(m_connection, Update("\"LastSuccess\" = ?2, \"FailuresInARow\" = 0"));
-    update.Bind(1, Key(target));
-    update.Bind(2, static_cast<long long>(utcSeconds));
-    update.Step();
+    if (!m_recordSuccess)
+        m_recordSuccess = std::make_unique<SqliteStatement>(
+            m_connection, Update("\"LastSuccess\" = ?2, \"FailuresInARow\" = 0"));
+    m_recordSuccess->Bind(1, Key(target));
+    m_recordSuccess->Bind(2, static_cast<long long>(utcSeconds));
+    m_recordSuccess->Step();
+    m_recordSuccess->Reset();
 }
 
 void UploadStatusStore::RecordFailure(UploadTarget target, qint64 utcSeconds, const QString& reason)

@@ -4,13 +4,19 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 class SqliteConnection;
+class SqliteStatement;
 
 // The status table: one row per service, made on its first use. Every
 // reason stored here has had its secrets masked. Throws DatabaseError.
 class UploadStatusStore {
 public:
     explicit UploadStatusStore(SqliteConnection& connection);
+    ~UploadStatusStore();
+    UploadStatusStore(const UploadStatusStore&) = delete;
+    UploadStatusStore& operator=(const UploadStatusStore&) = delete;
 
     void RecordSuccess(UploadTarget target, qint64 utcSeconds);
     void RecordFailure(UploadTarget target, qint64 utcSeconds, const QString& reason);
@@ -27,4 +33,6 @@ private:
     void EnsureRow(UploadTarget target);
 
     SqliteConnection& m_connection;
+    std::unique_ptr<SqliteStatement> m_ensureRow;
+    std::unique_ptr<SqliteStatement> m_recordSuccess;
 };

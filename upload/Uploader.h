@@ -2,12 +2,14 @@
 
 #include "upload/SendSchedule.h"
 #include "upload/UploadAccount.h"
+#include "upload/UploadOutbox.h"
 #include "upload/UploadClock.h"
 #include "upload/UploadTimings.h"
 
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -15,7 +17,6 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 class SqliteConnection;
-class UploadOutbox;
 struct UploadVerdict;
 
 struct UploaderSettings {
@@ -32,6 +33,10 @@ struct UploaderSettings {
 // superseded. A success removes the observation; a refused ID or password
 // stops the uploader (and, stored, every later one of this account) until the
 // settings are saved; any other failure retries after a growing wait.
+//
+// Sending a backlog, each observation costs one small database transaction
+// (its removal); the success is written to the status table at most once a
+// second and whenever the uploader falls idle or fails.
 class Uploader : public QObject {
     Q_OBJECT
 
@@ -41,17 +46,24 @@ public:
 
     // Opens the database and sends what waits. Runs on the uploader's thread.
     void Start();
-    // New observations may wait: send unless a request is out or the schedule holds back.
+    // Sends the next observation unless a request is out or the schedule holds back.
     void Wake();
+    // New observations were committed to the outbox: read it again before the next send.
+    void Refresh();
 
 Q_SIGNALS:
     // The stored status of the service changed (success, failure, stop).
     void StatusChanged(UploadTarget target);
 
 private:
+    bool OpenOutbox();
+    std::optional<OutboxEntry> NextEntry();
     void SendNext();
     void Finished();
     void Judge(long long entryId, const UploadVerdict& verdict);
+    void Succeeded(long long entryId, const QDateTime& now);
+    void Failed(const UploadVerdict& verdict, const QDateTime& now);
+    void FlushSuccess();
     void DatabaseFailed(const QString& text);
 
     UploaderSettings m_settings;
@@ -59,6 +71,11 @@ private:
     bool m_stopped = false;
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<UploadOutbox> m_outbox;
+    // The next observations of a backlog, read from the outbox in batches.
+    std::deque<OutboxEntry> m_upcoming;
+    // A success not yet in the status table, and when the table was last written.
+    QDateTime m_unrecordedSuccess;
+    QDateTime m_lastSuccessWrite;
     QTimer* m_timer = nullptr;
     QNetworkReply* m_reply = nullptr;
     std::optional<long long> m_entryInFlight;

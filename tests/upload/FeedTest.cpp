@@ -87,16 +87,14 @@ protected:
         download.Commit();
     }
 
-    // Every waiting observation of the target, oldest first (taken out of the outbox).
-    std::vector<UploadObservation> TakeAll(UploadTarget target)
+    // Every waiting observation of the target, oldest first.
+    std::vector<UploadObservation> AllWaiting(UploadTarget target)
     {
         const auto connection = UploadDatabase::Open(DatabasePath());
         UploadOutbox outbox(*connection);
         std::vector<UploadObservation> observations;
-        while (const std::optional<OutboxEntry> entry = outbox.Oldest(target)) {
-            observations.push_back(entry->observation);
-            outbox.Accepted(target, entry->id, 0);
-        }
+        for (const OutboxEntry& entry : outbox.Oldest(target, 100'000))
+            observations.push_back(entry.observation);
         return observations;
     }
 
@@ -121,7 +119,7 @@ TEST_F(FeedTest, StoredRecordsQueueWithTheirTimeAndRainForBacklogServices)
     QueueStored(feed, rows);
 
     EXPECT_EQ(Waiting(kCloud), 0); // takes current readings only
-    const std::vector<UploadObservation> queued = TakeAll(kCustom);
+    const std::vector<UploadObservation> queued = AllWaiting(kCustom);
     ASSERT_EQ(queued.size(), records.size());
     for (std::size_t index = 0; index < queued.size(); ++index) {
         SCOPED_TRACE(index);
@@ -153,7 +151,7 @@ TEST_F(FeedTest, RecordsOfAStretchTheLiveReadingsCoveredAreLeftOut)
     }
     QueueStored(feed, rows);
 
-    const std::vector<UploadObservation> queued = TakeAll(kCustom);
+    const std::vector<UploadObservation> queued = AllWaiting(kCustom);
     ASSERT_EQ(queued.size(), records.size());
     const auto live = std::count_if(queued.begin(), queued.end(), [](const auto& o) { return o.heatIndex.has_value(); });
     EXPECT_EQ(live, 3);
@@ -175,8 +173,8 @@ TEST_F(FeedTest, LiveReadingsQueueAtEachServicesPace)
         ASSERT_TRUE(feed.QueueLive(LiveReadings(static_cast<float>(10.0 + 0.05 * cycle))));
     }
 
-    const std::vector<UploadObservation> custom = TakeAll(kCustom);
-    const std::vector<UploadObservation> cloud = TakeAll(kCloud);
+    const std::vector<UploadObservation> custom = AllWaiting(kCustom);
+    const std::vector<UploadObservation> cloud = AllWaiting(kCloud);
     EXPECT_EQ(custom.size(), 63U);
     ASSERT_EQ(cloud.size(), 7U);
     EXPECT_EQ(queued.count(), 63 + 7);

@@ -45,13 +45,10 @@ TEST_F(OutboxTest, ObservationsComeBackAsStoredMissingReadingsIncluded)
     sparse.rainDay = 0.0; // zero is a reading, not a missing one
     Add(kWu, {full, sparse});
 
-    const std::optional<OutboxEntry> first = m_outbox.Oldest(kWu);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->observation, full);
-    m_outbox.Accepted(kWu, first->id, 5000);
-    const std::optional<OutboxEntry> second = m_outbox.Oldest(kWu);
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->observation, sparse);
+    const std::vector<OutboxEntry> entries = m_outbox.Oldest(kWu, 10);
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].observation, full);
+    EXPECT_EQ(entries[1].observation, sparse);
 }
 
 // Past records carry their own time: they go out oldest first, ties in the order queued.
@@ -61,13 +58,16 @@ TEST_F(OutboxTest, OldestFirstByTimeThenByArrival)
     Add(kWu, {At(100, 2.0), At(200, 4.0)});
     Add(kCloud, {At(50)});
     std::vector<double> order;
-    while (const std::optional<OutboxEntry> entry = m_outbox.Oldest(kWu)) {
-        order.push_back(*entry->observation.outTemp);
-        m_outbox.Accepted(kWu, entry->id, 1000);
+    // A batch at a time, as the uploader reads them; each removed once its service took it.
+    for (std::vector<OutboxEntry> batch = m_outbox.Oldest(kWu, 3); !batch.empty(); batch = m_outbox.Oldest(kWu, 3)) {
+        for (const OutboxEntry& entry : batch) {
+            order.push_back(*entry.observation.outTemp);
+            m_outbox.Remove(entry.id);
+        }
     }
     EXPECT_EQ(order, (std::vector<double>{1.0, 2.0, 4.0, 3.0}));
+    EXPECT_EQ(m_outbox.Count(kWu), 0);
     EXPECT_EQ(m_outbox.Count(kCloud), 1);
-    EXPECT_EQ(m_outbox.StatusOf(kWu).lastSuccess.toSecsSinceEpoch(), 1000);
 }
 
 TEST_F(OutboxTest, TakingTheNewestCountsTheOlderAsSuperseded)
@@ -88,7 +88,7 @@ TEST_F(OutboxTest, KeepsThirtyDaysBeforeTheNewestAndCountsWhatItDrops)
     Add(kCloud, {At(0)});
     Add(kWu, {At(31 * kDay)});
     EXPECT_EQ(m_outbox.Count(kWu), 2);
-    EXPECT_EQ(m_outbox.Oldest(kWu)->observation.utcSeconds, 1 * kDay);
+    EXPECT_EQ(m_outbox.Oldest(kWu, 1).front().observation.utcSeconds, 1 * kDay);
     EXPECT_EQ(m_outbox.StatusOf(kWu).dropped, 1);
     EXPECT_EQ(m_outbox.Count(kCloud), 1); // each service has its own bound
 }

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <vector>
 
 // Timings short enough for tests: no spacing, retries after a few milliseconds.
@@ -40,19 +39,4 @@ protected:
     UploadStatus StatusOf(UploadTarget target) const;
 
     QTemporaryDir m_folder;
-};
-
-// Collects every Qt message while it lives (from any thread).
-class CapturedMessages {
-public:
-    CapturedMessages();
-    ~CapturedMessages();
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-    QString All() const;
-
-private:
-    static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
-    QtMessageHandler m_previous;
 };

@@ -1,3 +1,4 @@
+#include "CapturedMessages.h"
 #include "EventLoopWait.h"
 #include "UploadTestSupport.h"
 

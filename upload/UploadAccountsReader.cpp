@@ -106,7 +106,8 @@ UploadAccount Weathercloud(const QString& path, const RevealPassword& reveal)
 {
     const SectionReader section(path, MainIni::kWeathercloudSection);
     UploadAccount account = section.Account(UploadTarget::Weathercloud, reveal);
-    account.endpoint = Endpoint(kHttps, section.Read(MainIni::kServerKey), QStringLiteral("/v01/set"));
+    account.endpoint = Endpoint(kHttp, section.Read(MainIni::kServerKey), QStringLiteral("/v01/set"));
+    ApplyPort(account, section.Read(MainIni::kServerPortKey));
     return account;
 }
 

@@ -88,14 +88,14 @@ TEST_F(AccountsReaderTest, CustomServerScriptFollowsServerTypeAndPortAndScheme)
     }
 }
 
-TEST_F(AccountsReaderTest, WeathercloudOverTlsAndWeatherBugOnItsPort)
+TEST_F(AccountsReaderTest, WeathercloudAndWeatherBugOnTheirPorts)
 {
     Write("weathercloud", {{"Server", "api.example"}, {"ServerPort", ""}, {"StationID", "abc"}, {"Password", "k"},
                            {"Autosend", "1"}});
     Write("weatherbug", {{"Server", "data.example"}, {"ServerPort", "8081"}, {"Num", "42"}, {"StationID", "pub"},
                          {"Password", "pw"}, {"Autosend", "0"}});
     const UploadAccount cloud = Read(UploadTarget::Weathercloud);
-    EXPECT_EQ(cloud.endpoint, QUrl(QStringLiteral("https://api.example/v01/set")));
+    EXPECT_EQ(cloud.endpoint, QUrl(QStringLiteral("http://api.example/v01/set")));
     EXPECT_TRUE(cloud.autosend);
     const UploadAccount bug = Read(UploadTarget::WeatherBug);
     EXPECT_EQ(bug.endpoint, QUrl(QStringLiteral("http://data.example:8081/data/livedata.aspx")));

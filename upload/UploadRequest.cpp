@@ -15,3 +15,11 @@ QUrl UploadRequestUrl(const UploadAccount& account, const UploadObservation& obs
     }
     return {};
 }
+
+QNetworkRequest UploadNetworkRequest(const QUrl& url, std::chrono::milliseconds timeout)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("SkyrillWiFi"));
+    return request;
+}

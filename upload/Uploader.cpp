@@ -11,7 +11,6 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 #include <utility>
@@ -139,10 +138,7 @@ void Uploader::SendNext()
     }
     m_entryInFlight = entry->id;
     m_urlInFlight = UploadRequestUrl(m_settings.account, entry->observation);
-    QNetworkRequest request(m_urlInFlight);
-    request.setTransferTimeout(static_cast<int>(m_settings.timings.requestTimeout.count()));
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("SkyrillWiFi"));
-    m_reply = m_network->get(request);
+    m_reply = m_network->get(UploadNetworkRequest(m_urlInFlight, m_settings.timings.requestTimeout));
     connect(m_reply, &QNetworkReply::finished, this, &Uploader::Finished);
 }
 

@@ -45,11 +45,10 @@ void UploadService::Apply(UploadTarget target, const UploadAccount* account, Upl
 {
     const bool wanted = account && account->autosend;
     const QString incomplete = wanted ? account->Incomplete() : QString();
-    if (!incomplete.isEmpty())
-        status.SetBlock(target, UploadBlock::IncompleteSettings, incomplete);
-    else
+    if (incomplete.isEmpty()) {
         status.ClearBlock(target, UploadBlock::IncompleteSettings);
-    if (!incomplete.isEmpty()) {
+    } else {
+        status.SetBlock(target, UploadBlock::IncompleteSettings, incomplete);
         qCWarning(UploadLog).noquote() << UploadTargetName(target) << "not uploading:" << incomplete;
         Q_EMIT StatusChanged(target);
     }

@@ -6,7 +6,6 @@
 #include "upload/SecretMask.h"
 #include "upload/UploadDatabase.h"
 #include "upload/UploadLog.h"
-#include "upload/UploadOutbox.h"
 #include "upload/UploadRequest.h"
 
 #include <QNetworkAccessManager>

@@ -2,8 +2,8 @@
 
 #include "upload/SendSchedule.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadOutbox.h"
 #include "upload/UploadClock.h"
+#include "upload/UploadOutbox.h"
 #include "upload/UploadTimings.h"
 
 #include <QObject>
@@ -31,8 +31,8 @@ struct UploaderSettings {
 // Weather Underground and the custom server get every waiting observation in
 // time order; Weathercloud and WeatherBug the newest, the older ones
 // superseded. A success removes the observation; a refused ID or password
-// stops the uploader (and, stored, every later one of this account) until the
-// settings are saved; any other failure retries after a growing wait.
+// stops the uploader until the settings are saved (the stop is stored, so a
+// restart keeps it); any other failure retries after a growing wait.
 //
 // Sending a backlog, each observation costs one small database transaction
 // (its removal); the success is written to the status table at most once a

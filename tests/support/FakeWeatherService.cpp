@@ -1,0 +1,125 @@
+#include "FakeWeatherService.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+#include <algorithm>
+
+QList<QPair<QString, QString>> DecodeForm(const QByteArray& query)
+{
+    QList<QPair<QString, QString>> items;
+    for (const QByteArray& part : query.split('&')) {
+        if (part.isEmpty())
+            continue;
+        const qsizetype equals = part.indexOf('=');
+        const auto decode = [](QByteArray text) { return QUrl::fromPercentEncoding(text.replace('+', ' ')); };
+        if (equals < 0)
+            items.append({decode(part), QString()});
+        else
+            items.append({decode(part.left(equals)), decode(part.mid(equals + 1))});
+    }
+    return items;
+}
+
+bool RecordedRequest::Has(const QString& name) const
+{
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.first == name; });
+}
+
+QString RecordedRequest::Value(const QString& name) const
+{
+    for (const auto& item : items) {
+        if (item.first == name)
+            return item.second;
+    }
+    return {};
+}
+
+FakeAnswer FakeAnswer::Success(UploadTarget target)
+{
+    switch (target) {
+    case UploadTarget::Weathercloud: return Reply(200, "200");
+    case UploadTarget::WeatherBug: return Reply(200, "Successfully Received QueryString Data");
+    default: return Reply(200, "success\n");
+    }
+}
+
+FakeAnswer FakeAnswer::WrongPassword(UploadTarget target)
+{
+    switch (target) {
+    case UploadTarget::Weathercloud: return Reply(200, "401");
+    case UploadTarget::WeatherBug: return Reply(200, "Invalid Key or Publisher ID");
+    default: return Reply(401, "INVALIDPASSWORDID|Password or key and/or id are incorrect\n");
+    }
+}
+
+FakeWeatherService::FakeWeatherService(UploadTarget target)
+    : m_responder([target](const RecordedRequest&) { return FakeAnswer::Success(target); })
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeWeatherService::Accept);
+    m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl FakeWeatherService::Endpoint(const QString& path) const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(Port());
+    url.setPath(path);
+    return url;
+}
+
+void FakeWeatherService::SetResponder(std::function<FakeAnswer(const RecordedRequest&)> responder)
+{
+    m_responder = std::move(responder);
+}
+
+void FakeWeatherService::Accept()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+// Requests without a body, possibly several on one kept-alive connection.
+void FakeWeatherService::Read(QTcpSocket* socket)
+{
+    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    for (qsizetype end = buffer.indexOf("\r\n\r\n"); end >= 0; end = buffer.indexOf("\r\n\r\n")) {
+        const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+        buffer.remove(0, end + 4);
+        if (requestLine.size() < 2)
+            continue;
+        RecordedRequest request;
+        request.method = requestLine[0];
+        const QByteArray target = requestLine[1];
+        const qsizetype question = target.indexOf('?');
+        request.path = QString::fromUtf8(question < 0 ? target : target.left(question));
+        request.query = question < 0 ? QByteArray() : target.mid(question + 1);
+        request.items = DecodeForm(request.query);
+        request.answer = m_responder(request);
+        m_requests.push_back(request);
+        const bool open = Answer(socket, request.answer);
+        Q_EMIT RequestArrived(static_cast<int>(m_requests.size()));
+        if (!open)
+            return;
+    }
+    socket->setProperty("buffer", buffer);
+}
+
+bool FakeWeatherService::Answer(QTcpSocket* socket, const FakeAnswer& answer)
+{
+    switch (answer.kind) {
+    case FakeAnswer::Kind::Hold: return true;
+    case FakeAnswer::Kind::Drop: socket->abort(); return false;
+    case FakeAnswer::Kind::Reply: break;
+    }
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n"
+        + "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(answer.body.size())
+        + "\r\nConnection: keep-alive\r\n\r\n" + answer.body;
+    socket->write(response);
+    return true;
+}

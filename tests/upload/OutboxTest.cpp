@@ -1,0 +1,135 @@
+#include "store/SqliteConnection.h"
+#include "store/SqliteTransaction.h"
+#include "upload/UploadDatabase.h"
+#include "upload/UploadOutbox.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kDay = 86400;
+constexpr UploadTarget kWu = UploadTarget::WeatherUnderground;
+constexpr UploadTarget kCloud = UploadTarget::Weathercloud;
+
+UploadObservation At(qint64 utcSeconds, std::optional<double> outTemp = 20.5)
+{
+    UploadObservation observation;
+    observation.utcSeconds = utcSeconds;
+    observation.outTemp = outTemp;
+    return observation;
+}
+
+class OutboxTest : public testing::Test {
+protected:
+    void Add(UploadTarget target, std::vector<UploadObservation> observations) { m_outbox.Add(target, observations); }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<SqliteConnection> m_connection
+        = UploadDatabase::Open(m_folder.filePath(QStringLiteral("Tallowfen.db")));
+    UploadOutbox m_outbox{*m_connection};
+};
+
+} // namespace
+
+TEST_F(OutboxTest, ObservationsComeBackAsStoredMissingReadingsIncluded)
+{
+    UploadObservation full = At(1000);
+    for (const ObservationField& field : kObservationFields)
+        full.*field.value = 1.5;
+    UploadObservation sparse = At(2000, std::nullopt);
+    sparse.rainDay = 0.0; // zero is a reading, not a missing one
+    Add(kWu, {full, sparse});
+
+    const std::vector<OutboxEntry> entries = m_outbox.Oldest(kWu, 10);
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].observation, full);
+    EXPECT_EQ(entries[1].observation, sparse);
+}
+
+// Past records carry their own time: they go out oldest first, ties in the order queued.
+TEST_F(OutboxTest, OldestFirstByTimeThenByArrival)
+{
+    Add(kWu, {At(300, 3.0), At(100, 1.0)});
+    Add(kWu, {At(100, 2.0), At(200, 4.0)});
+    Add(kCloud, {At(50)});
+    std::vector<double> order;
+    // A batch at a time, as the uploader reads them; each removed once its service took it.
+    for (std::vector<OutboxEntry> batch = m_outbox.Oldest(kWu, 3); !batch.empty(); batch = m_outbox.Oldest(kWu, 3)) {
+        for (const OutboxEntry& entry : batch) {
+            order.push_back(*entry.observation.outTemp);
+            m_outbox.Remove(entry.id);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<double>{1.0, 2.0, 4.0, 3.0}));
+    EXPECT_EQ(m_outbox.Count(kWu), 0);
+    EXPECT_EQ(m_outbox.Count(kCloud), 1);
+}
+
+TEST_F(OutboxTest, TakingTheNewestCountsTheOlderAsSuperseded)
+{
+    Add(kCloud, {At(100, 1.0), At(300, 3.0), At(200, 2.0)});
+    const std::optional<OutboxEntry> newest = m_outbox.TakeNewest(kCloud);
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->observation.outTemp, 3.0);
+    const UploadStatus status = m_outbox.StatusOf(kCloud);
+    EXPECT_EQ(status.waiting, 1); // the newest stays until its service took it
+    EXPECT_EQ(status.superseded, 2);
+    EXPECT_FALSE(m_outbox.TakeNewest(UploadTarget::WeatherBug));
+}
+
+TEST_F(OutboxTest, KeepsThirtyDaysBeforeTheNewestAndCountsWhatItDrops)
+{
+    Add(kWu, {At(0), At(1 * kDay)});
+    Add(kCloud, {At(0)});
+    Add(kWu, {At(31 * kDay)});
+    EXPECT_EQ(m_outbox.Count(kWu), 2);
+    EXPECT_EQ(m_outbox.Oldest(kWu, 1).front().observation.utcSeconds, 1 * kDay);
+    EXPECT_EQ(m_outbox.StatusOf(kWu).dropped, 1);
+    EXPECT_EQ(m_outbox.Count(kCloud), 1); // each service has its own bound
+}
+
+// The download queues in the transaction that stores its records: both stay or both go.
+TEST_F(OutboxTest, EntriesQueuedInACallersTransactionShareItsFate)
+{
+    {
+        SqliteTransaction download(*m_connection);
+        Add(kWu, {At(100)});
+    } // rolled back
+    EXPECT_EQ(m_outbox.Count(kWu), 0);
+    {
+        SqliteTransaction download(*m_connection);
+        Add(kWu, {At(100), At(200)});
+        download.Commit();
+    }
+    EXPECT_EQ(m_outbox.Count(kWu), 2);
+}
+
+TEST_F(OutboxTest, StatusKeepsFailuresInARowBlocksAndSuccess)
+{
+    UploadStatusStore& status = m_outbox.Status();
+    status.RecordFailure(kWu, 100, QStringLiteral("HTTP 500"));
+    status.RecordFailure(kWu, 200, QStringLiteral("No answer: Connection refused"));
+    status.SetBlock(kWu, UploadBlock::IncompleteSettings, QStringLiteral("Station ID is missing"));
+    UploadStatus read = m_outbox.StatusOf(kWu);
+    EXPECT_EQ(read.failuresInARow, 2);
+    EXPECT_EQ(read.lastFailure.toSecsSinceEpoch(), 200);
+    EXPECT_EQ(read.failureReason, QStringLiteral("No answer: Connection refused"));
+    EXPECT_EQ(read.block, UploadBlock::IncompleteSettings);
+    EXPECT_TRUE(read.Failing());
+
+    status.ClearBlock(kWu, UploadBlock::Rejected); // another kind: stays
+    EXPECT_EQ(m_outbox.StatusOf(kWu).block, UploadBlock::IncompleteSettings);
+    status.ClearBlock(kWu, UploadBlock::IncompleteSettings);
+    status.RecordSuccess(kWu, 300);
+    read = m_outbox.StatusOf(kWu);
+    EXPECT_EQ(read.block, UploadBlock::None);
+    EXPECT_EQ(read.failuresInARow, 0);
+    EXPECT_EQ(read.lastSuccess.toSecsSinceEpoch(), 300);
+    EXPECT_FALSE(read.Failing());
+    EXPECT_FALSE(m_outbox.StatusOf(kCloud).lastSuccess.isValid());
+}

@@ -1,0 +1,124 @@
+#include "EventLoopWait.h"
+#include "UploadTestSupport.h"
+
+#include "settings/PrivateProfile.h"
+#include "station/WeatherRecord.h"
+#include "upload/UploadService.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+constexpr UploadTarget kCustom = UploadTarget::CustomServer;
+constexpr UploadTarget kBug = UploadTarget::WeatherBug;
+constexpr UploadTarget kCloud = UploadTarget::Weathercloud;
+
+WeatherRecord LiveReadings()
+{
+    WeatherRecord current;
+    current.SetAllMissing();
+    current.OutTemp = 18.5F;
+    current.OutHumi = 60;
+    return current;
+}
+
+class UploadServiceTest : public UploadDatabaseTest {
+protected:
+    QString SettingsPath() const { return m_folder.filePath(QStringLiteral("Main.ini")); }
+
+    void Write(const char* section, const std::map<QString, QString>& keys) const
+    {
+        for (const auto& [key, value] : keys)
+            PrivateProfile::WriteString(SettingsPath(), QLatin1String(section), key, value);
+    }
+
+    // Section keys of an account that sends to the fake service.
+    static std::map<QString, QString> Account(const FakeWeatherService& service, const char* autosend)
+    {
+        return {{"Server", "127.0.0.1"}, {"ServerPort", QString::number(service.Port())}, {"ServerType", "2"},
+                {"StationID", "ITEST1"}, {"Password", "pw"}, {"Num", "42"}, {"Autosend", autosend}};
+    }
+
+    std::unique_ptr<UploadService> StartService()
+    {
+        auto service = std::make_unique<UploadService>(UploadServiceOptions{
+            DatabasePath(), SettingsPath(), [](const QString& stored) { return std::optional<QString>(stored); },
+            ImmediateTimings()});
+        service->Start();
+        return service;
+    }
+};
+
+} // namespace
+
+// Ticking Auto Upload and saving makes the next live cycle's readings arrive;
+// a service whose box is not ticked gets nothing queued and nothing sent.
+TEST_F(UploadServiceTest, OnlyServicesWithAutoUploadGetTheLiveReadings)
+{
+    FakeWeatherService custom(kCustom);
+    FakeWeatherService bug(kBug);
+    Write("Up", {{"Type", "0"}});
+    Write("Custom", Account(custom, "1"));
+    Write("weatherbug", Account(bug, "0"));
+    const auto service = StartService();
+    EXPECT_EQ(service->Running(), std::vector<UploadTarget>{kCustom});
+
+    ASSERT_TRUE(service->Feed().QueueLive(LiveReadings()));
+    ASSERT_TRUE(WaitFor([&] { return !AcceptedTimes(custom, kCustom).isEmpty(); }));
+
+    const RecordedRequest& request = custom.Requests().front();
+    EXPECT_EQ(request.path, QStringLiteral("/weatherstation/updateweatherstation.php"));
+    EXPECT_EQ(request.Value(QStringLiteral("tempf")), QStringLiteral("65.3"));
+    EXPECT_EQ(request.Value(QStringLiteral("humidity")), QStringLiteral("60"));
+    EXPECT_EQ(Waiting(kBug), 0);
+    EXPECT_TRUE(bug.Requests().empty());
+}
+
+TEST_F(UploadServiceTest, IncompleteSettingsSendNothingAndSayWhatIsMissing)
+{
+    FakeWeatherService cloud(kCloud);
+    std::map<QString, QString> keys = Account(cloud, "1");
+    keys[QStringLiteral("Password")] = QString();
+    Write("weathercloud", keys);
+    const auto service = StartService();
+
+    EXPECT_TRUE(service->Running().empty());
+    const std::vector<UploadStatus> statuses = service->Statuses();
+    ASSERT_EQ(statuses.size(), kAllUploadTargets.size());
+    const UploadStatus& status = statuses[2];
+    EXPECT_EQ(status.target, kCloud);
+    EXPECT_EQ(status.block, UploadBlock::IncompleteSettings);
+    EXPECT_EQ(status.blockReason, QStringLiteral("Key is missing"));
+
+    Write("weathercloud", {{"Password", "key"}}); // saved again, complete: the mark goes
+    service->Start();
+    EXPECT_EQ(service->Running(), std::vector<UploadTarget>{kCloud});
+    EXPECT_EQ(StatusOf(kCloud).block, UploadBlock::None);
+}
+
+// A refused password stops the service, also across a restart, until its
+// settings are saved again; then what waited is sent.
+TEST_F(UploadServiceTest, ARefusalStandsUntilTheSettingsAreSaved)
+{
+    FakeWeatherService custom(kCustom);
+    custom.SetResponder([](const RecordedRequest&) { return FakeAnswer::WrongPassword(kCustom); });
+    Write("Custom", Account(custom, "1"));
+    auto service = StartService();
+    ASSERT_TRUE(service->Feed().QueueLive(LiveReadings()));
+    ASSERT_TRUE(WaitFor([&] { return StatusOf(kCustom).block == UploadBlock::Rejected; }));
+
+    service = StartService(); // a restart keeps the stop
+    service->Feed().WakeUploaders();
+    custom.SetResponder([](const RecordedRequest&) { return FakeAnswer::Success(kCustom); });
+    Write("Custom", {{"Password", "right"}});
+    service->SettingsSaved(kCustom);
+
+    ASSERT_TRUE(WaitFor([&] { return Waiting(kCustom) == 0; }));
+    ASSERT_EQ(custom.Requests().size(), 2U); // the refused one, then the same observation after the save
+    EXPECT_EQ(custom.Requests()[1].Value(QStringLiteral("PASSWORD")), QStringLiteral("right"));
+    EXPECT_EQ(custom.Requests()[0].Value(QStringLiteral("dateutc")), custom.Requests()[1].Value(QStringLiteral("dateutc")));
+    EXPECT_EQ(StatusOf(kCustom).block, UploadBlock::None);
+}

@@ -1,0 +1,184 @@
+#include "upload/UploadOutbox.h"
+
+#include "store/SqlText.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
+#include "store/SqliteTransaction.h"
+#include "upload/UploadDatabase.h"
+#include "upload/UploadLog.h"
+
+#include <limits>
+#include <string>
+
+namespace {
+
+using SqlText::Quoted;
+
+constexpr int kFirstFieldColumn = 2; // after Id and Time
+
+const std::string& Table()
+{
+    static const std::string table = Quoted(UploadDatabase::kOutbox);
+    return table;
+}
+
+std::string FieldList()
+{
+    std::string list;
+    for (const ObservationField& field : kObservationFields)
+        list += ", " + Quoted(field.column);
+    return list;
+}
+
+std::string InsertSql()
+{
+    std::string sql = "INSERT INTO " + Table() + " (\"Service\", \"Time\"" + FieldList() + ") VALUES (?1, ?2";
+    for (std::size_t index = 0; index < kObservationFields.size(); ++index)
+        sql += ", ?" + std::to_string(index + 3);
+    return sql + ")";
+}
+
+std::string SelectSql(const char* order)
+{
+    return "SELECT \"Id\", \"Time\"" + FieldList() + " FROM " + Table() + " WHERE \"Service\" = ?1 ORDER BY "
+        + order + " LIMIT ?2";
+}
+
+long long Key(UploadTarget target) { return static_cast<long long>(target); }
+
+// SQLite stores a bound NaN as NULL: the one way to bind "no reading" here.
+double Bindable(const std::optional<double>& value)
+{
+    return value.value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+OutboxEntry EntryOf(const SqliteStatement& row)
+{
+    OutboxEntry entry;
+    entry.id = row.Integer(0);
+    entry.observation.utcSeconds = row.Integer(1);
+    int column = kFirstFieldColumn;
+    for (const ObservationField& field : kObservationFields) {
+        if (!row.IsNull(column))
+            entry.observation.*field.value = row.Double(column);
+        ++column;
+    }
+    return entry;
+}
+
+long long CountWhere(SqliteConnection& connection, const std::string& condition, UploadTarget target, long long value)
+{
+    SqliteStatement count(connection, "SELECT count(*) FROM " + Table() + " WHERE \"Service\" = ?1 AND " + condition);
+    count.Bind(1, Key(target));
+    count.Bind(2, value);
+    count.Step();
+    return count.Integer(0);
+}
+
+void DeleteWhere(SqliteConnection& connection, const std::string& condition, UploadTarget target, long long value)
+{
+    SqliteStatement remove(connection, "DELETE FROM " + Table() + " WHERE \"Service\" = ?1 AND " + condition);
+    remove.Bind(1, Key(target));
+    remove.Bind(2, value);
+    remove.Step();
+}
+
+} // namespace
+
+UploadOutbox::UploadOutbox(SqliteConnection& connection)
+    : m_connection(connection)
+    , m_status(connection)
+    , m_insert(std::make_unique<SqliteStatement>(connection, InsertSql()))
+    , m_oldest(std::make_unique<SqliteStatement>(connection, SelectSql("\"Time\", \"Id\"")))
+    , m_newest(std::make_unique<SqliteStatement>(connection, SelectSql("\"Time\" DESC, \"Id\" DESC")))
+    , m_remove(std::make_unique<SqliteStatement>(connection, "DELETE FROM " + Table() + " WHERE \"Id\" = ?1"))
+{
+}
+
+UploadOutbox::~UploadOutbox() = default;
+
+void UploadOutbox::Add(UploadTarget target, std::span<const UploadObservation> observations)
+{
+    if (observations.empty())
+        return;
+    SqliteTransaction unit(m_connection);
+    for (const UploadObservation& observation : observations) {
+        m_insert->Bind(1, Key(target));
+        m_insert->Bind(2, static_cast<long long>(observation.utcSeconds));
+        int index = 3;
+        for (const ObservationField& field : kObservationFields)
+            m_insert->Bind(index++, Bindable(observation.*field.value));
+        m_insert->Step();
+        m_insert->Reset();
+    }
+    DropBeyondBound(target);
+    unit.Commit();
+}
+
+void UploadOutbox::DropBeyondBound(UploadTarget target)
+{
+    SqliteStatement newest(m_connection, "SELECT max(\"Time\") FROM " + Table() + " WHERE \"Service\" = ?1");
+    newest.Bind(1, Key(target));
+    newest.Step();
+    const long long oldestKept = newest.Integer(0) - kKeptDays * 86400;
+    const long long dropped = CountWhere(m_connection, "\"Time\" < ?2", target, oldestKept);
+    if (dropped == 0)
+        return;
+    DeleteWhere(m_connection, "\"Time\" < ?2", target, oldestKept);
+    m_status.AddDropped(target, dropped);
+    qCWarning(UploadLog).noquote() << UploadTargetName(target) << "outbox full:" << dropped
+                                   << "observations older than" << kKeptDays << "days were dropped";
+}
+
+std::vector<OutboxEntry> UploadOutbox::Oldest(UploadTarget target, int limit)
+{
+    m_oldest->Bind(1, Key(target));
+    m_oldest->Bind(2, limit);
+    std::vector<OutboxEntry> entries;
+    while (m_oldest->Step())
+        entries.push_back(EntryOf(*m_oldest));
+    m_oldest->Reset();
+    return entries;
+}
+
+std::optional<OutboxEntry> UploadOutbox::TakeNewest(UploadTarget target)
+{
+    SqliteTransaction unit(m_connection);
+    m_newest->Bind(1, Key(target));
+    m_newest->Bind(2, 1);
+    std::optional<OutboxEntry> newest;
+    if (m_newest->Step())
+        newest = EntryOf(*m_newest);
+    m_newest->Reset();
+    if (newest) {
+        const long long superseded = CountWhere(m_connection, "\"Id\" <> ?2", target, newest->id);
+        if (superseded > 0) {
+            DeleteWhere(m_connection, "\"Id\" <> ?2", target, newest->id);
+            m_status.AddSuperseded(target, superseded);
+        }
+    }
+    unit.Commit();
+    return newest;
+}
+
+void UploadOutbox::Remove(long long id)
+{
+    m_remove->Bind(1, id);
+    m_remove->Step();
+    m_remove->Reset();
+}
+
+long long UploadOutbox::Count(UploadTarget target)
+{
+    SqliteStatement count(m_connection, "SELECT count(*) FROM " + Table() + " WHERE \"Service\" = ?1");
+    count.Bind(1, Key(target));
+    count.Step();
+    return count.Integer(0);
+}
+
+UploadStatus UploadOutbox::StatusOf(UploadTarget target)
+{
+    UploadStatus status = m_status.Read(target);
+    status.waiting = Count(target);
+    return status;
+}

@@ -1,0 +1,111 @@
+#include "upload/UploadService.h"
+
+#include "store/DatabaseError.h"
+#include "store/SqliteConnection.h"
+#include "upload/UploadDatabase.h"
+#include "upload/UploadLog.h"
+#include "upload/UploadStatusReport.h"
+#include "upload/UploadStatusStore.h"
+#include "upload/UploaderThread.h"
+
+#include <algorithm>
+
+UploadService::UploadService(UploadServiceOptions options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_feed(m_options.databasePath, m_options.timings, m_options.clock)
+{
+}
+
+UploadService::~UploadService()
+{
+    m_feed.SetTargets({});
+    m_uploaders.clear();
+}
+
+void UploadService::Start()
+{
+    const std::vector<UploadAccount> accounts = ReadUploadAccounts(m_options.settingsPath, m_options.reveal);
+    try {
+        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(m_options.databasePath);
+        UploadStatusStore status(*connection);
+        for (UploadTarget target : kAllUploadTargets) {
+            const auto account = std::find_if(accounts.begin(), accounts.end(),
+                                              [&](const UploadAccount& candidate) { return candidate.target == target; });
+            Apply(target, account == accounts.end() ? nullptr : &*account, status);
+        }
+    } catch (const DatabaseError& error) {
+        qCWarning(UploadLog).noquote() << "Uploads not started:" << error.Text();
+        m_uploaders.clear();
+    }
+    m_feed.SetTargets(Running());
+}
+
+void UploadService::Apply(UploadTarget target, const UploadAccount* account, UploadStatusStore& status)
+{
+    const bool wanted = account && account->autosend;
+    const QString incomplete = wanted ? account->Incomplete() : QString();
+    if (incomplete.isEmpty()) {
+        status.ClearBlock(target, UploadBlock::IncompleteSettings);
+    } else {
+        status.SetBlock(target, UploadBlock::IncompleteSettings, incomplete);
+        qCWarning(UploadLog).noquote() << UploadTargetName(target) << "not uploading:" << incomplete;
+        Q_EMIT StatusChanged(target);
+    }
+
+    const auto running = m_uploaders.find(target);
+    const bool run = wanted && incomplete.isEmpty();
+    if (running != m_uploaders.end() && run && running->second->Account() == *account)
+        return;
+    if (running != m_uploaders.end())
+        m_uploaders.erase(running);
+    if (run)
+        Launch(*account);
+}
+
+void UploadService::Launch(const UploadAccount& account)
+{
+    auto uploader = std::make_unique<UploaderThread>(
+        UploaderSettings{account, m_options.databasePath, m_options.timings, m_options.clock});
+    Uploader* worker = uploader->Worker();
+    const UploadTarget target = account.target;
+    connect(worker, &Uploader::StatusChanged, this, &UploadService::StatusChanged);
+    connect(&m_feed, &UploadFeed::Queued, worker, [worker, target](UploadTarget queued) {
+        if (queued == target)
+            worker->Refresh();
+    });
+    m_uploaders[target] = std::move(uploader);
+}
+
+void UploadService::SettingsSaved(UploadTarget target)
+{
+    // Restarted below even when nothing changed: the user may have fixed the account at the service.
+    m_uploaders.erase(target);
+    try {
+        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(m_options.databasePath);
+        UploadStatusStore(*connection).ClearBlock(target, UploadBlock::Rejected);
+    } catch (const DatabaseError& error) {
+        qCWarning(UploadLog).noquote() << UploadTargetName(target) << "status not cleared:" << error.Text();
+    }
+    Start();
+    Q_EMIT StatusChanged(target);
+}
+
+std::vector<UploadTarget> UploadService::Running() const
+{
+    std::vector<UploadTarget> targets;
+    for (const auto& [target, uploader] : m_uploaders)
+        targets.push_back(target);
+    return targets;
+}
+
+std::vector<UploadStatus> UploadService::Statuses() const
+{
+    QString error;
+    std::optional<std::vector<UploadStatus>> statuses = ReadUploadStatuses(m_options.databasePath, &error);
+    if (!statuses) {
+        qCWarning(UploadLog).noquote() << "Upload status not read:" << error;
+        return {};
+    }
+    return *statuses;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "upload/UploadStatus.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Every service's status as the history database keeps it; nothing when the
+// file is missing or cannot be read (*error says why). Never creates a file.
+std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& databasePath, QString* error);
+
+// One line per service, times in local time, for a terminal.
+QString UploadStatusText(const std::vector<UploadStatus>& statuses);
+// {"services": [...]} with times in UTC (ISO 8601) or null, for scripts.
+QByteArray UploadStatusJson(const std::vector<UploadStatus>& statuses);

@@ -1,0 +1,227 @@
+#include "upload/Uploader.h"
+
+#include "store/DatabaseError.h"
+#include "store/SqliteConnection.h"
+#include "upload/ReplyVerdict.h"
+#include "upload/SecretMask.h"
+#include "upload/UploadDatabase.h"
+#include "upload/UploadLog.h"
+#include "upload/UploadRequest.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// Backlog observations read from the outbox at a time.
+constexpr int kBatch = 64;
+// The status table's last success may lag the outbox by this much while a backlog is sent.
+constexpr qint64 kSuccessWriteMs = 1000;
+
+// Replies worth reading are a line or a status code; a proxy's error page is cut short.
+constexpr qint64 kLongestBody = 4096;
+
+UploadReply ReplyOf(QNetworkReply& reply)
+{
+    UploadReply result;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.answered = status.isValid();
+    result.httpStatus = status.toInt();
+    result.body = reply.read(kLongestBody);
+    result.transportError = reply.errorString();
+    return result;
+}
+
+} // namespace
+
+Uploader::Uploader(UploaderSettings settings, QObject* parent)
+    : QObject(parent)
+    , m_settings(std::move(settings))
+    , m_schedule(m_settings.timings.For(m_settings.account.target).sendSpacing, m_settings.timings.firstRetry,
+                 m_settings.timings.lastRetry)
+{
+}
+
+Uploader::~Uploader()
+{
+    // An answer arriving while the uploader goes must not reach it; the
+    // observation stays queued and is sent again next time.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    m_network.reset();
+    FlushSuccess();
+}
+
+void Uploader::Start()
+{
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &Uploader::Wake);
+    m_network = std::make_unique<QNetworkAccessManager>();
+    m_network->setAutoDeleteReplies(true);
+    Wake();
+}
+
+void Uploader::Wake()
+{
+    if (m_stopped || m_reply || !OpenOutbox())
+        return;
+    const auto wait = m_schedule.WaitFrom(m_settings.clock());
+    if (wait.count() > 0) {
+        m_timer->start(wait);
+        return;
+    }
+    SendNext();
+}
+
+void Uploader::Refresh()
+{
+    m_upcoming.clear();
+    Wake();
+}
+
+bool Uploader::OpenOutbox()
+{
+    if (m_outbox)
+        return true;
+    try {
+        m_connection = UploadDatabase::OpenForSending(m_settings.databasePath);
+        m_outbox = std::make_unique<UploadOutbox>(*m_connection);
+        const UploadStatus status = m_outbox->StatusOf(m_settings.account.target);
+        // A refusal stored by an earlier run stands until the settings are saved.
+        m_stopped = status.block == UploadBlock::Rejected;
+        m_schedule = SendSchedule(m_settings.timings.For(m_settings.account.target).sendSpacing,
+                                  m_settings.timings.firstRetry, m_settings.timings.lastRetry, status.lastSuccess);
+    } catch (const DatabaseError& error) {
+        m_outbox.reset();
+        m_connection.reset();
+        DatabaseFailed(error.Text());
+        return false;
+    }
+    return !m_stopped;
+}
+
+std::optional<OutboxEntry> Uploader::NextEntry()
+{
+    const UploadTarget target = m_settings.account.target;
+    if (!SendsBacklog(target))
+        return m_outbox->TakeNewest(target);
+    if (m_upcoming.empty()) {
+        std::vector<OutboxEntry> batch = m_outbox->Oldest(target, kBatch);
+        m_upcoming.assign(std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+    }
+    if (m_upcoming.empty())
+        return std::nullopt;
+    OutboxEntry entry = std::move(m_upcoming.front());
+    m_upcoming.pop_front();
+    return entry;
+}
+
+void Uploader::SendNext()
+{
+    std::optional<OutboxEntry> entry;
+    try {
+        entry = NextEntry();
+    } catch (const DatabaseError& error) {
+        DatabaseFailed(error.Text());
+        return;
+    }
+    if (!entry) {
+        FlushSuccess(); // idle: the status shows the last success
+        return;
+    }
+    m_entryInFlight = entry->id;
+    m_urlInFlight = UploadRequestUrl(m_settings.account, entry->observation);
+    m_reply = m_network->get(UploadNetworkRequest(m_urlInFlight, m_settings.timings.requestTimeout));
+    connect(m_reply, &QNetworkReply::finished, this, &Uploader::Finished);
+}
+
+void Uploader::Finished()
+{
+    const UploadReply reply = ReplyOf(*m_reply);
+    m_reply = nullptr; // deleted by the manager once this returns
+    const long long entryId = *std::exchange(m_entryInFlight, std::nullopt);
+    Judge(entryId, JudgeReply(m_settings.account.target, reply));
+    Wake();
+}
+
+void Uploader::Judge(long long entryId, const UploadVerdict& verdict)
+{
+    const QDateTime now = m_settings.clock();
+    if (verdict.outcome == UploadOutcome::Accepted)
+        Succeeded(entryId, now);
+    else
+        Failed(verdict, now);
+}
+
+void Uploader::Failed(const UploadVerdict& verdict, const QDateTime& now)
+{
+    const UploadTarget target = m_settings.account.target;
+    const QString reason = MaskSecrets(verdict.reason, m_settings.account.Secrets());
+    const bool refused = verdict.outcome == UploadOutcome::Rejected;
+    // The failed observation goes first again; a success before it is recorded before the failure.
+    m_upcoming.clear();
+    FlushSuccess();
+    if (refused) {
+        m_stopped = true;
+        qCWarning(UploadLog).noquote() << UploadTargetName(target) << "stopped:" << reason;
+    } else {
+        m_schedule.Failed(now);
+        qCWarning(UploadLog).noquote() << UploadTargetName(target) << "upload failed:" << reason << "-"
+                                       << MaskedUrl(m_urlInFlight, m_settings.account.Secrets());
+    }
+    try {
+        m_outbox->Status().RecordFailure(target, now.toSecsSinceEpoch(), reason);
+        if (refused)
+            m_outbox->Status().SetBlock(target, UploadBlock::Rejected, reason);
+    } catch (const DatabaseError& error) {
+        DatabaseFailed(error.Text());
+    }
+    Q_EMIT StatusChanged(target);
+}
+
+void Uploader::Succeeded(long long entryId, const QDateTime& now)
+{
+    m_schedule.Succeeded(now);
+    m_unrecordedSuccess = now;
+    try {
+        m_outbox->Remove(entryId);
+    } catch (const DatabaseError& error) {
+        // Taken but still queued: it goes once more, which the service bears better than a loss.
+        DatabaseFailed(error.Text());
+        return;
+    }
+    if (!m_lastSuccessWrite.isValid() || m_lastSuccessWrite.msecsTo(now) >= kSuccessWriteMs)
+        FlushSuccess();
+}
+
+void Uploader::FlushSuccess()
+{
+    if (!m_unrecordedSuccess.isValid() || !m_outbox)
+        return;
+    try {
+        m_outbox->Status().RecordSuccess(m_settings.account.target, m_unrecordedSuccess.toSecsSinceEpoch());
+    } catch (const DatabaseError& error) {
+        qCWarning(UploadLog).noquote() << UploadTargetName(m_settings.account.target) << "status:" << error.Text();
+        return;
+    }
+    m_lastSuccessWrite = m_unrecordedSuccess;
+    m_unrecordedSuccess = QDateTime();
+    Q_EMIT StatusChanged(m_settings.account.target);
+}
+
+// The database is busy or broken: nothing is lost (the observation stays
+// queued or is sent again); try again after the usual wait.
+void Uploader::DatabaseFailed(const QString& text)
+{
+    m_upcoming.clear();
+    qCWarning(UploadLog).noquote() << UploadTargetName(m_settings.account.target) << "outbox:" << text;
+    m_schedule.Failed(m_settings.clock());
+    if (m_timer)
+        m_timer->start(m_schedule.WaitFrom(m_settings.clock()));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "upload/SendSchedule.h"
+#include "upload/UploadAccount.h"
+#include "upload/UploadClock.h"
+#include "upload/UploadOutbox.h"
+#include "upload/UploadTimings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+class SqliteConnection;
+struct UploadVerdict;
+
+struct UploaderSettings {
+    UploadAccount account; // complete (UploadAccount::Incomplete() is empty)
+    QString databasePath;
+    UploadTimings timings;
+    UploadClock clock = &SystemUtcNow;
+};
+
+// Sends one service's outbox, one request at a time, on the thread it was
+// moved to (see UploaderThread), with a database connection of its own.
+// Weather Underground and the custom server get every waiting observation in
+// time order; Weathercloud and WeatherBug the newest, the older ones
+// superseded. A success removes the observation; a refused ID or password
+// stops the uploader until the settings are saved (the stop is stored, so a
+// restart keeps it); any other failure retries after a growing wait.
+//
+// Sending a backlog, each observation costs one small database transaction
+// (its removal); the success is written to the status table at most once a
+// second and whenever the uploader falls idle or fails.
+class Uploader : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Uploader(UploaderSettings settings, QObject* parent = nullptr);
+    ~Uploader() override;
+
+    // Opens the database and sends what waits. Runs on the uploader's thread.
+    void Start();
+    // Sends the next observation unless a request is out or the schedule holds back.
+    void Wake();
+    // New observations were committed to the outbox: read it again before the next send.
+    void Refresh();
+
+Q_SIGNALS:
+    // The stored status of the service changed (success, failure, stop).
+    void StatusChanged(UploadTarget target);
+
+private:
+    bool OpenOutbox();
+    std::optional<OutboxEntry> NextEntry();
+    void SendNext();
+    void Finished();
+    void Judge(long long entryId, const UploadVerdict& verdict);
+    void Succeeded(long long entryId, const QDateTime& now);
+    void Failed(const UploadVerdict& verdict, const QDateTime& now);
+    void FlushSuccess();
+    void DatabaseFailed(const QString& text);
+
+    UploaderSettings m_settings;
+    SendSchedule m_schedule;
+    bool m_stopped = false;
+    std::unique_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<UploadOutbox> m_outbox;
+    // The next observations of a backlog, read from the outbox in batches.
+    std::deque<OutboxEntry> m_upcoming;
+    // A success not yet in the status table, and when the table was last written.
+    QDateTime m_unrecordedSuccess;
+    QDateTime m_lastSuccessWrite;
+    QTimer* m_timer = nullptr;
+    QNetworkReply* m_reply = nullptr;
+    std::optional<long long> m_entryInFlight;
+    QUrl m_urlInFlight;
+    // Last: destroyed first, while everything its replies could reach still exists.
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};

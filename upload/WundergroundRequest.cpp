@@ -1,0 +1,31 @@
+#include "upload/WundergroundRequest.h"
+
+#include "upload/QueryText.h"
+#include "upload/UploadAccount.h"
+#include "upload/UploadObservation.h"
+#include "upload/UsUnits.h"
+
+QUrl WundergroundUrl(const UploadAccount& account, const UploadObservation& observation)
+{
+    QueryText query;
+    query.Add("action", QStringLiteral("updateraw"));
+    query.Add("ID", account.stationId);
+    query.Add("PASSWORD", account.password);
+    query.Add("dateutc", UtcDateTime(observation.utcSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    query.AddNumber("tempf", UsUnits::Fahrenheit(observation.outTemp), 1);
+    query.AddNumber("humidity", observation.outHumidity, 0);
+    query.AddNumber("dewptf", UsUnits::Fahrenheit(observation.dewPoint), 1);
+    query.AddNumber("windchillf", UsUnits::Fahrenheit(observation.windChill), 1);
+    query.AddNumber("winddir", observation.windDirection, 0);
+    query.AddNumber("windspeedmph", UsUnits::MilesPerHour(observation.windSpeed), 1);
+    query.AddNumber("windgustmph", UsUnits::MilesPerHour(observation.windGust), 1);
+    query.AddNumber("rainin", UsUnits::Inches(observation.rainHour), 2);
+    query.AddNumber("dailyrainin", UsUnits::Inches(observation.rainDay), 2);
+    query.AddNumber("baromin", UsUnits::InchesOfMercury(observation.pressure), 3);
+    query.AddNumber("solarradiation", observation.solarRadiation, 1);
+    query.AddNumber("UV", observation.uvIndex, 0);
+    query.AddNumber("indoortempf", UsUnits::Fahrenheit(observation.inTemp), 1);
+    query.AddNumber("indoorhumidity", observation.inHumidity, 0);
+    query.Add("softwaretype", SoftwareName());
+    return query.Applied(account.endpoint);
+}

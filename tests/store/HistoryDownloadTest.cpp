@@ -254,6 +254,8 @@ TEST_F(DownloadTest, EmptyMemoryStoresTheLiveCounterInTenthsOfAMillimetre)
 
 struct IntervalCase {
     int value, unit, seconds;
+
+    friend void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.value << " in unit " << c.unit; }
 };
 
 class IntervalTest : public DownloadTest, public ::testing::WithParamInterface<IntervalCase> {};

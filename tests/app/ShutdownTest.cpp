@@ -42,7 +42,7 @@ TEST_F(Shutdown, AJobWaitingForTheConsoleEndsWithoutABox)
     jobs.WaitForAll();
     m_link->ReleaseConsoleBusy();
 
-    EXPECT_TRUE(m_boxes.Shown().isEmpty());
+    EXPECT_TRUE(m_boxes.Take().isEmpty());
     EXPECT_EQ(liveReads, 0);
     EXPECT_EQ(m_console.ExchangeCount(0x03), 0);
 }

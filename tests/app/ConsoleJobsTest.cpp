@@ -4,9 +4,9 @@
 #include "tools/simulator/Fault.h"
 
 #include <algorithm>
+#include <future>
 #include <latch>
 #include <ostream>
-#include <thread>
 
 namespace {
 
@@ -128,17 +128,18 @@ TEST_F(ConsoleJobsTest, AJobWaitsForARunningLiveReadAndIsFollowedByAnother)
     BlockingSteps steps(m_document, *m_link, m_view);
     PollingWorker& worker = StartWorker(&steps);
     std::atomic<std::size_t> countersAtRequest{0};
+    std::promise<void> jobWaiting;
     JobEnvironment environment = Environment();
     environment.requestLiveRead = [&] {
         countersAtRequest = m_view.Counters().size();
         worker.RequestLiveRead();
     };
+    environment.waitingForConsole = [&jobWaiting] { jobWaiting.set_value(); };
     ConsoleJobs jobs(environment);
 
     steps.inLiveRead.wait();
     jobs.StartJob(JobKind::ClearDayMaxMin, StationData());
-    // Time enough for a job that does not wait to have cleared already.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(jobWaiting.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_EQ(m_console.ExchangeCount(0x09), 0);
     EXPECT_TRUE(m_boxes.Shown().isEmpty());
 

@@ -2,7 +2,7 @@
 // loopback: the exchanges it takes (the header, then one block per eight
 // records) and the time it takes, storing included.
 #include "BenchRecords.h"
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 #include "SimulatedConsole.h"
 
 #include "station/StationData.h"
@@ -53,7 +53,7 @@ void BM_FullDownloadOverLoopback(benchmark::State& state)
     layout.firstRecordTime = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
     simulator.Console().LayOutHistory(layout);
 
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     const QString path = BenchFolder() + QStringLiteral("/full-download.db");
     int exchanges = 0;
     int fetched = 0;
@@ -74,7 +74,7 @@ void BM_FullDownloadOverLoopback(benchmark::State& state)
         fetched = block.Download.FetchedCount;
     }
     const int expected = kHeaderReads + memory.records / kRecordsPerBlock + memory.forcedReads;
-    if (fetched != memory.records || exchanges != expected || !boxes.Take().isEmpty())
+    if (fetched != memory.records || exchanges != expected || !boxes.TakeTexts().isEmpty())
         state.SkipWithError("not every record once, or more exchanges than the blocks need");
     state.counters["records"] = fetched;
     state.counters["exchanges"] = exchanges;

@@ -1,7 +1,7 @@
 // Rain sums of one full console memory (3,552 new records) on a table of a
 // million rows, against five sum queries per record over the whole table.
 #include "BenchRecords.h"
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 #include "ReferenceRainSums.h"
 
 #include "station/OleDate.h"
@@ -34,7 +34,7 @@ double BatchStart() { return *OleDate::FromParts(2024, 12, 30, 12, 0, 0); }
 // The million rows before the batch, one a minute, generated once and kept in
 // the temporary folder for later runs (written under another name first, so
 // that an interrupted run leaves no half table behind).
-QString MillionRowTable(RecordingMessageBoxes& boxes)
+QString MillionRowTable(ScriptedBoxes& boxes)
 {
     const QString path = BenchFolder() + QStringLiteral("/rain-sums-1m-v1.db");
     if (QFile::exists(path))
@@ -57,7 +57,7 @@ QString MillionRowTable(RecordingMessageBoxes& boxes)
     }
     store.CommitTransaction();
     store.Close();
-    if (!boxes.Take().isEmpty() || !QFile::rename(building, path))
+    if (!boxes.TakeTexts().isEmpty() || !QFile::rename(building, path))
         return {};
     return path;
 }
@@ -102,7 +102,7 @@ std::vector<StoredRecordRef> Sample(const std::vector<StoredRecordRef>& rows)
 
 void BM_RainSums3552NewRowsOnAMillionRows(benchmark::State& state)
 {
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     const QString path = MillionRowTable(boxes);
     CRecordStore store(boxes);
     if (path.isEmpty() || store.Open(path) != 0) {
@@ -140,7 +140,7 @@ void BM_RainSums3552NewRowsOnAMillionRows(benchmark::State& state)
         }
         store.RollbackTransaction(); // the table stays as generated for the next iteration
     }
-    if (!boxes.Take().isEmpty() || !referenceMsPerRow) {
+    if (!boxes.TakeTexts().isEmpty() || !referenceMsPerRow) {
         state.SkipWithError("database error");
         return;
     }

@@ -1,7 +1,7 @@
 // Storing the records of one full console memory (3,552) with the position,
 // in the one transaction of a download, against a commit per record.
 #include "BenchRecords.h"
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
@@ -42,7 +42,7 @@ QString FreshDatabase(const char* name)
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
 // One commit per record: each AppendRecord outside a transaction commits on its own.
-double CommitPerRecordSeconds(RecordingMessageBoxes& boxes, std::vector<WeatherRecord>& records)
+double CommitPerRecordSeconds(ScriptedBoxes& boxes, std::vector<WeatherRecord>& records)
 {
     CRecordStore store(boxes);
     if (store.Open(FreshDatabase("commit-per-record.db")) != 0)
@@ -54,7 +54,7 @@ double CommitPerRecordSeconds(RecordingMessageBoxes& boxes, std::vector<WeatherR
 
 void BM_Store3552RecordsInOneTransaction(benchmark::State& state)
 {
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     std::vector<WeatherRecord> records = Records();
     DownloadParams params;
     params.m_nPage = 111;
@@ -74,7 +74,7 @@ void BM_Store3552RecordsInOneTransaction(benchmark::State& state)
         totalSeconds += seconds;
     }
     const double perRecordCommits = CommitPerRecordSeconds(boxes, records);
-    if (!boxes.Take().isEmpty()) {
+    if (!boxes.TakeTexts().isEmpty()) {
         state.SkipWithError("database error");
         return;
     }

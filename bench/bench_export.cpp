@@ -2,7 +2,7 @@
 // pages) as PDF, each against reading and formatting the same rows alone.
 #include "bench_history_data.h"
 
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "texts/InterfaceLanguage.h"
 #include "texts/InterfaceTexts.h"
@@ -23,7 +23,7 @@ constexpr int kPdfRows = 20000;
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
-double ReadRowsMs(const QString& databasePath, RecordingMessageBoxes& boxes, HistoryRange range, long long rows)
+double ReadRowsMs(const QString& databasePath, ScriptedBoxes& boxes, HistoryRange range, long long rows)
 {
     const auto start = Clock::now();
     CRecordStore store(boxes);
@@ -42,7 +42,7 @@ double ReadRowsMs(const QString& databasePath, RecordingMessageBoxes& boxes, His
 void RunExport(benchmark::State& state, HistoryExportFormat format, int rows, const char* fileName)
 {
     const QString databasePath = HistoryBenchData::DatabasePath();
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     InterfaceTexts texts;
     texts.Load(InterfaceLanguage::kEnglish);
     const HistoryRange range = HistoryBenchData::FirstRecords(rows);
@@ -60,7 +60,7 @@ void RunExport(benchmark::State& state, HistoryExportFormat format, int rows, co
         state.SetIterationTime(exportMs / 1000.0);
     }
     const double readMs = ReadRowsMs(databasePath, boxes, range, rows);
-    if (!written || !boxes.Take().isEmpty()) {
+    if (!written || !boxes.TakeTexts().isEmpty()) {
         state.SkipWithError("the export failed");
         return;
     }

@@ -4,7 +4,7 @@
 #include "bench_history_data.h"
 #include "tests/history/support/EnterRange.h"
 
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "texts/InterfaceLanguage.h"
 #include "history/GraphChartView.h"
@@ -47,7 +47,7 @@ double DifferingPixelShare(const QImage& reduced, const QImage& full)
 }
 
 // The reference: the same query, then every point handed to the chart and the chart written.
-double EveryPointMs(GraphChartView& chart, const QString& databasePath, RecordingMessageBoxes& boxes,
+double EveryPointMs(GraphChartView& chart, const QString& databasePath, ScriptedBoxes& boxes,
                     const InterfaceTexts& texts, const QString& jpegPath, QImage& drawn)
 {
     const auto start = Clock::now();
@@ -74,7 +74,7 @@ double EveryPointMs(GraphChartView& chart, const QString& databasePath, Recordin
 void BM_Graph4x500kToJpeg(benchmark::State& state)
 {
     const QString databasePath = HistoryBenchData::DatabasePath();
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     InterfaceTexts texts;
     texts.Load(InterfaceLanguage::kEnglish);
     Grapsh dialog({texts, boxes, HistoryBenchData::DataDirectory()}, StationData{});
@@ -95,7 +95,7 @@ void BM_Graph4x500kToJpeg(benchmark::State& state)
         state.SetIterationTime(reducedMs / 1000.0);
     }
     const QImage reduced = dialog.Chart().grab().toImage();
-    const bool written = boxes.Take() == QStringList{QStringLiteral("Export succeeded")};
+    const bool written = boxes.TakeTexts() == QStringList{QStringLiteral("Export succeeded")};
     std::size_t drawnPoints = 0;
     for (int line = 0; line < kGraphSeriesCount; ++line)
         drawnPoints += static_cast<std::size_t>(dialog.Chart().Series(line).count());

@@ -5,7 +5,7 @@
 #include "tests/history/support/EnterRange.h"
 
 #include "BenchRecords.h"
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "texts/InterfaceLanguage.h"
 #include "history/History.h"
@@ -43,7 +43,7 @@ void DrawList(QTableView* list) { list->viewport()->grab(); }
 
 // Reads the first rows and fills a table widget with one item per cell, the
 // way the list control took them: insert the row, then set each column's text.
-double FillTableWidgetMs(const QString& databasePath, RecordingMessageBoxes& boxes)
+double FillTableWidgetMs(const QString& databasePath, ScriptedBoxes& boxes)
 {
     CRecordStore store(boxes);
     store.Open(databasePath);
@@ -77,7 +77,7 @@ double FillTableWidgetMs(const QString& databasePath, RecordingMessageBoxes& box
 void BM_HistoryBrowser500k(benchmark::State& state)
 {
     const QString databasePath = HistoryBenchData::DatabasePath();
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     NoJobs jobs;
     InterfaceTexts texts;
     texts.Load(InterfaceLanguage::kEnglish);
@@ -121,7 +121,7 @@ void BM_HistoryBrowser500k(benchmark::State& state)
         state.SetIterationTime(firstScreen / 1000.0);
     }
     const double reference = FillTableWidgetMs(databasePath, boxes) * (HistoryBenchData::kRecords / kReferenceRows);
-    if (dialog.Model().rowCount() != HistoryBenchData::kRecords || !boxes.Take().isEmpty()) {
+    if (dialog.Model().rowCount() != HistoryBenchData::kRecords || !boxes.TakeTexts().isEmpty()) {
         state.SkipWithError("the list did not show the records");
         return;
     }

@@ -1,7 +1,7 @@
 #include "bench_history_data.h"
 
 #include "BenchRecords.h"
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
@@ -23,7 +23,7 @@ void Build(const QString& path)
 {
     for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
         QFile::remove(file);
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     CRecordStore store(boxes);
     store.Open(path);
     BenchRecords source;
@@ -51,7 +51,7 @@ QString DataDirectory()
 QString DatabasePath()
 {
     const QString path = QDir(DataDirectory()).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     {
         CRecordStore store(boxes);
         if (QFile::exists(path) && store.Open(path) == 0

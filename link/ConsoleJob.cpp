@@ -1,6 +1,7 @@
 #include "link/ConsoleJob.h"
 
 #include "link/ConsoleBusyLock.h"
+#include "link/StationLink.h"
 #include "link/ViewMessages.h"
 #include "station/Decoders.h"
 #include "station/MessageBoxes.h"
@@ -18,6 +19,8 @@ void ConsoleJob::Run(const std::stop_token& stop)
 {
     bool succeeded = false;
     {
+        if (m_environment.waitingForConsole && m_environment.link.ConsoleBusy())
+            m_environment.waitingForConsole();
         const ConsoleBusyLock busy(m_environment.link, m_environment.busyPoll, stop);
         if (!busy.Owns())
             return;

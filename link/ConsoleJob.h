@@ -26,6 +26,8 @@ struct JobEnvironment {
     QString failureText;                   // "Failure"
     std::chrono::milliseconds busyPoll{500};
     RetryWaits readWaits{};
+    // Told when a job finds the console held by another thread and waits for it.
+    std::function<void()> waitingForConsole{};
 };
 
 // A write to the console that a dialog started: waits for the console to be

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingBoxes.h"
+#include "ScriptedBoxes.h"
 #include "RecordingView.h"
 
 #include "store/DocumentPollingSteps.h"
@@ -82,7 +82,7 @@ protected:
     ConsoleSimulator m_console{{.tcpPort = 0, .discoveryPort = 0}};
     std::unique_ptr<StationLink> m_link;
     RecordingView m_view;
-    RecordingBoxes m_boxes;
+    ScriptedBoxes m_boxes;
     QTemporaryDir m_dataDir;
     CBrelvaneDoc m_document{m_dataDir.path(), m_boxes};
     std::unique_ptr<CountingSteps> m_steps;

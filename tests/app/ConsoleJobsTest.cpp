@@ -4,9 +4,9 @@
 #include "tools/simulator/Fault.h"
 
 #include <algorithm>
+#include <future>
 #include <latch>
 #include <ostream>
-#include <thread>
 
 namespace {
 
@@ -54,10 +54,11 @@ TEST_P(EveryJob, ReportsSuccessWhenTheConsoleAnswered)
     jobs.WaitForAll();
 
     EXPECT_GE(m_console.ExchangeCount(GetParam().command), 1);
-    ASSERT_EQ(m_boxes.Shown().size(), 1);
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Success"));
-    EXPECT_EQ(m_boxes.Shown()[0].icon, BoxIcon::Information);
-    EXPECT_TRUE(m_boxes.Shown()[0].caption.isEmpty());
+    const auto boxes = m_boxes.Take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Success"));
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Information);
+    EXPECT_TRUE(boxes[0].caption.isEmpty());
     EXPECT_EQ(m_liveReadsRequested, GetParam().asksForLiveRead ? 1 : 0);
     const auto events = m_view.Events();
     EXPECT_EQ(events.size() == 1 && events[0].kind == Kind::MemoryCleared, GetParam().kind == JobKind::ClearMemory);
@@ -70,9 +71,10 @@ TEST_P(EveryJob, ReportsFailureWhenTheConsoleDidNotAnswer)
     jobs.StartJob(GetParam().kind, StationData());
     jobs.WaitForAll();
 
-    ASSERT_EQ(m_boxes.Shown().size(), 1);
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Failure"));
-    EXPECT_EQ(m_boxes.Shown()[0].icon, BoxIcon::Error);
+    const auto boxes = m_boxes.Take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Failure"));
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
     EXPECT_TRUE(m_view.Events().empty()); // in particular no "Successfully Deleted"
 }
 
@@ -90,6 +92,7 @@ TEST_F(ConsoleJobsTest, ClearingTheDailyRecordsRefreshesTheDocumentsSettings)
     ConsoleJobs jobs(Environment());
     jobs.StartJob(JobKind::ClearDayMaxMin, StationData());
     jobs.WaitForAll();
+    EXPECT_EQ(m_boxes.TakeTexts(), QStringList{QStringLiteral("Success")});
     StationData expected;
     std::vector<std::uint8_t> image = m_console.ReadMemory(0, 512);
     DecodeSettingsImage(std::span<const std::uint8_t, kSettingsImageSize>(image.data(), kSettingsImageSize), expected);
@@ -125,25 +128,25 @@ TEST_F(ConsoleJobsTest, AJobWaitsForARunningLiveReadAndIsFollowedByAnother)
     BlockingSteps steps(m_document, *m_link, m_view);
     PollingWorker& worker = StartWorker(&steps);
     std::atomic<std::size_t> countersAtRequest{0};
+    std::promise<void> jobWaiting;
     JobEnvironment environment = Environment();
     environment.requestLiveRead = [&] {
         countersAtRequest = m_view.Counters().size();
         worker.RequestLiveRead();
     };
+    environment.waitingForConsole = [&jobWaiting] { jobWaiting.set_value(); };
     ConsoleJobs jobs(environment);
 
     steps.inLiveRead.wait();
     jobs.StartJob(JobKind::ClearDayMaxMin, StationData());
-    // Time enough for a job that does not wait to have cleared already.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(jobWaiting.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_EQ(m_console.ExchangeCount(0x09), 0);
     EXPECT_TRUE(m_boxes.Shown().isEmpty());
 
     steps.release.count_down();
     jobs.WaitForAll();
     EXPECT_EQ(m_console.ExchangeCount(0x09), 1);
-    ASSERT_EQ(m_boxes.Shown().size(), 1);
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("Success"));
+    EXPECT_EQ(m_boxes.TakeTexts(), QStringList{QStringLiteral("Success")});
 
     ASSERT_TRUE(m_view.WaitUntil(CountReached(6)));
     worker.Stop();

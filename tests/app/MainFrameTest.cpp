@@ -1,4 +1,4 @@
-#include "RecordingBoxes.h"
+#include "ScriptedBoxes.h"
 #include "RecordingJobs.h"
 
 #include "app/CBrelvaneApp.h"
@@ -49,7 +49,7 @@ protected:
                 m_vault, {}, [this] { ++m_resetRequests; }};
     }
 
-    RecordingBoxes m_boxes;
+    ScriptedBoxes m_boxes;
     StationLink m_link;
     QTemporaryDir m_dir;
     CBrelvaneDoc m_document{m_dir.path(), m_boxes};
@@ -128,10 +128,11 @@ TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
 {
     CMainFrame frame(Services("English"), nullptr);
     frame.ShowReceivedText(QStringLiteral("ab"));
-    ASSERT_EQ(m_boxes.Shown().size(), 1);
-    EXPECT_EQ(m_boxes.Shown()[0].text, QStringLiteral("ab"));
-    EXPECT_EQ(m_boxes.Shown()[0].caption, QStringLiteral("Skyrill for WiFi"));
-    EXPECT_EQ(m_boxes.Shown()[0].buttons, BoxButtons::Ok);
+    const auto boxes = m_boxes.Take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("ab"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Skyrill for WiFi"));
+    EXPECT_EQ(boxes[0].buttons, BoxButtons::Ok);
 }
 
 TEST_F(MainFrame, EachCommandOpensItsDialog)
@@ -195,12 +196,15 @@ TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening
 TEST_F(MainFrame, HistoryClearDataAsksThePollingWorkerToEmptyTheDatabase)
 {
     CMainFrame frame(Services("English"), nullptr);
+    m_boxes.Answer(BoxResult::Ok);
     WhenDialogOpens([](QWidget* dialog) {
-        FindControl<QPushButton>(dialog, History::ClearDataButton)->click(); // confirmed: the boxes answer OK
+        FindControl<QPushButton>(dialog, History::ClearDataButton)->click();
         qobject_cast<QDialog*>(dialog)->reject();
     });
     frame.CommandAction(CommandId::History)->trigger();
     EXPECT_EQ(m_resetRequests, 1);
+    EXPECT_EQ(m_boxes.TakeTexts(), (QStringList{QStringLiteral("Are you sure to clear the history from database?"),
+                                                QStringLiteral("Successfully Deleted")}));
 }
 
 // A program run in folders of its own; the start-up dialogs are answered by the test.

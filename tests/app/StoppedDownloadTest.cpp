@@ -1,4 +1,4 @@
-#include "RecordingBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "link/StationLink.h"
 #include "station/OleDate.h"
@@ -55,7 +55,7 @@ TEST(StoppedDownload, QuittingDuringADownloadLeavesTheDatabaseAsItWas)
     ConsoleReader reader(link);
     LinkHistoryConsole linkConsole(link, reader);
 
-    RecordingBoxes boxes;
+    ScriptedBoxes boxes;
     QTemporaryDir dataDir;
     CBrelvaneDoc document(dataDir.path(), boxes);
     std::stop_source stop;
@@ -66,7 +66,7 @@ TEST(StoppedDownload, QuittingDuringADownloadLeavesTheDatabaseAsItWas)
     ASSERT_EQ(store.Open(document.DatabasePath()), 0);
     EXPECT_EQ(store.CountRange(-1e9, 1e9), std::optional<long long>(0));
     EXPECT_EQ(document.Snapshot().Params.m_nPage, 0);
-    EXPECT_TRUE(boxes.Shown().isEmpty());
+    EXPECT_TRUE(boxes.Take().isEmpty());
 
     // The next run fetches every record.
     EXPECT_EQ(document.DownloadHistory(linkConsole, std::chrono::milliseconds(1)), 1);

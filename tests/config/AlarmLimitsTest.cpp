@@ -110,6 +110,8 @@ struct RangeCase {
     int editId;
     const char* entered;
     const char* warning; // empty when the entries pass
+
+    friend void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AlarmRanges : public testing::TestWithParam<RangeCase> {};

@@ -15,6 +15,8 @@ struct TypingCase {
     const char* start;
     const char* typed;
     const char* expected;
+
+    friend void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NumericTyping : public testing::TestWithParam<TypingCase> {};
@@ -55,6 +57,8 @@ struct PasteCase {
     const char* start;
     const char* pasted;
     const char* expected;
+
+    friend void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NumericPaste : public testing::TestWithParam<PasteCase> {};

@@ -179,6 +179,8 @@ struct RefusedCase {
     int editId;
     const char* entered;
     const char* warning;
+
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RefusedAlarms : public AlarmWrites, public testing::WithParamInterface<RefusedCase> {};

@@ -72,6 +72,8 @@ struct DisplayCase {
     const char* name;
     std::uint8_t rain, display, clock;
     int rainDisplay, axis, outdoor, pressure, wind, time, date;
+
+    friend void PrintTo(const DisplayCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DisplayChoices : public testing::TestWithParam<DisplayCase> {};

@@ -1,6 +1,6 @@
 #include "EnglishTexts.h"
 #include "RecordingJobs.h"
-#include "RecordingBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "display/CMAXMINDAY.h"
 #include "resources/ControlId.h"
@@ -33,7 +33,7 @@ protected:
         dialog.show();
     }
 
-    RecordingBoxes boxes;
+    ScriptedBoxes boxes;
     RecordingJobs jobs;
     CMAXMINDAY dialog{boxes, jobs, EnglishTexts()};
 };
@@ -130,12 +130,12 @@ TEST_F(DailyMaxMin, TextsAndTheCaptionThatStaysInEveryLanguage)
 TEST_F(DailyMaxMin, ClearAsksThenStartsTheDailyClear)
 {
     Open(StationData{});
-    boxes.AnswerConfirmationsWith(BoxResult::Cancel);
+    boxes.Answer(BoxResult::Cancel);
     ClearButton()->click();
     EXPECT_TRUE(jobs.Jobs().empty());
     EXPECT_TRUE(ClearButton()->isEnabled());
 
-    boxes.AnswerConfirmationsWith(BoxResult::Ok);
+    boxes.Answer(BoxResult::Ok);
     ClearButton()->click();
     ASSERT_EQ(boxes.Shown().size(), 2);
     EXPECT_EQ(boxes.Shown().back().text, QStringLiteral("Are you sure to clear the Max/Min Day?"));

@@ -1,6 +1,6 @@
 #include "EnglishTexts.h"
 #include "RecordingJobs.h"
-#include "RecordingBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "display/CMaxMin.h"
 #include "resources/ControlId.h"
@@ -33,7 +33,7 @@ protected:
         dialog.show();
     }
 
-    RecordingBoxes boxes;
+    ScriptedBoxes boxes;
     RecordingJobs jobs;
     CMaxMin dialog{boxes, jobs, EnglishTexts()};
 };
@@ -142,7 +142,7 @@ TEST_F(MaxMinRecords, GroupsShowOnlyTheSidesTheConsoleKeeps)
 TEST_F(MaxMinRecords, ClearAskedAndCancelledChangesNothing)
 {
     Open(SampleRecords(UnitCode::Celsius, UnitCode::Hectopascal, UnitCode::Millimetre));
-    boxes.AnswerConfirmationsWith(BoxResult::Cancel);
+    boxes.Answer(BoxResult::Cancel);
     ClearButton()->click();
 
     ASSERT_EQ(boxes.Shown().size(), 1);
@@ -159,6 +159,7 @@ TEST_F(MaxMinRecords, ClearAskedAndCancelledChangesNothing)
 TEST_F(MaxMinRecords, ClearConfirmedStartsTheResetOnceWithTheDialogsData)
 {
     Open(SampleRecords(UnitCode::Celsius, UnitCode::Hectopascal, UnitCode::Millimetre));
+    boxes.Answer(BoxResult::Ok);
     ClearButton()->click();
 
     ASSERT_EQ(jobs.Jobs().size(), 1U);

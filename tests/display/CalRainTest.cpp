@@ -1,6 +1,6 @@
 #include "EnglishTexts.h"
 #include "RecordingJobs.h"
-#include "RecordingBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "display/CalRain.h"
 #include "link/ConsoleWriter.h"
@@ -35,7 +35,7 @@ protected:
         return block;
     }
 
-    RecordingBoxes boxes;
+    ScriptedBoxes boxes;
     RecordingJobs jobs;
     CalRain dialog{boxes, jobs, EnglishTexts()};
 };
@@ -79,6 +79,7 @@ TEST_F(RainTotals, SavedTotalsAreTenthsOfAMillimetre)
         for (const int edit : kEdits)
             Type(edit, QStringLiteral("0"));
         Type(kDay, QString::fromUtf8(c.typed));
+        boxes.Answer(BoxResult::Ok); // "Do you want to save?"
         Save();
         ASSERT_EQ(jobs.Jobs().size(), 1U) << c.typed;
         EXPECT_EQ(jobs.Jobs().front().kind, JobKind::WriteRainTotals);
@@ -101,16 +102,17 @@ TEST_F(RainTotals, ValuesOutsideTheLimitsGetTheRangeMessageAndNoJob)
         {UnitCode::Inch, kMonth, "236.23", "Rainfall  Range of values: 0.00 to 236.22"},
     };
     for (const Case& c : cases) {
-        RecordingBoxes seen;
+        ScriptedBoxes seen;
         CalRain checked(seen, jobs, EnglishTexts());
         checked.SetStationData(WithUnit(c.unit));
         FindControl<QLineEdit>(&checked, c.edit)->setText(QString::fromUtf8(c.typed));
         FindControl<QPushButton>(&checked, CalRain::kSave)->click();
-        ASSERT_EQ(seen.Shown().size(), 1) << c.typed;
-        EXPECT_EQ(seen.Shown().front().text, QString::fromUtf8(c.message));
-        EXPECT_EQ(seen.Shown().front().buttons, BoxButtons::Ok);
-        EXPECT_EQ(seen.Shown().front().icon, BoxIcon::Warning);
-        EXPECT_EQ(seen.Shown().front().caption, QStringLiteral("Skyrill for WiFi"));
+        const auto shown = seen.Take();
+        ASSERT_EQ(shown.size(), 1) << c.typed;
+        EXPECT_EQ(shown.front().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(shown.front().buttons, BoxButtons::Ok);
+        EXPECT_EQ(shown.front().icon, BoxIcon::Warning);
+        EXPECT_EQ(shown.front().caption, QStringLiteral("Skyrill for WiFi"));
     }
     EXPECT_TRUE(jobs.Jobs().empty());
 }
@@ -120,7 +122,7 @@ TEST_F(RainTotals, SaveConfirmsAndCancelSendsNothing)
     StationData block = WithUnit(UnitCode::Millimetre);
     block.SkipRainWrite = 1;
     dialog.SetStationData(block);
-    boxes.AnswerConfirmationsWith(BoxResult::Cancel);
+    boxes.Answer(BoxResult::Cancel);
     Save();
     ASSERT_EQ(boxes.Shown().size(), 1);
     EXPECT_EQ(boxes.Shown().front().text, QStringLiteral("Do you want to save?"));
@@ -129,7 +131,8 @@ TEST_F(RainTotals, SaveConfirmsAndCancelSendsNothing)
     EXPECT_TRUE(jobs.Jobs().empty());
 
     // Each confirmed Save starts a job of its own, with the skip flag cleared.
-    boxes.AnswerConfirmationsWith(BoxResult::Ok);
+    boxes.Answer(BoxResult::Ok);
+    boxes.Answer(BoxResult::Ok);
     Save();
     Save();
     ASSERT_EQ(jobs.Jobs().size(), 2U);
@@ -161,13 +164,14 @@ TEST(RainTotalsOnTheConsole, ASavedCorrectionReachesTheConsoleMemory)
     link.SetCurrentAddress(QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(link.ConnectStation());
 
-    RecordingBoxes boxes;
+    ScriptedBoxes boxes;
     ConsoleRainWriter writer(link);
     CalRain dialog(boxes, writer, EnglishTexts());
     StationData noConsole; // every total without value: the boxes show "--.-"
     dialog.SetStationData(noConsole);
     FindControl<QLineEdit>(&dialog, kDay)->setText(QStringLiteral("12.3"));
     FindControl<QLineEdit>(&dialog, kYear)->setText(QStringLiteral("456.7"));
+    boxes.Answer(BoxResult::Ok); // "Do you want to save?"
     FindControl<QPushButton>(&dialog, CalRain::kSave)->click();
     link.CloseConnection();
 

@@ -1,3 +1,5 @@
+#include "CaseName.h"
+
 #include "display/DashboardLayout.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ThermometerCase{"AboveTheScaleIsNotClamped", 0, 70.0F, 240},
                     ThermometerCase{"NoValueCelsius", 0, kNoValue, 570},
                     ThermometerCase{"NoValueFahrenheit", 1, kNoValue, 570}),
-    [](const testing::TestParamInfo<ThermometerCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(DashboardThermometerScale, NumbersFollowTheTemperatureUnit)
 {
@@ -230,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RainCase{"MonthInches", 1, 2, 0.0F, 6, 341},
                     RainCase{"YearNoValueInches", 1, 3, kNoValue, 8, 410},
                     RainCase{"YearInches", 1, 3, 1234.5F, 56, 375}), // 48.60 inch of 56; half "28"
-    [](const testing::TestParamInfo<RainCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(DashboardWindArrow, TipPointsWhereTheWindComesFrom)
 {

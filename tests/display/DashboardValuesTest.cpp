@@ -1,3 +1,5 @@
+#include "CaseName.h"
+
 #include "display/DashboardValues.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"LightMaxLux", {0, 0, 0, 0, 1}, Reading::Light, Column::Max, "118765.4 lux"},
         ValueCase{"Uvi", kCelsius, Reading::Uvi, Column::Current, "4"},
         ValueCase{"UviMax", kCelsius, Reading::Uvi, Column::Max, "11"}),
-    [](const testing::TestParamInfo<ValueCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 // A fresh block has no readings: every value shows its no-value text with the unit in use.
 class DashboardNoValueText : public testing::TestWithParam<ValueCase> {};
@@ -157,6 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"RainInch", {0, 0, 0, 1, 0}, Reading::RainYear, Column::Current, "--.- inch"},
         ValueCase{"LightLux", {0, 0, 0, 0, 1}, Reading::Light, Column::Max, "--.- lux"},
         ValueCase{"Uvi", kCelsius, Reading::Uvi, Column::Current, "--"}),
-    [](const testing::TestParamInfo<ValueCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "CaseName.h"
+
 #include "history/GraphLeftAxis.h"
 #include "station/DownloadParams.h"
 
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"LightFootCandles", GraphQuantity::Light, Units(0, 0, 0, 0, 0), {}, true, 0, 0, " (fc)", false},
         AxisCase{"LightWatts", GraphQuantity::Light, Units(0, 0, 0, 0, 2), {}, true, 0, 0, " (W/㎡)", false},
         AxisCase{"UVIFixed", GraphQuantity::UVI, kBase, {}, false, 0, 15, "  ", false}),
-    [](const testing::TestParamInfo<AxisCase>& test) { return std::string(test.param.name); });
+    CaseName());
 
 TEST(LeftAxisQueries, OnlyTheColumnsTheRangeDependsOn)
 {

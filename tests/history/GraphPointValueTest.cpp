@@ -14,6 +14,8 @@ struct ColumnCase {
     const char* column;
     int DownloadParams::*unitField;
     std::function<QString(double value, int unit)> text;
+
+    friend void PrintTo(const ColumnCase& c, std::ostream* out) { *out << c.column; }
 };
 
 class PointValues : public testing::TestWithParam<ColumnCase> {};

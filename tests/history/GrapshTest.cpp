@@ -207,8 +207,9 @@ TEST_F(GrapshTest, ASearchMadeWhileAnotherIsReadShowsOnlyTheLast)
     Open();
     Search(GraphQuantity::Humidity, Start(), Start() + 5.0);
     Plot(GraphQuantity::Rainfall, Start(), Start() + 5.0);
-    for (int round = 0; round < 20; ++round) // an earlier load's result must not arrive late
-        QCoreApplication::processEvents();
+    // The earlier load was joined when the second search began: whatever it
+    // posted is in the queue now and must not reach the chart.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Chart().chart()->title(), QStringLiteral("Rainfall"));
     EXPECT_EQ(Chart().AllPoints(0).size(), 6000U);
     EXPECT_TRUE(m_database.Boxes().Take().isEmpty());

@@ -129,6 +129,8 @@ struct PageCase {
     int rows;
     int pages;
     int rowsOnLastPage;
+
+    friend void PrintTo(const PageCase& c, std::ostream* out) { *out << c.rows << " rows"; }
 };
 
 class PdfPages : public HistoryExporterTest, public testing::WithParamInterface<PageCase> {};

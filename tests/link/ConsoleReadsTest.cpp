@@ -1,4 +1,4 @@
-#include "SimulatedConsole.h"
+#include "LinkToSimulatedConsole.h"
 
 #include "station/StationData.h"
 
@@ -8,7 +8,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using ConsoleReads = SimulatedConsole;
+using ConsoleReads = LinkToSimulatedConsole;
 
 // Where a quantity of the console's item lists lands in a record.
 struct Slot {

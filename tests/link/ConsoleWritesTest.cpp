@@ -1,4 +1,4 @@
-#include "SimulatedConsole.h"
+#include "LinkToSimulatedConsole.h"
 
 #include "link/ConsoleWriter.h"
 #include "station/OleDate.h"
@@ -10,11 +10,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class ConsoleWrites : public SimulatedConsole {
+class ConsoleWrites : public LinkToSimulatedConsole {
 protected:
     void SetUp() override
     {
-        SimulatedConsole::SetUp();
+        LinkToSimulatedConsole::SetUp();
         Reconnect(std::chrono::seconds(4));
         before = console.ReadMemory(0x0000, 512);
     }

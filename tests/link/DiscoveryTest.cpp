@@ -1,4 +1,4 @@
-#include "SimulatedConsole.h"
+#include "LinkToSimulatedConsole.h"
 
 #include "settings/PrivateProfile.h"
 #include "link/StationDiscovery.h"
@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint32_t kLoopback = 0x7F000001;
 
-class Discovery : public SimulatedConsole {
+class Discovery : public LinkToSimulatedConsole {
 protected:
     Discovery()
     {

@@ -1,3 +1,5 @@
+#include "CaseName.h"
+
 #include "link/Frames.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@ struct WorkedFrame {
     const char* name;
     FrameBytes frame;
     std::vector<std::uint8_t> expected;
+
+    friend void PrintTo(const WorkedFrame& c, std::ostream* out) { *out << c.name; }
 };
 
 class WorkedFrames : public testing::TestWithParam<WorkedFrame> {};
@@ -40,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Frames::BuildMemoryWrite(0x001C, kSingleByte),
                     {0xFF, 0xFF, 0x0B, 0x00, 0x0A, 0x03, 0x1C, 0x00, 0x01, 0x05, 0x25, 0x5F}},
         WorkedFrame{"Discovery", Frames::BuildDiscoveryRequest(), {0xFF, 0xFF, 0x12, 0x00, 0x04, 0x16}}),
-    [](const testing::TestParamInfo<WorkedFrame>& frame) { return frame.param.name; });
+    CaseName());
 
 TEST(Frames, LongestWriteKeepsLengthAndChecksumsConsistent)
 {

@@ -1,4 +1,4 @@
-#include "SimulatedConsole.h"
+#include "LinkToSimulatedConsole.h"
 
 #include "link/LinkWatchdog.h"
 
@@ -8,7 +8,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using LinkExchange = SimulatedConsole;
+using LinkExchange = LinkToSimulatedConsole;
 
 Bytes BytesOf(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 

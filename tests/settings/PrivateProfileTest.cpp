@@ -1,3 +1,5 @@
+#include "CaseName.h"
+
 #include "settings/PrivateProfile.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(LineBreaks, PrivateProfileUnsafeValue, testing::Values(
 struct ForeignEncoding {
     const char* name;
     QStringConverter::Encoding encoding;
+
+    friend void PrintTo(const ForeignEncoding& c, std::ostream* out) { *out << c.name; }
 };
 
 class PrivateProfileEncoding : public PrivateProfileFile, public testing::WithParamInterface<ForeignEncoding> {};
@@ -203,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ForeignEncoding{"Utf16LE", QStringConverter::Utf16LE},
                     ForeignEncoding{"Utf16BE", QStringConverter::Utf16BE},
                     ForeignEncoding{"Utf8", QStringConverter::Utf8}),
-    [](const testing::TestParamInfo<ForeignEncoding>& param) { return std::string(param.param.name); });
+    CaseName());
 
 struct IntCase {
     const char* stored;

@@ -1,3 +1,5 @@
+#include "CaseName.h"
+
 #include "station/Decoders.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +23,6 @@ bool SameDecodeArea(const DecodeArea& a, const DecodeArea& b)
     return a.Value == b.Value && a.Integer == b.Integer && a.Hour == b.Hour && a.Minute == b.Minute;
 }
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
-
 // ---- Item lists --------------------------------------------------------
 
 struct ItemCase {
@@ -37,6 +33,8 @@ struct ItemCase {
     std::optional<std::int32_t> whole; // integer slot expected
     std::optional<int> hour;
     std::optional<int> minute;
+
+    friend void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DecodeOneItem : public testing::TestWithParam<ItemCase> {};
@@ -73,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Items, DecodeOneItem, testing::Values(
     ItemCase{"UV", {0x16, 0x00, 0x1B}, 22, 2.7F, {}, {}, {}},
     ItemCase{"StampedTemperature", {0x41, 0x00, 0xDC, 0x0D, 0x1E}, 1, 22.0F, {}, 13, 30},
     ItemCase{"StampedUVIndex", {0x57, 0x05, 0x0C, 0x2D}, 23, {}, 5, 12, 45}),
-    CaseName<ItemCase>);
+    CaseName());
 
 TEST(DecodeItems, DecodesASequenceAndStopsAtLength)
 {
@@ -92,6 +90,8 @@ struct BadListCase {
     Bytes bytes;
     std::size_t length;
     std::optional<std::int32_t> humidityBefore; // item 06 decoded before the failure
+
+    friend void PrintTo(const BadListCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DecodeBadList : public testing::TestWithParam<BadListCase> {};
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(BadLists, DecodeBadList, testing::Values(
     BadListCase{"StampCutOff", {0x41, 0x00, 0xDC, 0x0D}, 5, {}},
     BadListCase{"FourByteValueCutOff", {0x06, 0x2D, 0x10, 0x00, 0x00}, 7, 45},
     BadListCase{"LengthBeyondBuffer", {0x06, 0x2D}, 6, 45}),
-    CaseName<BadListCase>);
+    CaseName());
 
 TEST(DecodeItems, EmptyListSucceedsWithoutWriting)
 {
@@ -151,6 +151,11 @@ protected:
 struct UnitCase {
     std::uint8_t byte10, byte11;
     int temp, pressure, light, wind, rain;
+
+    friend void PrintTo(const UnitCase& c, std::ostream* out)
+    {
+        *out << "bytes " << std::hex << int{c.byte10} << ' ' << int{c.byte11};
+    }
 };
 
 class SettingsUnits : public SettingsImage, public testing::WithParamInterface<UnitCase> {};
@@ -303,6 +308,8 @@ TEST(TimeStamps, DateTimeToStamp)
 struct IntervalCase {
     int value, unit;
     std::int32_t seconds;
+
+    friend void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.value << " in unit " << c.unit; }
 };
 
 class IntervalCodes : public testing::TestWithParam<IntervalCase> {};

@@ -7,6 +7,12 @@ namespace {
 struct SerialCase {
     OleDate::Parts parts;
     double serial;
+
+    friend void PrintTo(const SerialCase& c, std::ostream* out)
+    {
+        const OleDate::Parts& p = c.parts;
+        *out << p.year << '-' << p.month << '-' << p.day << ' ' << p.hour << ':' << p.minute << ':' << p.second;
+    }
 };
 
 class OleDateRoundTrip : public testing::TestWithParam<SerialCase> {};

@@ -1,3 +1,5 @@
+#include "CaseName.h"
+
 #include "station/NoValue.h"
 #include "station/Units.h"
 
@@ -14,6 +16,8 @@ struct ConversionCase {
     float value;
     int unit;
     float expected;
+
+    friend void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Conversions : public testing::TestWithParam<ConversionCase> {};
@@ -43,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Units, Conversions, testing::Values(
     ConversionCase{"FootCandle", ConvertLight, 10763.91F, UnitCode::FootCandle, 1000.0F},
     ConversionCase{"WattsPerSquareMetre", ConvertLight, 126.7F, UnitCode::WattsPerSquareMetre, 1.0F},
     ConversionCase{"Lux", ConvertLight, 1234.5F, UnitCode::Lux, 1234.5F}),
-    [](const testing::TestParamInfo<ConversionCase>& param) { return param.param.name; });
+    CaseName());
 
 TEST(Beaufort, FirstBoundTheSpeedIsBelow)
 {

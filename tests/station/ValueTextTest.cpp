@@ -1,3 +1,5 @@
+#include "CaseName.h"
+
 #include "station/NoValue.h"
 #include "station/OleDate.h"
 #include "station/StationData.h"
@@ -19,6 +21,8 @@ struct TextCase {
     int unit;
     int flags;
     const char* expected;
+
+    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReadingTexts : public testing::TestWithParam<TextCase> {};
@@ -50,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingTexts, testing::Values(
     TextCase{"WattsPerSquareMetre", LightText, 126.7F, UnitCode::WattsPerSquareMetre, NumberAndUnit, "1.00 W/M2"},
     TextCase{"Lux", LightText, 1234.5F, UnitCode::Lux, NumberAndUnit, "1234.5 lux"},
     TextCase{"MissingLight", LightText, kNoValue, UnitCode::FootCandle, Number, "--.-"}),
-    [](const testing::TestParamInfo<TextCase>& param) { return param.param.name; });
+    CaseName());
 
 TEST(WholeNumberTexts, HumidityAndUVIndex)
 {
@@ -65,6 +69,11 @@ struct TimeOfDayCase {
     int hour, minute;
     TimeFormat format;
     const char* expected;
+
+    friend void PrintTo(const TimeOfDayCase& c, std::ostream* out)
+    {
+        *out << c.hour << " h " << c.minute << " min" << (c.format == TimeFormat::TwelveHour ? " 12-hour clock" : "");
+    }
 };
 
 class TimeOfDayTexts : public testing::TestWithParam<TimeOfDayCase> {};

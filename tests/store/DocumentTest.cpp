@@ -1,4 +1,4 @@
-#include "support/RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 #include "support/SimulatedConsole.h"
 #include "support/StoreTestSupport.h"
 
@@ -17,12 +17,11 @@ using ::testing::SizeIs;
 
 namespace {
 
+// A data folder of its own; fails on any message box not taken.
 class DocumentTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_THAT(m_boxes.Take(), IsEmpty()); }
-
     QTemporaryDir m_folder;
-    RecordingMessageBoxes m_boxes;
+    ScriptedBoxes m_boxes;
 };
 
 } // namespace
@@ -53,7 +52,7 @@ TEST_F(DocumentTest, WithoutADatabaseTheUserIsToldAndTheDocumentStillWorks)
     QFile blocker(m_folder.filePath(QStringLiteral("data")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     CBrelvaneDoc document(m_folder.filePath(QStringLiteral("data")), m_boxes);
-    const QStringList boxes = m_boxes.Take();
+    const QStringList boxes = m_boxes.TakeTexts();
     ASSERT_THAT(boxes, SizeIs(3));
     EXPECT_THAT(boxes[0].toStdString(), HasSubstr("unable to open"));
     EXPECT_EQ(boxes[1], QStringLiteral("Cannot open the database!"));
@@ -63,7 +62,7 @@ TEST_F(DocumentTest, WithoutADatabaseTheUserIsToldAndTheDocumentStillWorks)
     ASSERT_TRUE(simulator.Start());
     EXPECT_EQ(document.ReadStationSettings(simulator.Reader()), 1);
     EXPECT_EQ(document.DownloadHistory(simulator.History(), 0ms), 0);
-    EXPECT_THAT(m_boxes.Take(), ElementsAre(QStringLiteral("The database is not open.")));
+    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database is not open.")));
 }
 
 TEST_F(DocumentTest, SettingsReadIntoTheStationDataAndTheBusyFlagEndsEitherWay)

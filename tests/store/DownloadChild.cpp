@@ -1,7 +1,7 @@
 // Runs one history download into the database named on the command line and
 // stops dead in the middle of storing it: once half of the rain sums are
 // written it says "storing" on its standard output and waits to be killed.
-#include "support/RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 #include "support/SimulatedConsole.h"
 
 #include "station/StationData.h"
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
         return 3;
     simulator.Console().LayOutHistory(DownloadChildLayout());
 
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     CRecordStore store(boxes);
     if (store.Open(QString::fromLocal8Bit(argv[1])) != 0)
         return 4;

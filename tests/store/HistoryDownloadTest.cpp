@@ -254,6 +254,8 @@ TEST_F(DownloadTest, EmptyMemoryStoresTheLiveCounterInTenthsOfAMillimetre)
 
 struct IntervalCase {
     int value, unit, seconds;
+
+    friend void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.value << " in unit " << c.unit; }
 };
 
 class IntervalTest : public DownloadTest, public ::testing::WithParamInterface<IntervalCase> {};
@@ -373,7 +375,7 @@ TEST_F(DownloadTest, ADatabaseErrorWhileStoringRollsTheWholeCallBack)
                            " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     }
     EXPECT_EQ(Download(), 0);
-    EXPECT_THAT(m_boxes.Take(), ElementsAre(QStringLiteral("disk full")));
+    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("disk full")));
     EXPECT_THAT(Rows(), SizeIs(74));
     EXPECT_EQ(StoredPosition(), std::make_pair(3, 10));
     EXPECT_EQ(m_block.Params.m_nPage_Record, 10);
@@ -389,7 +391,7 @@ TEST_F(DownloadTest, WithoutAnOpenDatabaseTheCallFailsAndTellsWhy)
     m_simulator.Console().LayOutHistory(Layout(1, 1, 3));
     m_store.Close();
     EXPECT_EQ(Download(), 0);
-    EXPECT_THAT(m_boxes.Take(), ElementsAre(QStringLiteral("The database is not open.")));
+    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database is not open.")));
     m_block.Store = nullptr;
     EXPECT_EQ(Download(), 0);
 }

@@ -21,6 +21,8 @@ Bytes Plain()
 struct TemperatureCase {
     int raw;
     float celsius;
+
+    friend void PrintTo(const TemperatureCase& c, std::ostream* out) { *out << "raw " << c.raw; }
 };
 
 class TemperatureTest : public ::testing::TestWithParam<TemperatureCase> {};

@@ -91,7 +91,7 @@ TEST_F(QueriesTest, OnlyRecordsColumnNamesReachAStatement)
         EXPECT_EQ(m_store.SelectRange(0, Hour(23), QString::fromLatin1(name)), 1) << name;
         EXPECT_EQ(m_store.SelectMaxMin(0, Hour(23), QString::fromLatin1(name)), 1) << name;
         EXPECT_EQ(m_store.SelectCount(0, Hour(23), QString::fromLatin1(name)), 1) << name;
-        EXPECT_THAT(m_boxes.Take(), SizeIs(3)) << name;
+        EXPECT_THAT(m_boxes.TakeTexts(), SizeIs(3)) << name;
     }
     EXPECT_EQ(m_store.CountRange(0, Hour(23)), 5);
 }
@@ -103,7 +103,7 @@ TEST_F(QueriesTest, ReadingPastTheEndIsAReportedError)
     EXPECT_TRUE(m_store.IsEof(Cursor::Record));
     EXPECT_EQ(m_store.MoveNext(Cursor::Record), 1);
     EXPECT_TRUE(m_store.GetColumn(Cursor::Record, QStringLiteral("Time")).isNull());
-    EXPECT_THAT(m_boxes.Take(), SizeIs(2));
+    EXPECT_THAT(m_boxes.TakeTexts(), SizeIs(2));
 }
 
 TEST_F(QueriesTest, DeleteAllEmptiesRecordsParamAndTheRainOfDays)
@@ -151,7 +151,7 @@ TEST_F(StoreTest, PagesWalkAHugeRangeOnceInTimeOrderAcrossEqualTimes)
 
 TEST_F(StoreTest, StoresOnOtherThreadsSeeOnlyCommittedRows)
 {
-    RecordingMessageBoxes readerBoxes;
+    ScriptedBoxes readerBoxes;
     CRecordStore reader(readerBoxes);
     ASSERT_EQ(reader.Open(DatabasePath()), 0);
 
@@ -165,7 +165,7 @@ TEST_F(StoreTest, StoresOnOtherThreadsSeeOnlyCommittedRows)
 
     EXPECT_EQ(duringTransaction, 0);
     EXPECT_EQ(afterCommit, 1);
-    EXPECT_THAT(readerBoxes.Take(), IsEmpty());
+    EXPECT_THAT(readerBoxes.TakeTexts(), IsEmpty());
 }
 
 TEST_F(StoreTest, RollbackLeavesNoTrace)

@@ -106,10 +106,10 @@ TEST_P(OpenFailureTest, ShowsTheEngineErrorOnceAndReturnsNegative)
     QTemporaryDir folder;
     QString path;
     GetParam().make(folder.path(), path);
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     CRecordStore store(boxes);
     EXPECT_LT(store.Open(path), 0);
-    const QStringList shown = boxes.Take();
+    const QStringList shown = boxes.TakeTexts();
     ASSERT_THAT(shown, SizeIs(1));
     EXPECT_THAT(shown.front().toStdString(), HasSubstr(GetParam().errorPart));
     EXPECT_FALSE(store.IsOpen());
@@ -119,7 +119,7 @@ TEST_P(OpenFailureTest, ShowsTheEngineErrorOnceAndReturnsNegative)
     store.m_pParams = &params;
     EXPECT_EQ(store.LoadParam(CRecordStore::kParamAll), 1);
     EXPECT_EQ(store.SelectRainTotal(1.0), 1);
-    EXPECT_THAT(boxes.Take(), ElementsAre(QStringLiteral("The database is not open."),
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(QStringLiteral("The database is not open."),
                                          QStringLiteral("The database is not open.")));
 }
 
@@ -278,15 +278,15 @@ TEST_F(StoreTest, APageOfChosenColumnsReadsOnlyThoseAndRefusesUnknownNames)
     EXPECT_EQ(page->records.front().OutTemp, 12.5F);
     EXPECT_EQ(page->records.front().InTemp, WeatherRecord{}.InTemp);
     EXPECT_EQ(page->records.front().InHumi, WeatherRecord{}.InHumi);
-    EXPECT_THAT(m_boxes.Take(), SizeIs(0));
+    EXPECT_THAT(m_boxes.TakeTexts(), SizeIs(0));
 
     EXPECT_FALSE(m_store.ReadRangePage(0, At(2100, 1, 1), std::nullopt, 10, {QStringLiteral("Time\" FROM Param --")}));
-    EXPECT_THAT(m_boxes.Take(), SizeIs(1));
+    EXPECT_THAT(m_boxes.TakeTexts(), SizeIs(1));
 }
 
 TEST_F(StoreTest, AppendWithoutARecordFailsWithTwo)
 {
     m_store.m_pRecord = nullptr;
     EXPECT_EQ(m_store.AppendRecord(), 2);
-    EXPECT_THAT(m_boxes.Take(), SizeIs(1));
+    EXPECT_THAT(m_boxes.TakeTexts(), SizeIs(1));
 }

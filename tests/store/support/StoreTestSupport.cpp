@@ -43,12 +43,10 @@ double QueryNumber(const QString& path, const std::string& sql)
 void StoreTest::SetUp()
 {
     ASSERT_TRUE(m_folder.isValid());
-    ASSERT_EQ(m_store.Open(DatabasePath()), 0) << m_boxes.Take().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(m_store.Open(DatabasePath()), 0) << m_boxes.TakeTexts().join(QLatin1Char('\n')).toStdString();
     m_store.m_pRecord = &m_record;
     m_store.m_pParams = &m_params;
 }
-
-void StoreTest::TearDown() { EXPECT_THAT(m_boxes.Take(), ::testing::IsEmpty()); }
 
 long long StoreTest::Append(const WeatherRecord& row)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "station/DownloadParams.h"
 #include "station/OleDate.h"
@@ -28,14 +28,13 @@ double QueryNumber(const QString& path, const std::string& sql);
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     QString DatabasePath() const { return m_folder.filePath(QStringLiteral("Tallowfen.db")); }
     // Appends the record; returns its rowid.
     long long Append(const WeatherRecord& row);
 
     QTemporaryDir m_folder;
-    RecordingMessageBoxes m_boxes;
+    ScriptedBoxes m_boxes;
     CRecordStore m_store{m_boxes};
     WeatherRecord m_record;
     DownloadParams m_params;

@@ -1,7 +1,9 @@
-#include "SimulatedConsole.h"
-
 #include "station/ValueText.h"
 #include "tools/cli/CliCommand.h"
+#include "tools/simulator/ConsoleSimulator.h"
+#include "tools/simulator/CoreApplicationForTests.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -32,7 +34,13 @@ QStringList Section(const QString& report, const QString& title)
     return section;
 }
 
-using Cli = SimulatedConsole;
+// The commands against a simulated console on loopback.
+class Cli : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(console.Start()); }
+
+    ConsoleSimulator console{{.tcpPort = 0, .discoveryPort = 0}};
+};
 
 TEST_F(Cli, LivePrintsTheConsoleValuesWithTheirUnits)
 {

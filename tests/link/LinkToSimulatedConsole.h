@@ -13,7 +13,7 @@
 #include <thread>
 
 // A simulated console on loopback and a link connected to it.
-class SimulatedConsole : public testing::Test {
+class LinkToSimulatedConsole : public testing::Test {
 protected:
     // For exchanges that are meant to go unanswered, so they fail quickly.
     static constexpr std::chrono::milliseconds kSilentTimeout{200};

@@ -78,7 +78,9 @@ const AlarmLimitField& FieldOfEdit(int editId)
 CAlarm::CAlarm(const StationData& block, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
                QWidget* parent)
     : QDialog(parent)
-    , m_block(block)
+    , m_read(block)
+    , m_shownLimits(AlarmLimitTexts(block))
+    , m_shownTime(AlarmTimePicker::TimeFromConsole(block.AlarmHour, block.AlarmMinute))
     , m_boxes(boxes)
     , m_jobs(jobs)
     , m_texts(texts)
@@ -97,8 +99,9 @@ void CAlarm::BuildControls()
         // Room for the widest limit, a pressure in tenths of hPa.
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
         const AlarmLimitField& field = FieldOfEdit(editId);
-        auto* unit = field.unitLabelId != 0 ? MakeControl<QLabel>(this, field.unitLabelId)
-                                            : new QLabel(AlarmUnitLabel(field.limit.kind, m_block), this);
+        auto* unit = field.unitLabelId != 0
+                         ? MakeControl<QLabel>(this, field.unitLabelId)
+                         : new QLabel(AlarmUnitLabel(AlarmLimitOf(field.limit).kind, m_read), this);
         grid->addWidget(edit, row, column);
         grid->addWidget(unit, row, column + 1);
         return std::pair<QWidget*, QWidget*>{edit, unit};
@@ -158,22 +161,16 @@ void CAlarm::BuildControls()
 void CAlarm::ShowBlock()
 {
     for (const AlarmSwitchBox& box : kAlarmSwitchBoxes)
-        FindControl<QCheckBox>(this, box.id)->setChecked(m_block.Alarms.*box.flag != 0);
-    FindControl<QCheckBox>(this, kTimeAlarmSwitchId)->setChecked(m_block.AlarmTimeOn != 0);
+        FindControl<QCheckBox>(this, box.id)->setChecked(m_read.Alarms.*box.flag != 0);
+    FindControl<QCheckBox>(this, kTimeAlarmSwitchId)->setChecked(m_read.AlarmTimeOn != 0);
 
-    const LimitTexts texts = AlarmLimitTexts(m_block);
     for (const AlarmLimitField& field : AlarmLimitFields()) {
-        FindControl<CNumEditCtrl>(this, field.editId)->setText(texts.at(field.editId));
+        FindControl<CNumEditCtrl>(this, field.editId)->setText(m_shownLimits.at(field.editId));
         if (field.unitLabelId != 0)
-            FindControl<QLabel>(this, field.unitLabelId)->setText(AlarmUnitLabel(field.limit.kind, m_block));
+            FindControl<QLabel>(this, field.unitLabelId)
+                ->setText(AlarmUnitLabel(AlarmLimitOf(field.limit).kind, m_read));
     }
-
-    const std::optional<QTime> alarmTime = AlarmTimePicker::TimeFromConsole(m_block.AlarmHour, m_block.AlarmMinute);
-    if (alarmTime == QTime(0, 0)) {
-        m_block.AlarmHour = 0;
-        m_block.AlarmMinute = 0;
-    }
-    m_alarmTime->SetAlarmTime(alarmTime);
+    m_alarmTime->SetAlarmTime(m_shownTime);
 }
 
 LimitTexts CAlarm::EnteredLimits() const
@@ -184,17 +181,25 @@ LimitTexts CAlarm::EnteredLimits() const
     return texts;
 }
 
-void CAlarm::StoreControls(const LimitTexts& entered)
+AlarmChanges CAlarm::ChangedAlarms(const LimitTexts& entered) const
 {
-    for (const AlarmSwitchBox& box : kAlarmSwitchBoxes)
-        m_block.Alarms.*box.flag = FindControl<QCheckBox>(this, box.id)->isChecked() ? 1 : 0;
-    m_block.AlarmTimeOn = FindControl<QCheckBox>(this, kTimeAlarmSwitchId)->isChecked() ? 1 : 0;
-    StoreAlarmLimits(entered, m_block);
-
-    // A time the picker does not hold is sent as hour and minute -1.
+    AlarmChanges changes;
+    changes.limits = ChangedAlarmLimits(m_shownLimits, entered, m_read);
+    for (const AlarmSwitchBox& box : kAlarmSwitchBoxes) {
+        const bool on = FindControl<QCheckBox>(this, box.id)->isChecked();
+        if (on != (m_read.Alarms.*box.flag != 0))
+            changes.switches.push_back({box.flag, on});
+    }
+    const bool timeOn = FindControl<QCheckBox>(this, kTimeAlarmSwitchId)->isChecked();
+    if (timeOn != (m_read.AlarmTimeOn != 0))
+        changes.AlarmTimeOn = timeOn;
     const std::optional<QTime> alarmTime = m_alarmTime->AlarmTime();
-    m_block.AlarmHour = alarmTime ? alarmTime->hour() : -1;
-    m_block.AlarmMinute = alarmTime ? alarmTime->minute() : -1;
+    // A picker without a time was never set by the user: the console keeps its own.
+    if (alarmTime && alarmTime != m_shownTime) {
+        changes.AlarmHour = alarmTime->hour();
+        changes.AlarmMinute = alarmTime->minute();
+    }
+    return changes;
 }
 
 void CAlarm::SetColumn(const QCheckBox* columnBox, std::initializer_list<int> switchIds)
@@ -205,10 +210,8 @@ void CAlarm::SetColumn(const QCheckBox* columnBox, std::initializer_list<int> sw
 
 void CAlarm::Save()
 {
-    // The copy takes the entries first; entries out of range leave it prepared but unsent.
     const LimitTexts entered = EnteredLimits();
-    StoreControls(entered);
-    if (const std::optional<AlarmRangeError> error = FirstAlarmRangeError(entered, m_block)) {
+    if (const std::optional<AlarmRangeError> error = FirstAlarmRangeError(entered, m_read)) {
         DialogBoxes::WarnRange(m_boxes,
                                DialogBoxes::RangeText(m_texts, AlarmGroupLabel(error->kind, m_texts), error->lowest,
                                                       error->highest),
@@ -217,5 +220,5 @@ void CAlarm::Save()
     }
     if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, QString()))
         return;
-    m_jobs.StartJob(JobKind::WriteAlarms, m_block);
+    m_jobs.StartJob(JobKind::WriteAlarms, AlarmsToWrite(m_read, ChangedAlarms(entered)));
 }

@@ -89,16 +89,15 @@ void AddRow(QGridLayout* grid, QWidget* label, QWidget* field)
 CSetting::CSetting(const StationData& block, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
                    QWidget* parent)
     : QDialog(parent)
-    , m_block(block)
+    , m_read(block)
+    , m_shown(ChoicesFromStation(block))
     , m_boxes(boxes)
     , m_jobs(jobs)
     , m_texts(texts)
-    , m_openedIntervalValue(block.IntervalValue)
-    , m_openedIntervalUnit(block.IntervalUnit)
 {
     setWindowTitle(texts.Text(Setting));
     BuildControls();
-    ShowChoices(ChoicesFromStation(m_block));
+    ShowChoices(m_shown);
 }
 
 void CSetting::BuildControls()
@@ -277,8 +276,6 @@ void CSetting::ShowIntervalUnit(bool seconds)
 void CSetting::Save()
 {
     const SettingsChoices choices = ReadChoices();
-    // The copy takes the choices first; a refused interval leaves it prepared but unsent.
-    StoreChoices(choices, m_openedIntervalValue, m_openedIntervalUnit, m_block);
     if (!choices.intervalInSeconds && !IsValidMinuteInterval(choices.minuteText)) {
         DialogBoxes::WarnRange(m_boxes,
                                DialogBoxes::RangeText(m_texts, QStringLiteral("INTERVAL"),
@@ -289,5 +286,5 @@ void CSetting::Save()
     }
     if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
         return;
-    m_jobs.StartJob(JobKind::WriteSettings, m_block);
+    m_jobs.StartJob(JobKind::WriteSettings, SettingsToWrite(m_read, ChangedSettings(m_shown, choices)));
 }

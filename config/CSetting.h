@@ -15,9 +15,10 @@ class QLineEdit;
 class QRadioButton;
 
 // The console's settings: time zone, recording interval, display units and
-// display choices, rain season, key tone and daylight saving time. Works on
-// its own copy of the station data; Save hands the prepared copy to the
-// settings write job and leaves the dialog open.
+// display choices, rain season, key tone and daylight saving time. Shows its
+// own copy of the station data; Save hands the settings write job that copy
+// with what the user changed, everything else as it was read, and leaves the
+// dialog open.
 class CSetting : public QDialog {
     Q_OBJECT
 
@@ -34,13 +35,12 @@ private:
     void ShowIntervalUnit(bool seconds);
     void Save();
 
-    StationData m_block;
+    const StationData m_read;
+    // What the controls showed on opening: a control still showing it is no change.
+    const SettingsChoices m_shown;
     MessageBoxes& m_boxes;
     JobStarter& m_jobs;
     const InterfaceTexts& m_texts;
-    // The interval as found on opening, to tell the job whether it changed.
-    int m_openedIntervalValue = 0;
-    int m_openedIntervalUnit = 0;
 
     QComboBox* m_timeZone = nullptr;
     QRadioButton* m_minutes = nullptr;

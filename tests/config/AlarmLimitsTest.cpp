@@ -2,11 +2,13 @@
 #include "CaseName.h"
 #include "EnglishTexts.h"
 
-#include "widgets/DialogBoxes.h"
+#include "config/AlarmLimits.h"
+#include "station/AlarmChanges.h"
+#include "station/EntryNumber.h"
 #include "station/NoValue.h"
 #include "station/Units.h"
-#include "config/AlarmLimits.h"
-#include "station/EntryNumber.h"
+#include "station/ValueText.h"
+#include "widgets/DialogBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,14 @@ StationData InUnits(int temperature, int pressure, int wind, int rain, int light
     block.Params.RainUnit = rain;
     block.Params.LightUnit = light;
     return block;
+}
+
+// The block the alarm job gets when the edits hold `entered`.
+StationData Saved(const StationData& read, const LimitTexts& entered)
+{
+    AlarmChanges changes;
+    changes.limits = ChangedAlarmLimits(AlarmLimitTexts(read), entered, read);
+    return AlarmsToWrite(read, changes);
 }
 
 TEST(AlarmLimits, EditsShowTheLimitsInTheConsoleUnits)
@@ -51,6 +61,7 @@ TEST(AlarmLimits, EntriesInFahrenheitInchesAndMphAreStoredInConsoleTenths)
 {
     StationData block = InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, UnitCode::MilesPerHour, UnitCode::Inch,
                                 UnitCode::FootCandle);
+    block.AlarmLow.AbsPressure = 1010.0F;
     LimitTexts texts = AlarmLimitTexts(block);
     texts[1047] = QStringLiteral("55.7");  // whole percent
     texts[1103] = QStringLiteral("77");    // 25 °C
@@ -60,15 +71,18 @@ TEST(AlarmLimits, EntriesInFahrenheitInchesAndMphAreStoredInConsoleTenths)
     texts[1009] = QStringLiteral("22.4");  // 10.0 m/s
     texts[1085] = QStringLiteral("0.39");  // 9.9 mm
     texts[1240] = QStringLiteral("100");   // 1076.4 lux
-    StoreAlarmLimits(texts, block);
-    EXPECT_EQ(block.AlarmHigh.InHumi, 55);
-    EXPECT_EQ(block.AlarmHigh.InTemp, 250.0F);
-    EXPECT_EQ(block.AlarmLow.InTemp, -400.0F);
-    EXPECT_EQ(block.AlarmHigh.RelPressure, 10132.0F);
-    EXPECT_EQ(block.AlarmHigh.AbsPressure, 5000.0F);
-    EXPECT_EQ(block.AlarmHigh.Wind, 100.0F);
-    EXPECT_EQ(block.AlarmHigh.RainDay, 99.0F);
-    EXPECT_EQ(block.AlarmHigh.Light, 10764.0F);
+    const StationData sent = Saved(block, texts);
+    EXPECT_EQ(sent.AlarmHigh.InHumi, 55);
+    EXPECT_EQ(sent.AlarmHigh.InTemp, 250.0F);
+    EXPECT_EQ(sent.AlarmLow.InTemp, -400.0F);
+    EXPECT_EQ(sent.AlarmHigh.RelPressure, 10132.0F);
+    EXPECT_EQ(sent.AlarmHigh.AbsPressure, 5000.0F);
+    EXPECT_EQ(sent.AlarmHigh.Wind, 100.0F);
+    EXPECT_EQ(sent.AlarmHigh.RainDay, 99.0F);
+    EXPECT_EQ(sent.AlarmHigh.Light, 10764.0F);
+    // Left as shown: as the console had them, not as the rounded text says.
+    EXPECT_EQ(sent.AlarmLow.AbsPressure, 10100.0F); // shown as 29.83 inHg, which is 1010.16 hPa
+    EXPECT_EQ(sent.AlarmHigh.RainRate, 200.0F);     // shown as 0.79 inch, which is 20.07 mm
 }
 
 TEST(AlarmLimits, TenthsAreRoundedNotTruncated)
@@ -79,28 +93,47 @@ TEST(AlarmLimits, TenthsAreRoundedNotTruncated)
     texts[1055] = QStringLiteral("-2.3");
     texts[1069] = QStringLiteral("1013.3");
     texts[1087] = QStringLiteral("0.7");
-    StoreAlarmLimits(texts, block);
-    EXPECT_EQ(block.AlarmHigh.InTemp, 23.0F);
-    EXPECT_EQ(block.AlarmLow.InTemp, -23.0F);
-    EXPECT_EQ(block.AlarmHigh.RelPressure, 10133.0F);
-    EXPECT_EQ(block.AlarmHigh.RainRate, 7.0F);
+    const StationData sent = Saved(block, texts);
+    EXPECT_EQ(sent.AlarmHigh.InTemp, 23.0F);
+    EXPECT_EQ(sent.AlarmLow.InTemp, -23.0F);
+    EXPECT_EQ(sent.AlarmHigh.RelPressure, 10133.0F);
+    EXPECT_EQ(sent.AlarmHigh.RainRate, 7.0F);
+}
+
+// Wind shown as no value, so that every number typed is an edit.
+StationData InBeaufortWithoutWind()
+{
+    StationData block = InUnits(0, 0, UnitCode::Beaufort, 0, 0);
+    block.AlarmHigh.Wind = kNoValue;
+    return block;
 }
 
 TEST(AlarmLimits, BeaufortAndUvIndexStoreTheLowerBoundOfTheirClass)
 {
-    StationData block = InUnits(0, 0, UnitCode::Beaufort, 0, 0);
+    const StationData block = InBeaufortWithoutWind();
     LimitTexts texts = AlarmLimitTexts(block);
-    for (const auto& [entered, tenths] : {std::pair{"0", 0.0F}, {"1", 15.0F}, {"5", 107.0F}, {"11", 326.0F},
-                                          {"12", 369.0F}}) {
+    for (const auto& [entered, tenths] : {std::pair{"0", 0.0F}, {"1", 3.0F}, {"5", 79.0F}, {"11", 284.0F},
+                                          {"12", 326.0F}}) {
         texts[1009] = QString::fromLatin1(entered);
-        StoreAlarmLimits(texts, block);
-        EXPECT_EQ(block.AlarmHigh.Wind, tenths) << entered;
+        EXPECT_EQ(Saved(block, texts).AlarmHigh.Wind, tenths) << entered;
     }
     for (const auto& [entered, raw] : {std::pair{"0", 0.0F}, {"1", 99.0F}, {"7", 2734.0F}, {"14", 6276.0F},
                                        {"15", 6778.0F}}) {
         texts[1241] = QString::fromLatin1(entered);
-        StoreAlarmLimits(texts, block);
-        EXPECT_EQ(block.AlarmHigh.UV, raw) << entered;
+        EXPECT_EQ(Saved(block, texts).AlarmHigh.UV, raw) << entered;
+    }
+}
+
+TEST(AlarmLimits, BeaufortNumbersComeBackAsEntered)
+{
+    const StationData block = InBeaufortWithoutWind();
+    LimitTexts texts = AlarmLimitTexts(block);
+    for (int number = 0; number <= 12; ++number) {
+        texts[1009] = QString::number(number);
+        // What the console keeps, read back as a speed, shows as the number entered.
+        StationData reread = block;
+        reread.AlarmHigh.Wind = Saved(block, texts).AlarmHigh.Wind / 10.0F;
+        EXPECT_EQ(AlarmLimitTexts(reread).at(1009), QString::number(number));
     }
 }
 

@@ -130,21 +130,27 @@ TEST_F(AlarmDialog, ConsoleTimesThatAreNoTimeOfDay)
     struct Case {
         int hour, minute;
         std::optional<QTime> shown;
-        int sentHour, sentMinute;
     };
-    for (const Case& c : {Case{25, 0, std::nullopt, -1, -1}, Case{24, 10, std::nullopt, -1, -1},
-                          Case{26, 15, QTime(0, 0), 0, 0}, Case{5, 61, QTime(0, 0), 0, 0},
-                          Case{23, 59, QTime(23, 59), 23, 59}}) {
+    for (const Case& c : {Case{25, 0, std::nullopt}, Case{24, 10, std::nullopt}, Case{26, 15, QTime(0, 0)},
+                          Case{5, 61, QTime(0, 0)}, Case{23, 59, QTime(23, 59)}}) {
         console.AlarmHour = c.hour;
         console.AlarmMinute = c.minute;
         const CAlarm dialog(console, boxes, jobs, EnglishTexts());
-        const auto* picker = Find<AlarmTimePicker>(dialog, 1046);
+        auto* picker = Find<AlarmTimePicker>(dialog, 1046);
         EXPECT_EQ(picker->AlarmTime(), c.shown) << c.hour << ":" << c.minute;
+
+        // Left alone, the time goes back as the console holds it.
         boxes.Answer(BoxResult::Ok);
         Save(dialog);
         ASSERT_FALSE(jobs.Jobs().empty());
-        EXPECT_EQ(jobs.Jobs().back().block.AlarmHour, c.sentHour) << c.hour;
-        EXPECT_EQ(jobs.Jobs().back().block.AlarmMinute, c.sentMinute) << c.hour;
+        EXPECT_EQ(jobs.Jobs().back().block.AlarmHour, c.hour);
+        EXPECT_EQ(jobs.Jobs().back().block.AlarmMinute, c.minute);
+
+        picker->SetAlarmTime(QTime(6, 45));
+        boxes.Answer(BoxResult::Ok);
+        Save(dialog);
+        EXPECT_EQ(jobs.Jobs().back().block.AlarmHour, 6) << c.hour;
+        EXPECT_EQ(jobs.Jobs().back().block.AlarmMinute, 45) << c.hour;
     }
 }
 

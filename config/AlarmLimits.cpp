@@ -1,5 +1,6 @@
 #include "config/AlarmLimits.h"
 
+#include "config/CAlarm.h"
 #include "texts/InterfaceTexts.h"
 
 #include <array>
@@ -11,15 +12,30 @@ enum Text : int { PressureLabel = 3001, WindLabel = 3004, RainfallLabel = 3005, 
                   TemperatureLabel = 3068 };
 
 using enum AlarmLimitId;
+using C = CAlarm;
 constexpr std::array<AlarmLimitField, 22> kFields = {{
-    {1047, 1096, InHumiHigh},      {1048, 1097, InHumiLow},       {1098, 1099, OutHumiHigh},
-    {1121, 1101, OutHumiLow},      {1103, 1102, InTempHigh},      {1055, 1122, InTempLow},
-    {1057, 1104, OutTempHigh},     {1059, 1105, OutTempLow},      {1061, 1106, DewPointHigh},
-    {1063, 1107, DewPointLow},     {1067, 1109, WindChillLow},    {1242, 1250, HeatIndexHigh},
-    {1069, 1110, RelPressureHigh}, {1071, 1111, RelPressureLow},  {1073, 1112, AbsPressureHigh},
-    {1075, 1113, AbsPressureLow},  {1009, 1114, WindHigh},        {1012, 1117, GustHigh},
-    {1085, 1119, RainDayHigh},     {1087, 1120, RainRateHigh},    {1240, 1249, LightHigh},
-    {1241, 0, UVHigh},
+    {C::InHumiHighEdit, C::InHumiHighUnit, InHumiHigh},
+    {C::InHumiLowEdit, C::InHumiLowUnit, InHumiLow},
+    {C::OutHumiHighEdit, C::OutHumiHighUnit, OutHumiHigh},
+    {C::OutHumiLowEdit, C::OutHumiLowUnit, OutHumiLow},
+    {C::InTempHighEdit, C::InTempHighUnit, InTempHigh},
+    {C::InTempLowEdit, C::InTempLowUnit, InTempLow},
+    {C::OutTempHighEdit, C::OutTempHighUnit, OutTempHigh},
+    {C::OutTempLowEdit, C::OutTempLowUnit, OutTempLow},
+    {C::DewPointHighEdit, C::DewPointHighUnit, DewPointHigh},
+    {C::DewPointLowEdit, C::DewPointLowUnit, DewPointLow},
+    {C::WindChillLowEdit, C::WindChillLowUnit, WindChillLow},
+    {C::HeatIndexHighEdit, C::HeatIndexHighUnit, HeatIndexHigh},
+    {C::RelPressureHighEdit, C::RelPressureHighUnit, RelPressureHigh},
+    {C::RelPressureLowEdit, C::RelPressureLowUnit, RelPressureLow},
+    {C::AbsPressureHighEdit, C::AbsPressureHighUnit, AbsPressureHigh},
+    {C::AbsPressureLowEdit, C::AbsPressureLowUnit, AbsPressureLow},
+    {C::WindHighEdit, C::WindHighUnit, WindHigh},
+    {C::GustHighEdit, C::GustHighUnit, GustHigh},
+    {C::RainDayHighEdit, C::RainDayHighUnit, RainDayHigh},
+    {C::RainRateHighEdit, C::RainRateHighUnit, RainRateHigh},
+    {C::LightHighEdit, C::LightHighUnit, LightHigh},
+    {C::UVHighEdit, 0, UVHigh},
 }};
 
 QString TextOf(const LimitTexts& texts, int editId)

@@ -52,8 +52,10 @@ constexpr std::array<ChoiceEntry, 17> kChoices = {{
     {SettingChoice::WindDisplay, "WindDisplay", 0x13, kWindDisplays, nullptr},
     {SettingChoice::TimeFormat, "TimeFormat", 0x14, kTwelveHour, nullptr},
     {SettingChoice::DateFormat, "DateFormat", 0x14, kDateFormats, nullptr},
-    {SettingChoice::DstOn, "DstOn", 0x14, kDst, [](StationData& b, int item) { b.DstOn = static_cast<std::uint8_t>(item); }},
-    {SettingChoice::RccOn, "RccOn", 0x14, kRcc, [](StationData& b, int item) { b.RccOn = static_cast<std::uint8_t>(item); }},
+    {SettingChoice::DstOn, "DstOn", 0x14, kDst,
+     [](StationData& b, int item) { b.DstOn = static_cast<std::uint8_t>(item); }},
+    {SettingChoice::RccOn, "RccOn", 0x14, kRcc,
+     [](StationData& b, int item) { b.RccOn = static_cast<std::uint8_t>(item); }},
     {SettingChoice::KeyToneOn, "KeyToneOn", 0x14, kKeyTone,
      [](StationData& b, int item) { b.KeyToneOn = static_cast<std::uint8_t>(item); }},
 }};

@@ -64,7 +64,7 @@ protected:
         const std::size_t shownBefore = boxes.Shown().size();
         boxes.Answer(BoxResult::Ok);
         boxes.Answer(BoxResult::Ok);
-        FindControl<QPushButton>(&dialog, 1)->click();
+        FindControl<QPushButton>(&dialog, kSaveButtonId)->click();
         jobs->WaitForAll();
         ASSERT_EQ(boxes.Shown().size(), shownBefore + 2);
         EXPECT_EQ(boxes.Shown().back().text, QStringLiteral("Success"));
@@ -114,8 +114,8 @@ protected:
 TEST_F(SettingsWrites, UnchangedIntervalIsThreeWritesWithOnlyTheChosenUnitsChanged)
 {
     const CSetting dialog(opened, boxes, *jobs, EnglishTexts());
-    FindControl<QComboBox>(&dialog, 1008)->setCurrentIndex(UnitCode::MillimetreOfMercury);
-    FindControl<QComboBox>(&dialog, 1009)->setCurrentIndex(UnitCode::MilesPerHour);
+    FindControl<QComboBox>(&dialog, CSetting::PressureUnitList)->setCurrentIndex(UnitCode::MillimetreOfMercury);
+    FindControl<QComboBox>(&dialog, CSetting::WindUnitList)->setCurrentIndex(UnitCode::MilesPerHour);
     SaveAndWait(dialog);
 
     EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 3);
@@ -133,8 +133,8 @@ TEST_F(SettingsWrites, UnchangedIntervalIsThreeWritesWithOnlyTheChosenUnitsChang
 TEST_F(SettingsWrites, ChangedIntervalWritesFourBytesWithTheContrast)
 {
     const CSetting dialog(opened, boxes, *jobs, EnglishTexts());
-    FindControl<QRadioButton>(&dialog, 1258)->click();
-    FindControl<QComboBox>(&dialog, 1259)->setCurrentIndex(2); // 48 seconds
+    FindControl<QRadioButton>(&dialog, CSetting::SecondsButton)->click();
+    FindControl<QComboBox>(&dialog, CSetting::SecondIntervalList)->setCurrentIndex(2); // 48 seconds
     SaveAndWait(dialog);
 
     EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 3);
@@ -157,11 +157,11 @@ TEST_F(AlarmWrites, LimitsInFahrenheitInchesAndMphLandInConsoleUnits)
 {
     const CAlarm dialog(InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, UnitCode::MilesPerHour), boxes, *jobs,
                         EnglishTexts());
-    Type(dialog, 1103, "77");    // 25.0 °C
-    Type(dialog, 1055, "-40");   // -40.0 °C
-    Type(dialog, 1069, "29.92"); // 1013.2 hPa
-    Type(dialog, 1073, "14.765"); // 500.0 hPa
-    Type(dialog, 1009, "22.4");  // 10.0 m/s
+    Type(dialog, CAlarm::InTempHighEdit, "77");    // 25.0 °C
+    Type(dialog, CAlarm::InTempLowEdit, "-40");   // -40.0 °C
+    Type(dialog, CAlarm::RelPressureHighEdit, "29.92"); // 1013.2 hPa
+    Type(dialog, CAlarm::AbsPressureHighEdit, "14.765"); // 500.0 hPa
+    Type(dialog, CAlarm::WindHighEdit, "22.4");  // 10.0 m/s
     SaveAndWait(dialog);
 
     EXPECT_EQ(Word(0x102), 250);
@@ -176,7 +176,7 @@ TEST_F(AlarmWrites, LimitsInFahrenheitInchesAndMphLandInConsoleUnits)
 TEST_F(AlarmWrites, BeaufortTwelveIsTheLowerBoundOfItsClass)
 {
     const CAlarm dialog(InUnits(0, 0, UnitCode::Beaufort), boxes, *jobs, EnglishTexts());
-    Type(dialog, 1009, "12");
+    Type(dialog, CAlarm::WindHighEdit, "12");
     SaveAndWait(dialog);
     EXPECT_EQ(Word(0x116), 326);
 }
@@ -260,7 +260,7 @@ TEST_P(RefusedAlarms, SendNothingAndNameTheRange)
     const CAlarm dialog(InUnits(c.temperature, c.pressure, c.wind), boxes, *jobs, EnglishTexts());
     Type(dialog, c.editId, c.entered);
     boxes.Answer(BoxResult::Ok);
-    FindControl<QPushButton>(&dialog, 1)->click();
+    FindControl<QPushButton>(&dialog, kSaveButtonId)->click();
     jobs->WaitForAll();
     ASSERT_EQ(boxes.Shown().size(), 1U);
     EXPECT_EQ(boxes.Shown()[0].text, QString::fromLatin1(c.warning));
@@ -268,13 +268,13 @@ TEST_P(RefusedAlarms, SendNothingAndNameTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedAlarms, testing::Values(
-    RefusedCase{"HumidityZero", 0, 0, 0, 1047, "0", "Humidity  Range of values: 1 to 99"},
-    RefusedCase{"HumidityHundred", 0, 0, 0, 1098, "100", "Humidity  Range of values: 1 to 99"},
-    RefusedCase{"Celsius60Point1", 0, 0, 0, 1103, "60.1", "Temperature  Range of values: -40 to 60"},
-    RefusedCase{"Inches14Point7", 0, UnitCode::InchOfMercury, 0, 1071, "14.7",
+    RefusedCase{"HumidityZero", 0, 0, 0, CAlarm::InHumiHighEdit, "0", "Humidity  Range of values: 1 to 99"},
+    RefusedCase{"HumidityHundred", 0, 0, 0, CAlarm::OutHumiHighEdit, "100", "Humidity  Range of values: 1 to 99"},
+    RefusedCase{"Celsius60Point1", 0, 0, 0, CAlarm::InTempHighEdit, "60.1", "Temperature  Range of values: -40 to 60"},
+    RefusedCase{"Inches14Point7", 0, UnitCode::InchOfMercury, 0, CAlarm::RelPressureLowEdit, "14.7",
                 "Pressure  Range of values: 14.765 to 32.483"},
-    RefusedCase{"Beaufort13", 0, 0, UnitCode::Beaufort, 1009, "13", "Wind  Range of values: 0 to 12"},
-    RefusedCase{"UvIndex16", 0, 0, 0, 1241, "16", "UVI  Range of values: 0 to 15"}),
+    RefusedCase{"Beaufort13", 0, 0, UnitCode::Beaufort, CAlarm::WindHighEdit, "13", "Wind  Range of values: 0 to 12"},
+    RefusedCase{"UvIndex16", 0, 0, 0, CAlarm::UVHighEdit, "16", "UVI  Range of values: 0 to 15"}),
     CaseName());
 
 } // namespace

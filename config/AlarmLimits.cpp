@@ -1,5 +1,6 @@
 #include "config/AlarmLimits.h"
 
+#include "config/CAlarm.h"
 #include "texts/InterfaceTexts.h"
 
 #include <array>
@@ -10,33 +11,31 @@ namespace {
 enum Text : int { PressureLabel = 3001, WindLabel = 3004, RainfallLabel = 3005, HumidityLabel = 3035,
                   TemperatureLabel = 3068 };
 
-using Record = WeatherRecord;
-constexpr auto kHigh = &StationData::AlarmHigh;
-constexpr auto kLow = &StationData::AlarmLow;
-
+using enum AlarmLimitId;
+using C = CAlarm;
 constexpr std::array<AlarmLimitField, 22> kFields = {{
-    {1047, 1096, {LimitKind::Humidity, kHigh, nullptr, &Record::InHumi}},
-    {1048, 1097, {LimitKind::Humidity, kLow, nullptr, &Record::InHumi}},
-    {1098, 1099, {LimitKind::Humidity, kHigh, nullptr, &Record::OutHumi}},
-    {1121, 1101, {LimitKind::Humidity, kLow, nullptr, &Record::OutHumi}},
-    {1103, 1102, {LimitKind::Temperature, kHigh, &Record::InTemp, nullptr}},
-    {1055, 1122, {LimitKind::Temperature, kLow, &Record::InTemp, nullptr}},
-    {1057, 1104, {LimitKind::Temperature, kHigh, &Record::OutTemp, nullptr}},
-    {1059, 1105, {LimitKind::Temperature, kLow, &Record::OutTemp, nullptr}},
-    {1061, 1106, {LimitKind::Temperature, kHigh, &Record::DewPoint, nullptr}},
-    {1063, 1107, {LimitKind::Temperature, kLow, &Record::DewPoint, nullptr}},
-    {1067, 1109, {LimitKind::Temperature, kLow, &Record::WindChill, nullptr}},
-    {1242, 1250, {LimitKind::Temperature, kHigh, &Record::HeatIndex, nullptr}},
-    {1069, 1110, {LimitKind::Pressure, kHigh, &Record::RelPressure, nullptr}},
-    {1071, 1111, {LimitKind::Pressure, kLow, &Record::RelPressure, nullptr}},
-    {1073, 1112, {LimitKind::Pressure, kHigh, &Record::AbsPressure, nullptr}},
-    {1075, 1113, {LimitKind::Pressure, kLow, &Record::AbsPressure, nullptr}},
-    {1009, 1114, {LimitKind::Wind, kHigh, &Record::Wind, nullptr}},
-    {1012, 1117, {LimitKind::Wind, kHigh, &Record::Gust, nullptr}},
-    {1085, 1119, {LimitKind::Rain, kHigh, &Record::RainDay, nullptr}},
-    {1087, 1120, {LimitKind::Rain, kHigh, &Record::RainRate, nullptr}},
-    {1240, 1249, {LimitKind::Light, kHigh, &Record::Light, nullptr}},
-    {1241, 0, {LimitKind::UVIndex, kHigh, &Record::UV, nullptr}},
+    {C::InHumiHighEdit, C::InHumiHighUnit, InHumiHigh},
+    {C::InHumiLowEdit, C::InHumiLowUnit, InHumiLow},
+    {C::OutHumiHighEdit, C::OutHumiHighUnit, OutHumiHigh},
+    {C::OutHumiLowEdit, C::OutHumiLowUnit, OutHumiLow},
+    {C::InTempHighEdit, C::InTempHighUnit, InTempHigh},
+    {C::InTempLowEdit, C::InTempLowUnit, InTempLow},
+    {C::OutTempHighEdit, C::OutTempHighUnit, OutTempHigh},
+    {C::OutTempLowEdit, C::OutTempLowUnit, OutTempLow},
+    {C::DewPointHighEdit, C::DewPointHighUnit, DewPointHigh},
+    {C::DewPointLowEdit, C::DewPointLowUnit, DewPointLow},
+    {C::WindChillLowEdit, C::WindChillLowUnit, WindChillLow},
+    {C::HeatIndexHighEdit, C::HeatIndexHighUnit, HeatIndexHigh},
+    {C::RelPressureHighEdit, C::RelPressureHighUnit, RelPressureHigh},
+    {C::RelPressureLowEdit, C::RelPressureLowUnit, RelPressureLow},
+    {C::AbsPressureHighEdit, C::AbsPressureHighUnit, AbsPressureHigh},
+    {C::AbsPressureLowEdit, C::AbsPressureLowUnit, AbsPressureLow},
+    {C::WindHighEdit, C::WindHighUnit, WindHigh},
+    {C::GustHighEdit, C::GustHighUnit, GustHigh},
+    {C::RainDayHighEdit, C::RainDayHighUnit, RainDayHigh},
+    {C::RainRateHighEdit, C::RainRateHighUnit, RainRateHigh},
+    {C::LightHighEdit, C::LightHighUnit, LightHigh},
+    {C::UVHighEdit, 0, UVHigh},
 }};
 
 QString TextOf(const LimitTexts& texts, int editId)
@@ -53,14 +52,20 @@ LimitTexts AlarmLimitTexts(const StationData& block)
 {
     LimitTexts texts;
     for (const AlarmLimitField& field : kFields)
-        texts[field.editId] = AlarmLimitText(field.limit, block);
+        texts[field.editId] = AlarmLimitText(AlarmLimitOf(field.limit), block);
     return texts;
 }
 
-void StoreAlarmLimits(const LimitTexts& texts, StationData& block)
+std::map<AlarmLimitId, double> ChangedAlarmLimits(const LimitTexts& shown, const LimitTexts& entered,
+                                                  const StationData& read)
 {
-    for (const AlarmLimitField& field : kFields)
-        StoreAlarmLimit(field.limit, TextOf(texts, field.editId), block);
+    std::map<AlarmLimitId, double> changed;
+    for (const AlarmLimitField& field : kFields) {
+        const QString text = TextOf(entered, field.editId);
+        if (text != TextOf(shown, field.editId))
+            changed[field.limit] = AlarmLimitFromEntry(AlarmLimitOf(field.limit), text, read);
+    }
+    return changed;
 }
 
 std::optional<AlarmRangeError> FirstAlarmRangeError(const LimitTexts& texts, const StationData& block)
@@ -69,7 +74,7 @@ std::optional<AlarmRangeError> FirstAlarmRangeError(const LimitTexts& texts, con
                                  LimitKind::Rain, LimitKind::Light, LimitKind::UVIndex}) {
         const AlarmRange range = AlarmRangeOf(kind, block);
         for (const AlarmLimitField& field : kFields) {
-            if (field.limit.kind == kind && !AlarmEntryInRange(kind, TextOf(texts, field.editId), range))
+            if (AlarmLimitOf(field.limit).kind == kind && !AlarmEntryInRange(kind, TextOf(texts, field.editId), range))
                 return AlarmRangeError{kind, range.lowestText, range.highestText};
         }
     }

@@ -14,7 +14,7 @@ class InterfaceTexts;
 struct AlarmLimitField {
     int editId;
     int unitLabelId; // 0: the label has no id
-    AlarmLimit limit;
+    AlarmLimitId limit;
 };
 std::span<const AlarmLimitField> AlarmLimitFields();
 
@@ -24,8 +24,10 @@ using LimitTexts = std::map<int, QString>;
 // The limits of the block as the edits show them, in the block's display units.
 LimitTexts AlarmLimitTexts(const StationData& block);
 
-// Stores the typed limits into the block in console units.
-void StoreAlarmLimits(const LimitTexts& texts, StationData& block);
+// The limits whose entry differs from the text shown on opening, as the
+// console will keep them; an entry left as shown is no change at all.
+std::map<AlarmLimitId, double> ChangedAlarmLimits(const LimitTexts& shown, const LimitTexts& entered,
+                                                  const StationData& read);
 
 // The first group with an entry outside its range, with the bounds as shown.
 struct AlarmRangeError {

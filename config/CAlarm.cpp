@@ -23,12 +23,29 @@
 namespace {
 
 enum Text : int {
+    RelativePressure = 3006,
+    AbsolutePressure = 3007,
+    IndoorTemperature = 3008,
+    IndoorHumidity = 3009,
+    OutdoorTemperature = 3010,
+    OutdoorHumidity = 3011,
+    DewPoint = 3012,
+    WindChill = 3013,
+    WindSpeed = 3014,
+    Gust = 3015,
+    DayRainfall = 3016,
     High = 3022,
     Low = 3023,
     Alarm = 3040,
     TimeAlarm = 3042,
     SelectAll = 3070,
+    UVIndex = 3081,
+    Light = 3082,
+    HeatIndex = 3083,
+    RainRate = 3089,
 };
+
+using C = CAlarm;
 
 // A row of the left group: a high and a low limit of one quantity.
 struct HighLowRow {
@@ -39,13 +56,13 @@ struct HighLowRow {
     int lowEdit;
 };
 constexpr HighLowRow kHighLowRows[] = {
-    {1044, 3009, 1047, 1045, 1048}, // indoor humidity
-    {1050, 3011, 1098, 1052, 1121}, // outdoor humidity
-    {1054, 3008, 1103, 1056, 1055}, // indoor temperature
-    {1058, 3010, 1057, 1060, 1059}, // outdoor temperature
-    {1062, 3012, 1061, 1064, 1063}, // dew point
-    {1070, 3006, 1069, 1072, 1071}, // relative pressure
-    {1074, 3007, 1073, 1076, 1075}, // absolute pressure
+    {C::InHumiHighBox, IndoorHumidity, C::InHumiHighEdit, C::InHumiLowBox, C::InHumiLowEdit},
+    {C::OutHumiHighBox, OutdoorHumidity, C::OutHumiHighEdit, C::OutHumiLowBox, C::OutHumiLowEdit},
+    {C::InTempHighBox, IndoorTemperature, C::InTempHighEdit, C::InTempLowBox, C::InTempLowEdit},
+    {C::OutTempHighBox, OutdoorTemperature, C::OutTempHighEdit, C::OutTempLowBox, C::OutTempLowEdit},
+    {C::DewPointHighBox, DewPoint, C::DewPointHighEdit, C::DewPointLowBox, C::DewPointLowEdit},
+    {C::RelPressureHighBox, RelativePressure, C::RelPressureHighEdit, C::RelPressureLowBox, C::RelPressureLowEdit},
+    {C::AbsPressureHighBox, AbsolutePressure, C::AbsPressureHighEdit, C::AbsPressureLowBox, C::AbsPressureLowEdit},
 };
 
 // A row of the right group: one limit of one quantity.
@@ -56,15 +73,25 @@ struct SingleRow {
     bool shown;
 };
 constexpr SingleRow kSingleRows[] = {
-    {1078, 3014, 1009, true},  // wind speed
-    {1082, 3015, 1012, true},  // gust
-    {1086, 3016, 1085, true},  // day rainfall
-    {1088, 3089, 1087, true},  // rain rate
-    {1068, 3013, 1067, true},  // wind chill
-    {1239, 3083, 1242, true},  // heat index
-    {1237, 3082, 1240, false}, // light: the console has the limit, the dialog does not offer it
-    {1238, 3081, 1241, false}, // UV index, likewise
+    {C::WindHighBox, WindSpeed, C::WindHighEdit, true},
+    {C::GustHighBox, Gust, C::GustHighEdit, true},
+    {C::RainDayHighBox, DayRainfall, C::RainDayHighEdit, true},
+    {C::RainRateHighBox, RainRate, C::RainRateHighEdit, true},
+    {C::WindChillLowBox, WindChill, C::WindChillLowEdit, true},
+    {C::HeatIndexHighBox, HeatIndex, C::HeatIndexHighEdit, true},
+    // The console has these limits; the dialog does not offer them.
+    {C::LightHighBox, Light, C::LightHighEdit, false},
+    {C::UVHighBox, UVIndex, C::UVHighEdit, false},
 };
+
+// The switches each column box sets.
+constexpr int kHighColumn[] = {C::InHumiHighBox, C::OutHumiHighBox, C::InTempHighBox, C::OutTempHighBox,
+                               C::DewPointHighBox, C::RelPressureHighBox, C::AbsPressureHighBox};
+constexpr int kLowColumn[] = {C::InHumiLowBox, C::OutHumiLowBox, C::InTempLowBox, C::OutTempLowBox,
+                              C::DewPointLowBox, C::RelPressureLowBox, C::AbsPressureLowBox};
+constexpr int kSelectAllColumn[] = {C::TimeAlarmBox, C::WindHighBox, C::GustHighBox,
+                                    C::RainDayHighBox, C::RainRateHighBox, C::WindChillLowBox,
+                                    C::LightHighBox, C::UVHighBox, C::HeatIndexHighBox};
 
 const AlarmLimitField& FieldOfEdit(int editId)
 {
@@ -78,7 +105,9 @@ const AlarmLimitField& FieldOfEdit(int editId)
 CAlarm::CAlarm(const StationData& block, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
                QWidget* parent)
     : QDialog(parent)
-    , m_block(block)
+    , m_read(block)
+    , m_shownLimits(AlarmLimitTexts(block))
+    , m_shownTime(AlarmTimePicker::TimeFromConsole(block.AlarmHour, block.AlarmMinute))
     , m_boxes(boxes)
     , m_jobs(jobs)
     , m_texts(texts)
@@ -97,15 +126,16 @@ void CAlarm::BuildControls()
         // Room for the widest limit, a pressure in tenths of hPa.
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
         const AlarmLimitField& field = FieldOfEdit(editId);
-        auto* unit = field.unitLabelId != 0 ? MakeControl<QLabel>(this, field.unitLabelId)
-                                            : new QLabel(AlarmUnitLabel(field.limit.kind, m_block), this);
+        auto* unit = field.unitLabelId != 0
+                         ? MakeControl<QLabel>(this, field.unitLabelId)
+                         : new QLabel(AlarmUnitLabel(AlarmLimitOf(field.limit).kind, m_read), this);
         grid->addWidget(edit, row, column);
         grid->addWidget(unit, row, column + 1);
         return std::pair<QWidget*, QWidget*>{edit, unit};
     };
 
-    auto* highColumn = MakeControl<QCheckBox>(this, 1093, t.Text(High));
-    auto* lowColumn = MakeControl<QCheckBox>(this, 1094, t.Text(Low));
+    auto* highColumn = MakeControl<QCheckBox>(this, HighColumnBox, t.Text(High));
+    auto* lowColumn = MakeControl<QCheckBox>(this, LowColumnBox, t.Text(Low));
     auto* highLowGroup = new QGroupBox(this);
     auto* highLow = new QGridLayout(highLowGroup);
     highLow->addWidget(highColumn, 0, 1, 1, 2);
@@ -117,17 +147,15 @@ void CAlarm::BuildControls()
         highLow->addWidget(MakeControl<QCheckBox>(this, r.lowSwitch, QString()), row, 3);
         addLimit(highLow, row, 4, r.lowEdit);
     }
-    connect(highColumn, &QCheckBox::clicked, this,
-            [this, highColumn] { SetColumn(highColumn, {1044, 1050, 1054, 1058, 1062, 1070, 1074}); });
-    connect(lowColumn, &QCheckBox::clicked, this,
-            [this, lowColumn] { SetColumn(lowColumn, {1045, 1052, 1056, 1060, 1064, 1072, 1076}); });
+    connect(highColumn, &QCheckBox::clicked, this, [this, highColumn] { SetColumn(highColumn, kHighColumn); });
+    connect(lowColumn, &QCheckBox::clicked, this, [this, lowColumn] { SetColumn(lowColumn, kLowColumn); });
 
-    auto* selectAll = MakeControl<QCheckBox>(this, 1095, t.Text(SelectAll));
+    auto* selectAll = MakeControl<QCheckBox>(this, SelectAllBox, t.Text(SelectAll));
     auto* singleGroup = new QGroupBox(this);
     auto* single = new QGridLayout(singleGroup);
     single->addWidget(selectAll, 0, 0);
-    m_alarmTime = MakeControl<AlarmTimePicker>(this, 1046);
-    single->addWidget(MakeControl<QCheckBox>(this, kTimeAlarmSwitchId, t.Text(TimeAlarm)), 1, 0);
+    m_alarmTime = MakeControl<AlarmTimePicker>(this, AlarmTimeEdit);
+    single->addWidget(MakeControl<QCheckBox>(this, TimeAlarmBox, t.Text(TimeAlarm)), 1, 0);
     single->addWidget(m_alarmTime, 1, 1);
     for (const SingleRow& r : kSingleRows) {
         const int row = single->rowCount();
@@ -140,12 +168,10 @@ void CAlarm::BuildControls()
         }
     }
     // Switches the console has and the dialog keeps as they are.
-    MakeControl<QCheckBox>(this, 1243, QStringLiteral("    Storm"))->hide();
-    MakeControl<QCheckBox>(this, 1244, QStringLiteral("    Flashflood"))->hide();
+    MakeControl<QCheckBox>(this, StormBox, QStringLiteral("    Storm"))->hide();
+    MakeControl<QCheckBox>(this, FlashFloodBox, QStringLiteral("    Flashflood"))->hide();
     single->setRowStretch(single->rowCount(), 1);
-    connect(selectAll, &QCheckBox::clicked, this, [this, selectAll] {
-        SetColumn(selectAll, {kTimeAlarmSwitchId, 1078, 1082, 1086, 1088, 1068, 1237, 1238, 1239});
-    });
+    connect(selectAll, &QCheckBox::clicked, this, [this, selectAll] { SetColumn(selectAll, kSelectAllColumn); });
 
     auto* buttons = MakeSaveButtons(this, t.Text(TextId::Save), t.Text(TextId::Exit), &CAlarm::Save);
 
@@ -158,22 +184,16 @@ void CAlarm::BuildControls()
 void CAlarm::ShowBlock()
 {
     for (const AlarmSwitchBox& box : kAlarmSwitchBoxes)
-        FindControl<QCheckBox>(this, box.id)->setChecked(m_block.Alarms.*box.flag != 0);
-    FindControl<QCheckBox>(this, kTimeAlarmSwitchId)->setChecked(m_block.AlarmTimeOn != 0);
+        FindControl<QCheckBox>(this, box.id)->setChecked(m_read.Alarms.*box.flag != 0);
+    FindControl<QCheckBox>(this, TimeAlarmBox)->setChecked(m_read.AlarmTimeOn != 0);
 
-    const LimitTexts texts = AlarmLimitTexts(m_block);
     for (const AlarmLimitField& field : AlarmLimitFields()) {
-        FindControl<CNumEditCtrl>(this, field.editId)->setText(texts.at(field.editId));
+        FindControl<CNumEditCtrl>(this, field.editId)->setText(m_shownLimits.at(field.editId));
         if (field.unitLabelId != 0)
-            FindControl<QLabel>(this, field.unitLabelId)->setText(AlarmUnitLabel(field.limit.kind, m_block));
+            FindControl<QLabel>(this, field.unitLabelId)
+                ->setText(AlarmUnitLabel(AlarmLimitOf(field.limit).kind, m_read));
     }
-
-    const std::optional<QTime> alarmTime = AlarmTimePicker::TimeFromConsole(m_block.AlarmHour, m_block.AlarmMinute);
-    if (alarmTime == QTime(0, 0)) {
-        m_block.AlarmHour = 0;
-        m_block.AlarmMinute = 0;
-    }
-    m_alarmTime->SetAlarmTime(alarmTime);
+    m_alarmTime->SetAlarmTime(m_shownTime);
 }
 
 LimitTexts CAlarm::EnteredLimits() const
@@ -184,20 +204,28 @@ LimitTexts CAlarm::EnteredLimits() const
     return texts;
 }
 
-void CAlarm::StoreControls(const LimitTexts& entered)
+AlarmChanges CAlarm::ChangedAlarms(const LimitTexts& entered) const
 {
-    for (const AlarmSwitchBox& box : kAlarmSwitchBoxes)
-        m_block.Alarms.*box.flag = FindControl<QCheckBox>(this, box.id)->isChecked() ? 1 : 0;
-    m_block.AlarmTimeOn = FindControl<QCheckBox>(this, kTimeAlarmSwitchId)->isChecked() ? 1 : 0;
-    StoreAlarmLimits(entered, m_block);
-
-    // A time the picker does not hold is sent as hour and minute -1.
+    AlarmChanges changes;
+    changes.limits = ChangedAlarmLimits(m_shownLimits, entered, m_read);
+    for (const AlarmSwitchBox& box : kAlarmSwitchBoxes) {
+        const bool on = FindControl<QCheckBox>(this, box.id)->isChecked();
+        if (on != (m_read.Alarms.*box.flag != 0))
+            changes.switches.push_back({box.flag, on});
+    }
+    const bool timeOn = FindControl<QCheckBox>(this, TimeAlarmBox)->isChecked();
+    if (timeOn != (m_read.AlarmTimeOn != 0))
+        changes.AlarmTimeOn = timeOn;
     const std::optional<QTime> alarmTime = m_alarmTime->AlarmTime();
-    m_block.AlarmHour = alarmTime ? alarmTime->hour() : -1;
-    m_block.AlarmMinute = alarmTime ? alarmTime->minute() : -1;
+    // A picker without a time was never set by the user: the console keeps its own.
+    if (alarmTime && alarmTime != m_shownTime) {
+        changes.AlarmHour = alarmTime->hour();
+        changes.AlarmMinute = alarmTime->minute();
+    }
+    return changes;
 }
 
-void CAlarm::SetColumn(const QCheckBox* columnBox, std::initializer_list<int> switchIds)
+void CAlarm::SetColumn(const QCheckBox* columnBox, std::span<const int> switchIds)
 {
     for (const int id : switchIds)
         FindControl<QCheckBox>(this, id)->setChecked(columnBox->isChecked());
@@ -205,10 +233,8 @@ void CAlarm::SetColumn(const QCheckBox* columnBox, std::initializer_list<int> sw
 
 void CAlarm::Save()
 {
-    // The copy takes the entries first; entries out of range leave it prepared but unsent.
     const LimitTexts entered = EnteredLimits();
-    StoreControls(entered);
-    if (const std::optional<AlarmRangeError> error = FirstAlarmRangeError(entered, m_block)) {
+    if (const std::optional<AlarmRangeError> error = FirstAlarmRangeError(entered, m_read)) {
         DialogBoxes::WarnRange(m_boxes,
                                DialogBoxes::RangeText(m_texts, AlarmGroupLabel(error->kind, m_texts), error->lowest,
                                                       error->highest),
@@ -217,5 +243,5 @@ void CAlarm::Save()
     }
     if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, QString()))
         return;
-    m_jobs.StartJob(JobKind::WriteAlarms, m_block);
+    m_jobs.StartJob(JobKind::WriteAlarms, AlarmsToWrite(m_read, ChangedAlarms(entered)));
 }

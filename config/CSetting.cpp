@@ -89,16 +89,15 @@ void AddRow(QGridLayout* grid, QWidget* label, QWidget* field)
 CSetting::CSetting(const StationData& block, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
                    QWidget* parent)
     : QDialog(parent)
-    , m_block(block)
+    , m_read(block)
+    , m_shown(ChoicesFromStation(block))
     , m_boxes(boxes)
     , m_jobs(jobs)
     , m_texts(texts)
-    , m_openedIntervalValue(block.IntervalValue)
-    , m_openedIntervalUnit(block.IntervalUnit)
 {
     setWindowTitle(texts.Text(Setting));
     BuildControls();
-    ShowChoices(ChoicesFromStation(m_block));
+    ShowChoices(m_shown);
 }
 
 void CSetting::BuildControls()
@@ -106,16 +105,17 @@ void CSetting::BuildControls()
     const InterfaceTexts& t = m_texts;
     auto label = [this, &t](int id, int text) { return MakeControl<QLabel>(this, id, t.Text(text)); };
 
-    m_timeZone = MakeList(this, 1000, TimeZoneItems());
-    auto* timeZoneGroup = MakeControl<QGroupBox>(this, 1001, t.Text(TimeZone));
+    m_timeZone = MakeList(this, TimeZoneList, TimeZoneItems());
+    auto* timeZoneGroup = MakeControl<QGroupBox>(this, TimeZoneGroup, t.Text(TimeZone));
     (new QVBoxLayout(timeZoneGroup))->addWidget(m_timeZone);
 
-    m_minutes = MakeControl<QRadioButton>(this, 1257, t.Text(Minute));
-    m_seconds = MakeControl<QRadioButton>(this, 1258, t.Text(Second));
-    m_minuteInterval = MakeControl<QLineEdit>(this, 1002);
-    m_secondInterval = MakeList(this, 1259, {QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("48")});
-    m_intervalUnit = MakeControl<QLabel>(this, 1004, t.Text(Minute));
-    auto* intervalGroup = MakeControl<QGroupBox>(this, 1003, t.Text(Interval));
+    m_minutes = MakeControl<QRadioButton>(this, MinutesButton, t.Text(Minute));
+    m_seconds = MakeControl<QRadioButton>(this, SecondsButton, t.Text(Second));
+    m_minuteInterval = MakeControl<QLineEdit>(this, MinuteIntervalEdit);
+    m_secondInterval
+        = MakeList(this, SecondIntervalList, {QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("48")});
+    m_intervalUnit = MakeControl<QLabel>(this, IntervalUnitLabel, t.Text(Minute));
+    auto* intervalGroup = MakeControl<QGroupBox>(this, IntervalGroup, t.Text(Interval));
     auto* intervalLayout = new QGridLayout(intervalGroup);
     intervalLayout->addWidget(m_minutes, 0, 0);
     intervalLayout->addWidget(m_seconds, 0, 1);
@@ -125,67 +125,70 @@ void CSetting::BuildControls()
     intervalLayout->addWidget(m_intervalUnit, 1, 1);
     connect(m_seconds, &QRadioButton::toggled, this, &CSetting::ShowIntervalUnit);
 
-    m_temperatureUnit = MakeList(this, 1014, {QStringLiteral("°C"), QStringLiteral("°F")});
-    m_pressureUnit = MakeList(this, 1008, {QStringLiteral("hpa"), QStringLiteral("inhg"), QStringLiteral("mmhg")});
-    m_lightUnit = MakeList(this, 1017, {QStringLiteral("fc"), QStringLiteral("lux"), QStringLiteral("w/m2")});
-    m_windUnit = MakeList(this, 1009, {QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("knot"),
-                                       QStringLiteral("mph"), QStringLiteral("bft")});
-    m_rainUnit = MakeList(this, 1010, {QStringLiteral("mm"), QStringLiteral("inch")});
-    auto* unitGroup = MakeControl<QGroupBox>(this, 1005, t.Text(Unit));
+    m_temperatureUnit = MakeList(this, TemperatureUnitList, {QStringLiteral("°C"), QStringLiteral("°F")});
+    m_pressureUnit
+        = MakeList(this, PressureUnitList, {QStringLiteral("hpa"), QStringLiteral("inhg"), QStringLiteral("mmhg")});
+    m_lightUnit = MakeList(this, LightUnitList, {QStringLiteral("fc"), QStringLiteral("lux"), QStringLiteral("w/m2")});
+    m_windUnit = MakeList(this, WindUnitList, {QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("knot"),
+                                               QStringLiteral("mph"), QStringLiteral("bft")});
+    m_rainUnit = MakeList(this, RainUnitList, {QStringLiteral("mm"), QStringLiteral("inch")});
+    auto* unitGroup = MakeControl<QGroupBox>(this, UnitGroup, t.Text(Unit));
     auto* unitLayout = new QGridLayout(unitGroup);
-    AddRow(unitLayout, label(1011, IndoorTemperature), m_temperatureUnit);
-    AddRow(unitLayout, label(1013, Pressure), m_pressureUnit);
-    AddRow(unitLayout, label(1012, Light), m_lightUnit);
-    AddRow(unitLayout, label(1015, Wind), m_windUnit);
-    AddRow(unitLayout, label(1016, Rainfall), m_rainUnit);
+    AddRow(unitLayout, label(TemperatureUnitLabel, IndoorTemperature), m_temperatureUnit);
+    AddRow(unitLayout, label(PressureUnitLabel, Pressure), m_pressureUnit);
+    AddRow(unitLayout, label(LightUnitLabel, Light), m_lightUnit);
+    AddRow(unitLayout, label(WindUnitLabel, Wind), m_windUnit);
+    AddRow(unitLayout, label(RainUnitLabel, Rainfall), m_rainUnit);
     unitLayout->setRowStretch(unitLayout->rowCount(), 1);
 
-    m_dateFormat = MakeList(this, 1025, {QStringLiteral("YYYY/MM/DD"), QStringLiteral("DD/MM/YYYY"),
+    m_dateFormat = MakeList(this, DateFormatList, {QStringLiteral("YYYY/MM/DD"), QStringLiteral("DD/MM/YYYY"),
                                          QStringLiteral("MM/DD/YYYY")});
-    m_timeFormat = MakeList(this, 1046, {QStringLiteral("24 "), QStringLiteral("12 ")});
-    m_axis = MakeList(this, 1027, {QStringLiteral("12 "), QStringLiteral("24 ")});
-    m_outdoorDisplay = MakeList(this, 1033, TextItems(t, {WindChill, DewPoint, HeatIndex}));
-    m_pressureDisplay = MakeList(this, 1034, TextItems(t, {RelativePressure, AbsolutePressure}));
-    m_windDisplay = MakeList(this, 1035, TextItems(t, {WindSpeed, Gust, WindDirection}));
-    m_rainDisplay = MakeList(this, 1036, {QStringLiteral("DAY"), QStringLiteral("WEEK"), QStringLiteral("MONTH"),
-                                          QStringLiteral("YEAR"), QStringLiteral("TOTAL"), QStringLiteral("RAIN RATE"),
-                                          QStringLiteral("RAIN EVENT")});
-    auto* displayGroup = MakeControl<QGroupBox>(this, 1018, t.Text(Display));
+    m_timeFormat = MakeList(this, TimeFormatList, {QStringLiteral("24 "), QStringLiteral("12 ")});
+    m_axis = MakeList(this, AxisList, {QStringLiteral("12 "), QStringLiteral("24 ")});
+    m_outdoorDisplay = MakeList(this, OutdoorDisplayList, TextItems(t, {WindChill, DewPoint, HeatIndex}));
+    m_pressureDisplay = MakeList(this, PressureDisplayList, TextItems(t, {RelativePressure, AbsolutePressure}));
+    m_windDisplay = MakeList(this, WindDisplayList, TextItems(t, {WindSpeed, Gust, WindDirection}));
+    m_rainDisplay = MakeList(this, RainDisplayList,
+                             {QStringLiteral("DAY"), QStringLiteral("WEEK"), QStringLiteral("MONTH"),
+                              QStringLiteral("YEAR"), QStringLiteral("TOTAL"), QStringLiteral("RAIN RATE"),
+                              QStringLiteral("RAIN EVENT")});
+    auto* displayGroup = MakeControl<QGroupBox>(this, DisplayGroup, t.Text(Display));
     auto* displayLayout = new QGridLayout(displayGroup);
-    AddRow(displayLayout, label(1020, Date), m_dateFormat);
-    AddRow(displayLayout, label(1021, Time), m_timeFormat);
-    AddRow(displayLayout, label(1022, Axis), m_axis);
-    AddRow(displayLayout, label(1029, OutdoorTemperature), m_outdoorDisplay);
-    AddRow(displayLayout, label(1030, Pressure), m_pressureDisplay);
-    AddRow(displayLayout, label(1031, Wind), m_windDisplay);
-    AddRow(displayLayout, label(1032, Rainfall), m_rainDisplay);
+    AddRow(displayLayout, label(DateFormatLabel, Date), m_dateFormat);
+    AddRow(displayLayout, label(TimeFormatLabel, Time), m_timeFormat);
+    AddRow(displayLayout, label(AxisLabel, Axis), m_axis);
+    AddRow(displayLayout, label(OutdoorDisplayLabel, OutdoorTemperature), m_outdoorDisplay);
+    AddRow(displayLayout, label(PressureDisplayLabel, Pressure), m_pressureDisplay);
+    AddRow(displayLayout, label(WindDisplayLabel, Wind), m_windDisplay);
+    AddRow(displayLayout, label(RainDisplayLabel, Rainfall), m_rainDisplay);
 
     QStringList months;
     for (int month = TextId::January; month <= TextId::December; ++month)
         months << t.Text(month);
-    m_rainSeason = MakeList(this, 1222, months);
-    m_keyTone = MakeControl<QCheckBox>(this, 1242, QStringLiteral("Key Tone"));
-    m_dst = MakeControl<QCheckBox>(this, 1243, QStringLiteral("DST        "));
-    auto* keyToneState = MakeControl<QLabel>(this, 1255);
-    auto* dstState = MakeControl<QLabel>(this, 1256);
+    m_rainSeason = MakeList(this, RainSeasonList, months);
+    m_keyTone = MakeControl<QCheckBox>(this, KeyToneBox, QStringLiteral("Key Tone"));
+    m_dst = MakeControl<QCheckBox>(this, DstBox, QStringLiteral("DST        "));
+    auto* keyToneState = MakeControl<QLabel>(this, KeyToneState);
+    auto* dstState = MakeControl<QLabel>(this, DstState);
     auto* consoleLayout = new QGridLayout;
-    AddRow(consoleLayout, label(1244, RainSeasonBeginning), m_rainSeason);
+    AddRow(consoleLayout, label(RainSeasonLabel, RainSeasonBeginning), m_rainSeason);
     AddRow(consoleLayout, m_keyTone, keyToneState);
     AddRow(consoleLayout, m_dst, dstState);
     consoleLayout->setColumnStretch(2, 1);
 
     // Settings the console has but this dialog does not offer: kept as found and written back.
-    m_lcdContrast = MakeList(this, 1296, NumberItems(1, kHighestLcdContrast - kLowestLcdContrast + 1));
-    m_rcc = MakeControl<QCheckBox>(this, 1248, QStringLiteral("RCC"));
-    auto* rccState = MakeControl<QLabel>(this, 1254);
-    m_latitude = MakeList(this, 1294, {QStringLiteral("N"), QStringLiteral("S")});
-    m_longitude = MakeList(this, 1295, {QStringLiteral("E"), QStringLiteral("W")});
-    auto* timeZoneText = MakeControl<QLineEdit>(this, 1238);
+    m_lcdContrast = MakeList(this, LcdContrastList, NumberItems(1, kHighestLcdContrast - kLowestLcdContrast + 1));
+    m_rcc = MakeControl<QCheckBox>(this, RccBox, QStringLiteral("RCC"));
+    auto* rccState = MakeControl<QLabel>(this, RccState);
+    m_latitude = MakeList(this, LatitudeList, {QStringLiteral("N"), QStringLiteral("S")});
+    m_longitude = MakeList(this, LongitudeList, {QStringLiteral("E"), QStringLiteral("W")});
+    auto* timeZoneText = MakeControl<QLineEdit>(this, TimeZoneText);
     timeZoneText->setEnabled(false);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_lcdContrast, label(1245, LcdContrast), m_rcc, rccState, m_latitude, m_longitude, timeZoneText,
-             MakeControl<QLineEdit>(this, 1240), MakeControl<QLineEdit>(this, 1241), label(1246, Latitude),
-             label(1247, Longitude), MakeControl<QLabel>(this, 1307), MakeControl<QLabel>(this, 1308)})
+             m_lcdContrast, label(LcdContrastLabel, LcdContrast), m_rcc, rccState, m_latitude, m_longitude,
+             timeZoneText, MakeControl<QLineEdit>(this, LatitudeEdit), MakeControl<QLineEdit>(this, LongitudeEdit),
+             label(LatitudeLabel, Latitude), label(LongitudeLabel, Longitude), MakeControl<QLabel>(this, LatitudeUnit),
+             MakeControl<QLabel>(this, LongitudeUnit)})
         hidden->hide();
 
     ShowSwitchState(m_keyTone, keyToneState);
@@ -277,8 +280,6 @@ void CSetting::ShowIntervalUnit(bool seconds)
 void CSetting::Save()
 {
     const SettingsChoices choices = ReadChoices();
-    // The copy takes the choices first; a refused interval leaves it prepared but unsent.
-    StoreChoices(choices, m_openedIntervalValue, m_openedIntervalUnit, m_block);
     if (!choices.intervalInSeconds && !IsValidMinuteInterval(choices.minuteText)) {
         DialogBoxes::WarnRange(m_boxes,
                                DialogBoxes::RangeText(m_texts, QStringLiteral("INTERVAL"),
@@ -289,5 +290,5 @@ void CSetting::Save()
     }
     if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
         return;
-    m_jobs.StartJob(JobKind::WriteSettings, m_block);
+    m_jobs.StartJob(JobKind::WriteSettings, SettingsToWrite(m_read, ChangedSettings(m_shown, choices)));
 }

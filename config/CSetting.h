@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/DialogControls.h"
 #include "config/SettingsChoices.h"
 #include "station/StationData.h"
 
@@ -15,14 +16,73 @@ class QLineEdit;
 class QRadioButton;
 
 // The console's settings: time zone, recording interval, display units and
-// display choices, rain season, key tone and daylight saving time. Works on
-// its own copy of the station data; Save hands the prepared copy to the
-// settings write job and leaves the dialog open.
+// display choices, rain season, key tone and daylight saving time. Shows its
+// own copy of the station data; Save hands the settings write job that copy
+// with what the user changed, everything else as it was read, and leaves the
+// dialog open.
 class CSetting : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int kDialogId = 310;
+    // Ids of the dialog's controls.
+    enum ControlId : int {
+        SaveButton = kSaveButtonId,
+        ExitButton = kCloseButtonId,
+        TimeZoneList = 1000,
+        TimeZoneGroup = 1001,
+        MinuteIntervalEdit = 1002,
+        IntervalGroup = 1003,
+        IntervalUnitLabel = 1004,
+        UnitGroup = 1005,
+        PressureUnitList = 1008,
+        WindUnitList = 1009,
+        RainUnitList = 1010,
+        TemperatureUnitLabel = 1011,
+        LightUnitLabel = 1012,
+        PressureUnitLabel = 1013,
+        TemperatureUnitList = 1014,
+        WindUnitLabel = 1015,
+        RainUnitLabel = 1016,
+        LightUnitList = 1017,
+        DisplayGroup = 1018,
+        DateFormatLabel = 1020,
+        TimeFormatLabel = 1021,
+        AxisLabel = 1022,
+        DateFormatList = 1025,
+        AxisList = 1027,
+        OutdoorDisplayLabel = 1029,
+        PressureDisplayLabel = 1030,
+        WindDisplayLabel = 1031,
+        RainDisplayLabel = 1032,
+        OutdoorDisplayList = 1033,
+        PressureDisplayList = 1034,
+        WindDisplayList = 1035,
+        RainDisplayList = 1036,
+        TimeFormatList = 1046,
+        RainSeasonList = 1222,
+        TimeZoneText = 1238,
+        LatitudeEdit = 1240,
+        LongitudeEdit = 1241,
+        KeyToneBox = 1242,
+        DstBox = 1243,
+        RainSeasonLabel = 1244,
+        LcdContrastLabel = 1245,
+        LatitudeLabel = 1246,
+        LongitudeLabel = 1247,
+        RccBox = 1248,
+        RccState = 1254,
+        KeyToneState = 1255,
+        DstState = 1256,
+        MinutesButton = 1257,
+        SecondsButton = 1258,
+        SecondIntervalList = 1259,
+        LatitudeList = 1294,
+        LongitudeList = 1295,
+        LcdContrastList = 1296,
+        LatitudeUnit = 1307,
+        LongitudeUnit = 1308,
+    };
 
     CSetting(const StationData& block, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
              QWidget* parent = nullptr);
@@ -34,13 +94,12 @@ private:
     void ShowIntervalUnit(bool seconds);
     void Save();
 
-    StationData m_block;
+    const StationData m_read;
+    // What the controls showed on opening: a control still showing it is no change.
+    const SettingsChoices m_shown;
     MessageBoxes& m_boxes;
     JobStarter& m_jobs;
     const InterfaceTexts& m_texts;
-    // The interval as found on opening, to tell the job whether it changed.
-    int m_openedIntervalValue = 0;
-    int m_openedIntervalUnit = 0;
 
     QComboBox* m_timeZone = nullptr;
     QRadioButton* m_minutes = nullptr;

@@ -22,13 +22,16 @@ Control* MakeControl(QWidget* parent, int id, Args&&... args)
     return control;
 }
 
-// The button row of a dialog that writes: Save (id 1, the default button),
-// then the button that closes without saving (id 2), both at the right.
+inline constexpr int kSaveButtonId = 1;
+inline constexpr int kCloseButtonId = 2;
+
+// The button row of a dialog that writes: Save (the default button), then the
+// button that closes without saving, both at the right.
 template <typename Dialog>
 QHBoxLayout* MakeSaveButtons(Dialog* dialog, const QString& saveText, const QString& closeText, void (Dialog::*save)())
 {
-    auto* saveButton = MakeControl<QPushButton>(dialog, 1, saveText);
-    auto* closeButton = MakeControl<QPushButton>(dialog, 2, closeText);
+    auto* saveButton = MakeControl<QPushButton>(dialog, kSaveButtonId, saveText);
+    auto* closeButton = MakeControl<QPushButton>(dialog, kCloseButtonId, closeText);
     saveButton->setDefault(true);
     QObject::connect(saveButton, &QPushButton::clicked, dialog, save);
     QObject::connect(closeButton, &QPushButton::clicked, dialog, &QDialog::reject);

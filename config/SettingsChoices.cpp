@@ -3,49 +3,19 @@
 #include "station/StationData.h"
 
 #include <algorithm>
-#include <span>
+#include <initializer_list>
 
 namespace {
 
-// Console bits of each list item, in the order of the list.
-constexpr std::uint8_t kFahrenheitBit = 0x02;
-constexpr std::array<std::uint8_t, 3> kLightBits = {0x04, 0x08, 0x10};
-constexpr std::array<std::uint8_t, 3> kPressureBits = {0x20, 0x40, 0x80};
-constexpr std::array<std::uint8_t, 5> kWindBits = {0x08, 0x01, 0x04, 0x02, 0x10};
-constexpr std::uint8_t kInchBit = 0x20;
-constexpr std::uint8_t kLatitudeSouthBit = 0x40;
-constexpr std::uint8_t kLongitudeWestBit = 0x80;
-constexpr std::array<std::uint8_t, 7> kRainDisplayBits = {0x04, 0x08, 0x10, 0x20, 0x40, 0x01, 0x02};
-constexpr std::uint8_t kAxisBit = 0x02;
-constexpr std::array<std::uint8_t, 3> kOutdoorDisplayBits = {0x20, 0x40, 0x80};
-constexpr std::uint8_t kAbsolutePressureBit = 0x01;
-constexpr std::array<std::uint8_t, 3> kWindDisplayBits = {0x04, 0x08, 0x10};
-constexpr std::uint8_t kTwelveHourBit = 0x01;
-constexpr std::array<std::uint8_t, 3> kDateFormatBits = {0x02, 0x08, 0x04};
-constexpr std::uint8_t kDstBit = 0x10;
-constexpr std::uint8_t kRccBit = 0x20;
-constexpr std::uint8_t kAlarmTimeBit = 0x40; // not ours: the alarm dialog's
-constexpr std::uint8_t kKeyToneBit = 0x80;
-
-constexpr int kDayMonthYear = 1;
-constexpr int kMonthDayYear = 2;
-
-bool Has(std::uint8_t byte, std::uint8_t bit) { return (byte & bit) != 0; }
-std::uint8_t BitIf(bool on, std::uint8_t bit) { return on ? bit : std::uint8_t{0}; }
-
-// The bit of a list index; none for an index outside the list.
-std::uint8_t ItemBit(std::span<const std::uint8_t> bits, int index)
+// The first of `items` whose bit is set in the choice's console byte, tried
+// in the order given; `fallback` when none is.
+int ItemShown(const StationData& block, SettingChoice choice, std::initializer_list<int> items, int fallback)
 {
-    return index >= 0 && index < static_cast<int>(bits.size()) ? bits[static_cast<std::size_t>(index)]
-                                                               : std::uint8_t{0};
-}
-
-// The first item whose bit is set, tried in the order given; `fallback` when none is.
-int FirstItemSet(std::uint8_t byte, std::span<const std::uint8_t> bits, std::span<const int> items, int fallback)
-{
-    for (std::size_t n = 0; n < bits.size(); ++n)
-        if (Has(byte, bits[n]))
-            return items[n];
+    const SettingBits bits = BitsOf(choice);
+    const std::uint8_t byte = block.RawSetting(bits.address);
+    for (const int item : items)
+        if ((byte & bits.itemBits[static_cast<std::size_t>(item)]) != 0)
+            return item;
     return fallback;
 }
 
@@ -58,6 +28,22 @@ int SecondsIndex(int seconds)
 {
     const auto* found = std::find(std::begin(kSecondIntervals), std::end(kSecondIntervals), seconds);
     return found == std::end(kSecondIntervals) ? 0 : static_cast<int>(found - std::begin(kSecondIntervals));
+}
+
+bool IntervalDiffers(const SettingsChoices& opened, const SettingsChoices& now)
+{
+    if (now.intervalInSeconds != opened.intervalInSeconds)
+        return true;
+    return now.intervalInSeconds ? now.secondsIndex != opened.secondsIndex : now.minuteText != opened.minuteText;
+}
+
+void StoreInterval(const SettingsChoices& now, SettingsChanges& changes)
+{
+    changes.IntervalUnit = now.intervalInSeconds ? 1 : 0;
+    changes.IntervalValue = now.intervalInSeconds
+                                ? kSecondIntervals[std::clamp(now.secondsIndex, 0, 2)]
+                                : std::clamp(now.minuteText.trimmed().toInt(), kLowestMinuteInterval,
+                                             kHighestMinuteInterval);
 }
 
 } // namespace
@@ -87,75 +73,56 @@ SettingsChoices ChoicesFromStation(const StationData& block)
     choices.windUnit = block.Params.WindUnit;
     choices.rainUnit = block.Params.RainUnit;
 
-    const std::uint8_t rain = block.RawSetting(0x12);
-    const std::uint8_t display = block.RawSetting(0x13);
-    const std::uint8_t clock = block.RawSetting(0x14);
-    choices.timeFormat = Has(clock, kTwelveHourBit) ? 1 : 0;
+    using enum SettingChoice;
+    choices.timeFormat = ItemShown(block, TimeFormat, {1}, 0);
     // DD/MM/YYYY unless the year or the month comes first.
-    static constexpr std::array<std::uint8_t, 2> kDateTestBits = {kDateFormatBits[0], kDateFormatBits[2]};
-    static constexpr std::array<int, 2> kDateTestItems = {0, kMonthDayYear};
-    choices.dateFormat = FirstItemSet(clock, kDateTestBits, kDateTestItems, kDayMonthYear);
-    choices.axis = Has(display, kAxisBit) ? 1 : 0;
-    static constexpr std::array<int, 3> kFirstThree = {0, 1, 2};
-    choices.outdoorDisplay = FirstItemSet(display, kOutdoorDisplayBits, kFirstThree, 0);
-    choices.pressureDisplay = Has(display, kAbsolutePressureBit) ? 1 : 0;
-    choices.windDisplay = FirstItemSet(display, kWindDisplayBits, kFirstThree, 0);
+    choices.dateFormat = ItemShown(block, DateFormat, {0, 2}, 1);
+    choices.axis = ItemShown(block, Axis, {1}, 0);
+    choices.outdoorDisplay = ItemShown(block, OutdoorDisplay, {0, 1, 2}, 0);
+    choices.pressureDisplay = ItemShown(block, PressureDisplay, {1}, 0);
+    choices.windDisplay = ItemShown(block, WindDisplay, {0, 1, 2}, 0);
     // DAY is the default item, so its own bit is not tested.
-    static constexpr std::array<int, 6> kRainItems = {1, 2, 3, 4, 5, 6};
-    choices.rainDisplay = FirstItemSet(rain, std::span(kRainDisplayBits).subspan(1), kRainItems, 0);
+    choices.rainDisplay = ItemShown(block, RainDisplay, {1, 2, 3, 4, 5, 6}, 0);
     return choices;
 }
 
-std::array<std::uint8_t, 5> SettingsBytes(const SettingsChoices& c, std::uint8_t oldByte14)
+SettingsChanges ChangedSettings(const SettingsChoices& opened, const SettingsChoices& now)
 {
-    const auto units = static_cast<std::uint8_t>(BitIf(c.temperatureUnit == 1, kFahrenheitBit)
-                                                 | ItemBit(kLightBits, c.lightUnit)
-                                                 | ItemBit(kPressureBits, c.pressureUnit));
-    const auto wind = static_cast<std::uint8_t>(ItemBit(kWindBits, c.windUnit) | BitIf(c.rainUnit == 1, kInchBit)
-                                                | BitIf(c.latitudeSouth == 1, kLatitudeSouthBit)
-                                                | BitIf(c.longitudeWest == 1, kLongitudeWestBit));
-    const std::uint8_t rain = ItemBit(kRainDisplayBits, c.rainDisplay);
-    const auto display = static_cast<std::uint8_t>(
-        BitIf(c.axis == 1, kAxisBit) | ItemBit(kOutdoorDisplayBits, c.outdoorDisplay)
-        | BitIf(c.pressureDisplay == 1, kAbsolutePressureBit) | ItemBit(kWindDisplayBits, c.windDisplay));
-    const auto clock = static_cast<std::uint8_t>(
-        (oldByte14 & kAlarmTimeBit) | BitIf(c.timeFormat == 1, kTwelveHourBit) | ItemBit(kDateFormatBits, c.dateFormat)
-        | BitIf(c.dst, kDstBit) | BitIf(c.rcc, kRccBit) | BitIf(c.keyTone, kKeyToneBit));
-    return {units, wind, rain, display, clock};
-}
+    SettingsChanges changes;
+    const auto choose = [&]<typename Item>(SettingChoice choice, Item SettingsChoices::*item) {
+        if (now.*item != opened.*item)
+            changes.choices[choice] = static_cast<int>(now.*item);
+    };
+    using enum SettingChoice;
+    using C = SettingsChoices;
+    choose(InTempUnit, &C::temperatureUnit);
+    choose(PressureUnit, &C::pressureUnit);
+    choose(LightUnit, &C::lightUnit);
+    choose(WindUnit, &C::windUnit);
+    choose(RainUnit, &C::rainUnit);
+    choose(LatitudeSouth, &C::latitudeSouth);
+    choose(LongitudeWest, &C::longitudeWest);
+    choose(DateFormat, &C::dateFormat);
+    choose(TimeFormat, &C::timeFormat);
+    choose(Axis, &C::axis);
+    choose(OutdoorDisplay, &C::outdoorDisplay);
+    choose(PressureDisplay, &C::pressureDisplay);
+    choose(WindDisplay, &C::windDisplay);
+    choose(RainDisplay, &C::rainDisplay);
+    choose(KeyToneOn, &C::keyTone);
+    choose(DstOn, &C::dst);
+    choose(RccOn, &C::rcc);
 
-void StoreChoices(const SettingsChoices& c, int openedIntervalValue, int openedIntervalUnit, StationData& block)
-{
-    block.TimeZone = c.timeZoneIndex - 12;
-    block.RccOn = c.rcc ? 1 : 0;
-    block.KeyToneOn = c.keyTone ? 1 : 0;
-    block.DstOn = c.dst ? 1 : 0;
-    block.RainSeasonStart = std::clamp(c.rainSeasonIndex + 1, 1, 12);
-    // A contrast the list cannot show is written back as the console had it.
-    if (c.lcdContrastIndex >= 0)
-        block.LcdContrast = std::clamp(c.lcdContrastIndex + kLowestLcdContrast, 0, kHighestLcdContrast);
-
-    if (c.intervalInSeconds) {
-        block.IntervalUnit = 1;
-        block.IntervalValue = kSecondIntervals[std::clamp(c.secondsIndex, 0, 2)];
-    } else {
-        block.IntervalUnit = 0;
-        block.IntervalValue = std::clamp(c.minuteText.trimmed().toInt(), kLowestMinuteInterval, kHighestMinuteInterval);
-    }
-    block.IntervalChanged
-        = block.IntervalValue != openedIntervalValue || block.IntervalUnit != openedIntervalUnit ? 1 : 0;
-
-    block.Params.InTempUnit = c.temperatureUnit;
-    block.Params.LightUnit = c.lightUnit;
-    block.Params.PressureUnit = c.pressureUnit;
-    block.Params.WindUnit = c.windUnit;
-    block.Params.RainUnit = c.rainUnit;
-    block.LatitudeSouth = c.latitudeSouth;
-    block.LongitudeWest = c.longitudeWest;
-
-    const std::array<std::uint8_t, 5> bytes = SettingsBytes(c, block.RawSetting(0x14));
-    for (int n = 0; n < static_cast<int>(bytes.size()); ++n)
-        block.SetRawSetting(0x10 + n, bytes[static_cast<std::size_t>(n)]);
+    if (now.timeZoneIndex != opened.timeZoneIndex)
+        changes.TimeZone = now.timeZoneIndex - 12;
+    if (now.rainSeasonIndex != opened.rainSeasonIndex)
+        changes.RainSeasonStart = std::clamp(now.rainSeasonIndex + 1, 1, 12);
+    // A contrast the list cannot show stays as the console had it.
+    if (now.lcdContrastIndex != opened.lcdContrastIndex && now.lcdContrastIndex >= 0)
+        changes.LcdContrast = std::clamp(now.lcdContrastIndex + kLowestLcdContrast, 0, kHighestLcdContrast);
+    if (IntervalDiffers(opened, now))
+        StoreInterval(now, changes);
+    return changes;
 }
 
 bool IsValidMinuteInterval(const QString& text)

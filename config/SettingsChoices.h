@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "station/SettingsChanges.h"
 
-#include <array>
-#include <cstdint>
+#include <QString>
 
 struct StationData;
 
 // What the settings dialog shows: one list index or switch per control, as
-// read from a station data block and turned back into one on Save.
+// read from a station data block.
 struct SettingsChoices {
     int timeZoneIndex = 12;          // hours + 12
     bool intervalInSeconds = false;
@@ -43,14 +42,10 @@ inline constexpr int kHighestLcdContrast = 31;
 
 SettingsChoices ChoicesFromStation(const StationData& block);
 
-// Stores the choices into the block: the settings fields, the rebuilt console
-// bytes 0x10..0x14 and whether the interval differs from the one found on opening.
-void StoreChoices(const SettingsChoices& choices, int openedIntervalValue, int openedIntervalUnit,
-                  StationData& block);
-
-// Console bytes 0x10..0x14 for the choices; of the old byte 0x14 only bit 0x40
-// survives, which belongs to the alarm settings.
-std::array<std::uint8_t, 5> SettingsBytes(const SettingsChoices& choices, std::uint8_t oldByte14);
+// What differs between the choices shown on opening and those made now, as
+// the console keeps it: an interval in minutes within 1 to 240, a rain season
+// month within 1 to 12, a contrast within 0 to 31.
+SettingsChanges ChangedSettings(const SettingsChoices& opened, const SettingsChoices& now);
 
 // A minute interval as typed: a whole number from 1 to 240.
 bool IsValidMinuteInterval(const QString& text);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::uint16_t kSignedMissing = 0x7FFF;
 constexpr std::uint16_t kWordMissing = 0xFFFF;
+constexpr std::uint16_t kWindLimitMissing = 0x0FFF;
 constexpr std::uint8_t kByteMissing = 0xFF;
 constexpr std::uint32_t kTripleMissing = 0xFFFFFF;
 
@@ -26,9 +27,9 @@ std::uint16_t SignedWord(float value, ToConsole convert)
     return IsNoValue(value) ? kSignedMissing : static_cast<std::uint16_t>(convert(value) & 0xFFFF);
 }
 
-std::uint16_t Word(float value, ToConsole convert)
+std::uint16_t Word(float value, ToConsole convert, std::uint16_t missing = kWordMissing)
 {
-    return IsNoValue(value) ? kWordMissing : static_cast<std::uint16_t>(convert(value) & 0xFFFF);
+    return IsNoValue(value) ? missing : static_cast<std::uint16_t>(convert(value) & 0xFFFF);
 }
 
 std::uint32_t Triple(float value, ToConsole convert)
@@ -119,8 +120,10 @@ WritePlan AlarmWrites(const StationData& block)
     MemoryBytes limits;
     limits.Byte(LowByte(block.AlarmHour));
     limits.Byte(LowByte(block.AlarmMinute));
-    limits.Word(SignedWord(high.InTemp, AsHeld));
-    limits.Word(SignedWord(low.InTemp, AsHeld));
+    // A missing limit goes back with the marker the console reads as missing
+    // there (the indoor temperature's is FF FF, the wind's FF 0F).
+    limits.Word(Word(high.InTemp, AsHeld));
+    limits.Word(Word(low.InTemp, AsHeld));
     limits.Byte(Humidity(high.InHumi));
     limits.Byte(Humidity(low.InHumi));
     limits.Word(Word(high.AbsPressure, AsHeld));
@@ -131,8 +134,8 @@ WritePlan AlarmWrites(const StationData& block)
     limits.Word(SignedWord(low.OutTemp, AsHeld));
     limits.Byte(Humidity(high.OutHumi));
     limits.Byte(Humidity(low.OutHumi));
-    limits.Word(Word(high.Wind, AsHeld));
-    limits.Word(Word(high.Gust, AsHeld));
+    limits.Word(Word(high.Wind, AsHeld, kWindLimitMissing));
+    limits.Word(Word(high.Gust, AsHeld, kWindLimitMissing));
     limits.Word(SignedWord(low.WindChill, AsHeld));
     limits.Word(SignedWord(high.HeatIndex, AsHeld));
     limits.Word(SignedWord(high.DewPoint, AsHeld));

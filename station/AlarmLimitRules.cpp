@@ -5,12 +5,54 @@
 #include "station/ValueText.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
-// Tenths of m/s at the lower bound of Beaufort 0 to 11; any other number is 12.
-constexpr std::array<int, 12> kBeaufortLowerTenths = {0, 15, 34, 54, 79, 107, 138, 171, 207, 244, 284, 326};
-constexpr int kBeaufortTwelveTenths = 369;
+// Tenths of m/s at the lower bound of Beaufort 0 to 12: a stored limit shows
+// as the number it was entered as, so a Save without edits leaves it alone.
+constexpr std::array<int, 13> kBeaufortLowerTenths = {0, 3, 15, 34, 54, 79, 107, 138, 171, 207, 244, 284, 326};
+
+using Record = WeatherRecord;
+constexpr auto kHigh = &StationData::AlarmHigh;
+constexpr auto kLow = &StationData::AlarmLow;
+
+// In the order of AlarmLimitId.
+constexpr std::array<AlarmLimit, 22> kLimits = {{
+    {AlarmLimitId::InHumiHigh, "AlarmHigh.InHumi", LimitKind::Humidity, kHigh, nullptr, &Record::InHumi},
+    {AlarmLimitId::InHumiLow, "AlarmLow.InHumi", LimitKind::Humidity, kLow, nullptr, &Record::InHumi},
+    {AlarmLimitId::OutHumiHigh, "AlarmHigh.OutHumi", LimitKind::Humidity, kHigh, nullptr, &Record::OutHumi},
+    {AlarmLimitId::OutHumiLow, "AlarmLow.OutHumi", LimitKind::Humidity, kLow, nullptr, &Record::OutHumi},
+    {AlarmLimitId::InTempHigh, "AlarmHigh.InTemp", LimitKind::Temperature, kHigh, &Record::InTemp, nullptr},
+    {AlarmLimitId::InTempLow, "AlarmLow.InTemp", LimitKind::Temperature, kLow, &Record::InTemp, nullptr},
+    {AlarmLimitId::OutTempHigh, "AlarmHigh.OutTemp", LimitKind::Temperature, kHigh, &Record::OutTemp, nullptr},
+    {AlarmLimitId::OutTempLow, "AlarmLow.OutTemp", LimitKind::Temperature, kLow, &Record::OutTemp, nullptr},
+    {AlarmLimitId::DewPointHigh, "AlarmHigh.DewPoint", LimitKind::Temperature, kHigh, &Record::DewPoint, nullptr},
+    {AlarmLimitId::DewPointLow, "AlarmLow.DewPoint", LimitKind::Temperature, kLow, &Record::DewPoint, nullptr},
+    {AlarmLimitId::WindChillLow, "AlarmLow.WindChill", LimitKind::Temperature, kLow, &Record::WindChill, nullptr},
+    {AlarmLimitId::HeatIndexHigh, "AlarmHigh.HeatIndex", LimitKind::Temperature, kHigh, &Record::HeatIndex, nullptr},
+    {AlarmLimitId::RelPressureHigh, "AlarmHigh.RelPressure", LimitKind::Pressure, kHigh, &Record::RelPressure,
+     nullptr},
+    {AlarmLimitId::RelPressureLow, "AlarmLow.RelPressure", LimitKind::Pressure, kLow, &Record::RelPressure, nullptr},
+    {AlarmLimitId::AbsPressureHigh, "AlarmHigh.AbsPressure", LimitKind::Pressure, kHigh, &Record::AbsPressure,
+     nullptr},
+    {AlarmLimitId::AbsPressureLow, "AlarmLow.AbsPressure", LimitKind::Pressure, kLow, &Record::AbsPressure, nullptr},
+    {AlarmLimitId::WindHigh, "AlarmHigh.Wind", LimitKind::Wind, kHigh, &Record::Wind, nullptr},
+    {AlarmLimitId::GustHigh, "AlarmHigh.Gust", LimitKind::Wind, kHigh, &Record::Gust, nullptr},
+    {AlarmLimitId::RainDayHigh, "AlarmHigh.RainDay", LimitKind::Rain, kHigh, &Record::RainDay, nullptr},
+    {AlarmLimitId::RainRateHigh, "AlarmHigh.RainRate", LimitKind::Rain, kHigh, &Record::RainRate, nullptr},
+    {AlarmLimitId::LightHigh, "AlarmHigh.Light", LimitKind::Light, kHigh, &Record::Light, nullptr},
+    {AlarmLimitId::UVHigh, "AlarmHigh.UV", LimitKind::UVIndex, kHigh, &Record::UV, nullptr},
+}};
+
+constexpr bool InIdOrder()
+{
+    for (std::size_t n = 0; n < kLimits.size(); ++n)
+        if (static_cast<std::size_t>(kLimits[n].id) != n)
+            return false;
+    return true;
+}
+static_assert(InIdOrder());
 
 int UnitOf(LimitKind kind, const StationData& block)
 {
@@ -48,24 +90,30 @@ double FromDisplayUnit(LimitKind kind, int unit, double value)
     }
 }
 
-// A limit entry as the console keeps it.
-float ConsoleLimit(LimitKind kind, int unit, double entered)
+// The class a typed number names, counted from 0; any number outside 0..count-1
+// names the last class. The entry is cut to a whole number first.
+std::size_t ClassOf(double entered, std::size_t count)
 {
-    if (kind == LimitKind::UVIndex) {
-        const auto index = static_cast<int>(entered);
-        if (index == 0)
-            return 0.0F;
-        const bool listed = index >= 1 && index < static_cast<int>(kUVIndexRawBounds.size());
-        return static_cast<float>(kUVIndexRawBounds[listed ? static_cast<std::size_t>(index - 1)
-                                                           : kUVIndexRawBounds.size() - 1]);
-    }
-    if (kind == LimitKind::Wind && unit == UnitCode::Beaufort) {
-        const auto number = static_cast<int>(entered);
-        const bool listed = number >= 0 && number < static_cast<int>(kBeaufortLowerTenths.size());
-        return static_cast<float>(listed ? kBeaufortLowerTenths[static_cast<std::size_t>(number)]
-                                         : kBeaufortTwelveTenths);
-    }
-    return static_cast<float>(ToTenths(static_cast<float>(FromDisplayUnit(kind, unit, entered))));
+    const double whole = std::trunc(entered);
+    return whole >= 0 && whole < static_cast<double>(count) ? static_cast<std::size_t>(whole) : count - 1;
+}
+
+// The raw UV of a UV index: 0 for 0, else the lower bound of the index.
+double UVRawOfIndex(double entered)
+{
+    const std::size_t index = ClassOf(entered, kUVIndexRawBounds.size() + 1);
+    return index == 0 ? 0.0 : kUVIndexRawBounds[index - 1];
+}
+
+// A limit entry as the console keeps it, in the block's own units.
+double ConsoleLimit(LimitKind kind, int unit, double entered)
+{
+    if (kind == LimitKind::UVIndex)
+        return UVRawOfIndex(entered);
+    const int tenths = kind == LimitKind::Wind && unit == UnitCode::Beaufort
+                           ? kBeaufortLowerTenths[ClassOf(entered, kBeaufortLowerTenths.size())]
+                           : ToTenths(static_cast<float>(FromDisplayUnit(kind, unit, entered)));
+    return tenths / 10.0;
 }
 
 AlarmRange Bounds(double lowest, double highest, int decimals)
@@ -131,13 +179,23 @@ QString AlarmUnitLabel(LimitKind kind, const StationData& block)
     return {};
 }
 
-void StoreAlarmLimit(const AlarmLimit& limit, const QString& entry, StationData& block)
+std::span<const AlarmLimit> AlarmLimits() { return kLimits; }
+
+const AlarmLimit& AlarmLimitOf(AlarmLimitId id) { return kLimits[static_cast<std::size_t>(id)]; }
+
+std::optional<AlarmLimitId> AlarmLimitNamed(QStringView name)
 {
-    WeatherRecord& limits = block.*limit.limits;
+    for (const AlarmLimit& limit : kLimits)
+        if (name == QLatin1StringView(limit.name))
+            return limit.id;
+    return std::nullopt;
+}
+
+double AlarmLimitFromEntry(const AlarmLimit& limit, const QString& entry, const StationData& block)
+{
     if (limit.kind == LimitKind::Humidity)
-        limits.*limit.humidity = LeadingWholeNumber(entry);
-    else
-        limits.*limit.value = ConsoleLimit(limit.kind, UnitOf(limit.kind, block), LeadingNumber(entry));
+        return LeadingWholeNumber(entry);
+    return ConsoleLimit(limit.kind, UnitOf(limit.kind, block), LeadingNumber(entry));
 }
 
 AlarmRange AlarmRangeOf(LimitKind kind, const StationData& block) { return RangeOf(kind, UnitOf(kind, block)); }

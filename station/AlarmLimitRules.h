@@ -3,6 +3,10 @@
 #include "station/StationData.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <span>
 
 // The rules of the console's alarm limits, apart from any dialog: which
 // limits there are, how each is shown in the display units, how a typed
@@ -11,22 +15,35 @@
 // The kinds of alarm limit, in the order their entries are checked.
 enum class LimitKind { Humidity, Temperature, Pressure, Wind, Rain, Light, UVIndex };
 
+// Every alarm limit the console keeps.
+enum class AlarmLimitId {
+    InHumiHigh, InHumiLow, OutHumiHigh, OutHumiLow,
+    InTempHigh, InTempLow, OutTempHigh, OutTempLow, DewPointHigh, DewPointLow, WindChillLow, HeatIndexHigh,
+    RelPressureHigh, RelPressureLow, AbsPressureHigh, AbsPressureLow,
+    WindHigh, GustHigh, RainDayHigh, RainRateHigh, LightHigh, UVHigh,
+};
+
 // One alarm limit and the block field behind it.
 struct AlarmLimit {
+    AlarmLimitId id;
+    const char* name; // as the block names it: "AlarmHigh.InTemp"
     LimitKind kind;
     WeatherRecord StationData::*limits; // AlarmHigh or AlarmLow
     float WeatherRecord::*value;        // null for the humidities
     std::int32_t WeatherRecord::*humidity;
 };
+std::span<const AlarmLimit> AlarmLimits();
+const AlarmLimit& AlarmLimitOf(AlarmLimitId id);
+std::optional<AlarmLimitId> AlarmLimitNamed(QStringView name);
 
 // The limit as its entry shows it, in the block's display unit.
 QString AlarmLimitText(const AlarmLimit& limit, const StationData& block);
 QString AlarmUnitLabel(LimitKind kind, const StationData& block);
 
-// Stores a typed entry into the block in console units: tenths of °C, hPa,
-// m/s, mm and lux, whole percent, and the raw UV of the index's lower bound.
-// Each is rounded to the nearest tenth.
-void StoreAlarmLimit(const AlarmLimit& limit, const QString& entry, StationData& block);
+// A typed entry as the value the console will keep, in the block's own units
+// (°C, hPa, m/s, mm, lux, whole percent, raw UV): rounded to the nearest
+// tenth; a Beaufort number or a UV index gives the lower bound of its class.
+double AlarmLimitFromEntry(const AlarmLimit& limit, const QString& entry, const StationData& block);
 
 // The range an entry of this kind must lie in, with its bounds as shown.
 struct AlarmRange {

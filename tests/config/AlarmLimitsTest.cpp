@@ -2,11 +2,14 @@
 #include "CaseName.h"
 #include "EnglishTexts.h"
 
-#include "widgets/DialogBoxes.h"
+#include "config/AlarmLimits.h"
+#include "config/CAlarm.h"
+#include "station/AlarmChanges.h"
+#include "station/EntryNumber.h"
 #include "station/NoValue.h"
 #include "station/Units.h"
-#include "config/AlarmLimits.h"
-#include "station/EntryNumber.h"
+#include "station/ValueText.h"
+#include "widgets/DialogBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,14 @@ StationData InUnits(int temperature, int pressure, int wind, int rain, int light
     return block;
 }
 
+// The block the alarm job gets when the edits hold `entered`.
+StationData Saved(const StationData& read, const LimitTexts& entered)
+{
+    AlarmChanges changes;
+    changes.limits = ChangedAlarmLimits(AlarmLimitTexts(read), entered, read);
+    return AlarmsToWrite(read, changes);
+}
+
 TEST(AlarmLimits, EditsShowTheLimitsInTheConsoleUnits)
 {
     StationData block = InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, UnitCode::MilesPerHour, UnitCode::Inch,
@@ -30,16 +41,16 @@ TEST(AlarmLimits, EditsShowTheLimitsInTheConsoleUnits)
     block.AlarmLow.OutHumi = kNoValueInt;
     block.AlarmHigh.Gust = kNoValue;
     const LimitTexts texts = AlarmLimitTexts(block);
-    EXPECT_EQ(texts.at(1047), QStringLiteral("80"));
-    EXPECT_EQ(texts.at(1121), QStringLiteral("--"));
-    EXPECT_EQ(texts.at(1103), QStringLiteral("86.0"));
-    EXPECT_EQ(texts.at(1059), QStringLiteral("14.0"));
-    EXPECT_EQ(texts.at(1069), QStringLiteral("30.71"));
-    EXPECT_EQ(texts.at(1009), QStringLiteral("22.4"));
-    EXPECT_EQ(texts.at(1012), QStringLiteral("--.-"));
-    EXPECT_EQ(texts.at(1085), QStringLiteral("1.97"));
-    EXPECT_EQ(texts.at(1240), QStringLiteral("4645.15"));
-    EXPECT_EQ(texts.at(1241), QStringLiteral("3"));
+    EXPECT_EQ(texts.at(CAlarm::InHumiHighEdit), QStringLiteral("80"));
+    EXPECT_EQ(texts.at(CAlarm::OutHumiLowEdit), QStringLiteral("--"));
+    EXPECT_EQ(texts.at(CAlarm::InTempHighEdit), QStringLiteral("86.0"));
+    EXPECT_EQ(texts.at(CAlarm::OutTempLowEdit), QStringLiteral("14.0"));
+    EXPECT_EQ(texts.at(CAlarm::RelPressureHighEdit), QStringLiteral("30.71"));
+    EXPECT_EQ(texts.at(CAlarm::WindHighEdit), QStringLiteral("22.4"));
+    EXPECT_EQ(texts.at(CAlarm::GustHighEdit), QStringLiteral("--.-"));
+    EXPECT_EQ(texts.at(CAlarm::RainDayHighEdit), QStringLiteral("1.97"));
+    EXPECT_EQ(texts.at(CAlarm::LightHighEdit), QStringLiteral("4645.15"));
+    EXPECT_EQ(texts.at(CAlarm::UVHighEdit), QStringLiteral("3"));
 
     EXPECT_EQ(AlarmUnitLabel(LimitKind::Temperature, block), QStringLiteral("°F"));
     EXPECT_EQ(AlarmUnitLabel(LimitKind::Pressure, block), QStringLiteral("inHg"));
@@ -51,56 +62,79 @@ TEST(AlarmLimits, EntriesInFahrenheitInchesAndMphAreStoredInConsoleTenths)
 {
     StationData block = InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, UnitCode::MilesPerHour, UnitCode::Inch,
                                 UnitCode::FootCandle);
+    block.AlarmLow.AbsPressure = 1010.0F;
     LimitTexts texts = AlarmLimitTexts(block);
-    texts[1047] = QStringLiteral("55.7");  // whole percent
-    texts[1103] = QStringLiteral("77");    // 25 °C
-    texts[1055] = QStringLiteral("-40");   // -40 °C
-    texts[1069] = QStringLiteral("29.92"); // 1013.2 hPa
-    texts[1073] = QStringLiteral("14.765");
-    texts[1009] = QStringLiteral("22.4");  // 10.0 m/s
-    texts[1085] = QStringLiteral("0.39");  // 9.9 mm
-    texts[1240] = QStringLiteral("100");   // 1076.4 lux
-    StoreAlarmLimits(texts, block);
-    EXPECT_EQ(block.AlarmHigh.InHumi, 55);
-    EXPECT_EQ(block.AlarmHigh.InTemp, 250.0F);
-    EXPECT_EQ(block.AlarmLow.InTemp, -400.0F);
-    EXPECT_EQ(block.AlarmHigh.RelPressure, 10132.0F);
-    EXPECT_EQ(block.AlarmHigh.AbsPressure, 5000.0F);
-    EXPECT_EQ(block.AlarmHigh.Wind, 100.0F);
-    EXPECT_EQ(block.AlarmHigh.RainDay, 99.0F);
-    EXPECT_EQ(block.AlarmHigh.Light, 10764.0F);
+    texts[CAlarm::InHumiHighEdit] = QStringLiteral("55.7");      // whole percent
+    texts[CAlarm::InTempHighEdit] = QStringLiteral("77");        // 25 °C
+    texts[CAlarm::InTempLowEdit] = QStringLiteral("-40");        // -40 °C
+    texts[CAlarm::RelPressureHighEdit] = QStringLiteral("29.92"); // 1013.2 hPa
+    texts[CAlarm::AbsPressureHighEdit] = QStringLiteral("14.765");
+    texts[CAlarm::WindHighEdit] = QStringLiteral("22.4");        // 10.0 m/s
+    texts[CAlarm::RainDayHighEdit] = QStringLiteral("0.39");     // 9.9 mm
+    texts[CAlarm::LightHighEdit] = QStringLiteral("100");        // 1076.4 lux
+    const StationData sent = Saved(block, texts);
+    EXPECT_EQ(sent.AlarmHigh.InHumi, 55);
+    EXPECT_EQ(sent.AlarmHigh.InTemp, 250.0F);
+    EXPECT_EQ(sent.AlarmLow.InTemp, -400.0F);
+    EXPECT_EQ(sent.AlarmHigh.RelPressure, 10132.0F);
+    EXPECT_EQ(sent.AlarmHigh.AbsPressure, 5000.0F);
+    EXPECT_EQ(sent.AlarmHigh.Wind, 100.0F);
+    EXPECT_EQ(sent.AlarmHigh.RainDay, 99.0F);
+    EXPECT_EQ(sent.AlarmHigh.Light, 10764.0F);
+    // Left as shown: as the console had them, not as the rounded text says.
+    EXPECT_EQ(sent.AlarmLow.AbsPressure, 10100.0F); // shown as 29.83 inHg, which is 1010.16 hPa
+    EXPECT_EQ(sent.AlarmHigh.RainRate, 200.0F);     // shown as 0.79 inch, which is 20.07 mm
 }
 
 TEST(AlarmLimits, TenthsAreRoundedNotTruncated)
 {
     StationData block = ConsoleWithAlarmLimits();
     LimitTexts texts = AlarmLimitTexts(block);
-    texts[1103] = QStringLiteral("2.3");
-    texts[1055] = QStringLiteral("-2.3");
-    texts[1069] = QStringLiteral("1013.3");
-    texts[1087] = QStringLiteral("0.7");
-    StoreAlarmLimits(texts, block);
-    EXPECT_EQ(block.AlarmHigh.InTemp, 23.0F);
-    EXPECT_EQ(block.AlarmLow.InTemp, -23.0F);
-    EXPECT_EQ(block.AlarmHigh.RelPressure, 10133.0F);
-    EXPECT_EQ(block.AlarmHigh.RainRate, 7.0F);
+    texts[CAlarm::InTempHighEdit] = QStringLiteral("2.3");
+    texts[CAlarm::InTempLowEdit] = QStringLiteral("-2.3");
+    texts[CAlarm::RelPressureHighEdit] = QStringLiteral("1013.3");
+    texts[CAlarm::RainRateHighEdit] = QStringLiteral("0.7");
+    const StationData sent = Saved(block, texts);
+    EXPECT_EQ(sent.AlarmHigh.InTemp, 23.0F);
+    EXPECT_EQ(sent.AlarmLow.InTemp, -23.0F);
+    EXPECT_EQ(sent.AlarmHigh.RelPressure, 10133.0F);
+    EXPECT_EQ(sent.AlarmHigh.RainRate, 7.0F);
+}
+
+// Wind shown as no value, so that every number typed is an edit.
+StationData InBeaufortWithoutWind()
+{
+    StationData block = InUnits(0, 0, UnitCode::Beaufort, 0, 0);
+    block.AlarmHigh.Wind = kNoValue;
+    return block;
 }
 
 TEST(AlarmLimits, BeaufortAndUvIndexStoreTheLowerBoundOfTheirClass)
 {
-    StationData block = InUnits(0, 0, UnitCode::Beaufort, 0, 0);
+    const StationData block = InBeaufortWithoutWind();
     LimitTexts texts = AlarmLimitTexts(block);
-    for (const auto& [entered, tenths] : {std::pair{"0", 0.0F}, {"1", 15.0F}, {"5", 107.0F}, {"11", 326.0F},
-                                          {"12", 369.0F}}) {
-        texts[1009] = QString::fromLatin1(entered);
-        StoreAlarmLimits(texts, block);
-        EXPECT_EQ(block.AlarmHigh.Wind, tenths) << entered;
+    for (const auto& [entered, tenths] : {std::pair{"0", 0.0F}, {"1", 3.0F}, {"5", 79.0F}, {"11", 284.0F},
+                                          {"12", 326.0F}}) {
+        texts[CAlarm::WindHighEdit] = QString::fromLatin1(entered);
+        EXPECT_EQ(Saved(block, texts).AlarmHigh.Wind, tenths) << entered;
     }
     for (const auto& [entered, raw] : {std::pair{"0", 0.0F}, {"1", 99.0F}, {"7", 2734.0F}, {"14", 6276.0F},
                                        {"15", 6778.0F}}) {
-        texts[1241] = QString::fromLatin1(entered);
-        StoreAlarmLimits(texts, block);
-        EXPECT_EQ(block.AlarmHigh.UV, raw) << entered;
+        texts[CAlarm::UVHighEdit] = QString::fromLatin1(entered);
+        EXPECT_EQ(Saved(block, texts).AlarmHigh.UV, raw) << entered;
+    }
+}
+
+TEST(AlarmLimits, BeaufortNumbersComeBackAsEntered)
+{
+    const StationData block = InBeaufortWithoutWind();
+    LimitTexts texts = AlarmLimitTexts(block);
+    for (int number = 0; number <= 12; ++number) {
+        texts[CAlarm::WindHighEdit] = QString::number(number);
+        // What the console keeps, read back as a speed, shows as the number entered.
+        StationData reread = block;
+        reread.AlarmHigh.Wind = Saved(block, texts).AlarmHigh.Wind / 10.0F;
+        EXPECT_EQ(AlarmLimitTexts(reread).at(CAlarm::WindHighEdit), QString::number(number));
     }
 }
 
@@ -136,38 +170,42 @@ constexpr int kImperial = UnitCode::MilesPerHour;
 constexpr int kBft = UnitCode::Beaufort;
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlarmRanges, testing::Values(
-    RangeCase{"AllInRange", kMetric, 1047, "80", ""},
-    RangeCase{"HumidityZero", kMetric, 1047, "0", "Humidity  Range of values: 1 to 99"},
-    RangeCase{"HumidityHundred", kMetric, 1121, "100", "Humidity  Range of values: 1 to 99"},
-    RangeCase{"HumidityBounds", kMetric, 1098, "99", ""},
-    RangeCase{"HumidityOne", kMetric, 1048, "1", ""},
-    RangeCase{"HumidityNotANumber", kMetric, 1048, "--", "Humidity  Range of values: 1 to 99"},
-    RangeCase{"CelsiusAbove", kMetric, 1103, "60.1", "Temperature  Range of values: -40 to 60"},
-    RangeCase{"CelsiusLowest", kMetric, 1103, "-40", ""},
-    RangeCase{"MissingTemperatureCountsAsZero", kMetric, 1067, "--.-", ""},
-    RangeCase{"HeatIndexChecked", kMetric, 1242, "61", "Temperature  Range of values: -40 to 60"},
-    RangeCase{"FahrenheitHighest", kImperial, 1103, "140", ""},
-    RangeCase{"FahrenheitLowest", kImperial, 1055, "-40", ""},
-    RangeCase{"FahrenheitAbove", kImperial, 1057, "140.5", "Temperature  Range of values: -40 to 140"},
-    RangeCase{"InchesLowest", kImperial, 1069, "14.765", ""},
-    RangeCase{"InchesBelow", kImperial, 1071, "14.7", "Pressure  Range of values: 14.765 to 32.483"},
-    RangeCase{"HectopascalBelow", kMetric, 1075, "499", "Pressure  Range of values: 500 to 1100"},
-    RangeCase{"BeaufortTwelve", kBft, 1009, "12", ""},
-    RangeCase{"BeaufortThirteen", kBft, 1012, "13", "Wind  Range of values: 0 to 12"},
-    RangeCase{"MphAbove", kImperial, 1009, "113", "Wind  Range of values: 0 to 112"},
-    RangeCase{"InchesOfRainAbove", kImperial, 1085, "40", "Rainfall  Range of values: 0.00 to 39.73"},
-    RangeCase{"RainNegative", kMetric, 1087, "-1", "Rainfall  Range of values: 0.00 to 1000.00"},
-    RangeCase{"LightAbove", kMetric, 1240, "27871", "Light  Range of values: 0 to 27870"},
-    RangeCase{"UvFifteen", kMetric, 1241, "15", ""},
-    RangeCase{"UvSixteen", kMetric, 1241, "16", "UVI  Range of values: 0 to 15"}),
+    RangeCase{"AllInRange", kMetric, CAlarm::InHumiHighEdit, "80", ""},
+    RangeCase{"HumidityZero", kMetric, CAlarm::InHumiHighEdit, "0", "Humidity  Range of values: 1 to 99"},
+    RangeCase{"HumidityHundred", kMetric, CAlarm::OutHumiLowEdit, "100", "Humidity  Range of values: 1 to 99"},
+    RangeCase{"HumidityBounds", kMetric, CAlarm::OutHumiHighEdit, "99", ""},
+    RangeCase{"HumidityOne", kMetric, CAlarm::InHumiLowEdit, "1", ""},
+    RangeCase{"HumidityNotANumber", kMetric, CAlarm::InHumiLowEdit, "--", "Humidity  Range of values: 1 to 99"},
+    RangeCase{"CelsiusAbove", kMetric, CAlarm::InTempHighEdit, "60.1", "Temperature  Range of values: -40 to 60"},
+    RangeCase{"CelsiusLowest", kMetric, CAlarm::InTempHighEdit, "-40", ""},
+    RangeCase{"MissingTemperatureCountsAsZero", kMetric, CAlarm::WindChillLowEdit, "--.-", ""},
+    RangeCase{"HeatIndexChecked", kMetric, CAlarm::HeatIndexHighEdit, "61",
+              "Temperature  Range of values: -40 to 60"},
+    RangeCase{"FahrenheitHighest", kImperial, CAlarm::InTempHighEdit, "140", ""},
+    RangeCase{"FahrenheitLowest", kImperial, CAlarm::InTempLowEdit, "-40", ""},
+    RangeCase{"FahrenheitAbove", kImperial, CAlarm::OutTempHighEdit, "140.5",
+              "Temperature  Range of values: -40 to 140"},
+    RangeCase{"InchesLowest", kImperial, CAlarm::RelPressureHighEdit, "14.765", ""},
+    RangeCase{"InchesBelow", kImperial, CAlarm::RelPressureLowEdit, "14.7",
+              "Pressure  Range of values: 14.765 to 32.483"},
+    RangeCase{"HectopascalBelow", kMetric, CAlarm::AbsPressureLowEdit, "499", "Pressure  Range of values: 500 to 1100"},
+    RangeCase{"BeaufortTwelve", kBft, CAlarm::WindHighEdit, "12", ""},
+    RangeCase{"BeaufortThirteen", kBft, CAlarm::GustHighEdit, "13", "Wind  Range of values: 0 to 12"},
+    RangeCase{"MphAbove", kImperial, CAlarm::WindHighEdit, "113", "Wind  Range of values: 0 to 112"},
+    RangeCase{"InchesOfRainAbove", kImperial, CAlarm::RainDayHighEdit, "40",
+              "Rainfall  Range of values: 0.00 to 39.73"},
+    RangeCase{"RainNegative", kMetric, CAlarm::RainRateHighEdit, "-1", "Rainfall  Range of values: 0.00 to 1000.00"},
+    RangeCase{"LightAbove", kMetric, CAlarm::LightHighEdit, "27871", "Light  Range of values: 0 to 27870"},
+    RangeCase{"UvFifteen", kMetric, CAlarm::UVHighEdit, "15", ""},
+    RangeCase{"UvSixteen", kMetric, CAlarm::UVHighEdit, "16", "UVI  Range of values: 0 to 15"}),
     CaseName());
 
 TEST(AlarmRanges, HumidityIsCheckedBeforeTemperature)
 {
     const StationData block = ConsoleWithAlarmLimits();
     LimitTexts texts = AlarmLimitTexts(block);
-    texts[1103] = QStringLiteral("99");
-    texts[1121] = QStringLiteral("0");
+    texts[CAlarm::InTempHighEdit] = QStringLiteral("99");
+    texts[CAlarm::OutHumiLowEdit] = QStringLiteral("0");
     EXPECT_EQ(FirstAlarmRangeError(texts, block)->kind, LimitKind::Humidity);
 }
 

@@ -17,9 +17,14 @@
 
 namespace {
 
-constexpr int kHighColumn[] = {1044, 1050, 1054, 1058, 1062, 1070, 1074};
-constexpr int kLowColumn[] = {1045, 1052, 1056, 1060, 1064, 1072, 1076};
-constexpr int kSingleColumn[] = {1091, 1078, 1082, 1086, 1088, 1068, 1237, 1238, 1239};
+using C = CAlarm;
+constexpr int kHighColumn[] = {C::InHumiHighBox, C::OutHumiHighBox, C::InTempHighBox, C::OutTempHighBox,
+                               C::DewPointHighBox, C::RelPressureHighBox, C::AbsPressureHighBox};
+constexpr int kLowColumn[] = {C::InHumiLowBox, C::OutHumiLowBox, C::InTempLowBox, C::OutTempLowBox,
+                              C::DewPointLowBox, C::RelPressureLowBox, C::AbsPressureLowBox};
+constexpr int kSingleColumn[] = {C::TimeAlarmBox, C::WindHighBox, C::GustHighBox, C::RainDayHighBox,
+                                 C::RainRateHighBox, C::WindChillLowBox, C::LightHighBox, C::UVHighBox,
+                                 C::HeatIndexHighBox};
 
 class AlarmDialog : public testing::Test {
 protected:
@@ -34,7 +39,7 @@ protected:
     {
         Find<QLineEdit>(dialog, id)->setText(text);
     }
-    void Save(const CAlarm& dialog) { Find<QPushButton>(dialog, 1)->click(); }
+    void Save(const CAlarm& dialog) { Find<QPushButton>(dialog, CAlarm::SaveButton)->click(); }
 
     StationData console = ConsoleWithAlarmLimits();
     ScriptedBoxes boxes;
@@ -49,46 +54,47 @@ TEST_F(AlarmDialog, OpensWithTheConsoleLimitsAndSwitches)
     console.Params.InTempUnit = 1;
     const CAlarm dialog(console, boxes, jobs, EnglishTexts());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Alarm"));
-    EXPECT_EQ(Find<QCheckBox>(dialog, 1044)->text(), QStringLiteral("Indoor Humidity"));
-    EXPECT_TRUE(Find<QCheckBox>(dialog, 1054)->isChecked());
-    EXPECT_FALSE(Find<QCheckBox>(dialog, 1056)->isChecked());
-    EXPECT_TRUE(Find<QCheckBox>(dialog, 1091)->isChecked());
-    EXPECT_EQ(Find<QLineEdit>(dialog, 1103)->text(), QStringLiteral("86.0"));
-    EXPECT_EQ(Find<QLabel>(dialog, 1102)->text(), QStringLiteral("°F"));
-    EXPECT_EQ(Find<QLabel>(dialog, 1110)->text(), QStringLiteral("hpa"));
-    EXPECT_EQ(Find<AlarmTimePicker>(dialog, 1046)->AlarmTime(), QTime(7, 30));
+    EXPECT_EQ(Find<QCheckBox>(dialog, CAlarm::InHumiHighBox)->text(), QStringLiteral("Indoor Humidity"));
+    EXPECT_TRUE(Find<QCheckBox>(dialog, CAlarm::InTempHighBox)->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(dialog, CAlarm::InTempLowBox)->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(dialog, CAlarm::TimeAlarmBox)->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(dialog, CAlarm::InTempHighEdit)->text(), QStringLiteral("86.0"));
+    EXPECT_EQ(Find<QLabel>(dialog, CAlarm::InTempHighUnit)->text(), QStringLiteral("°F"));
+    EXPECT_EQ(Find<QLabel>(dialog, CAlarm::RelPressureHighUnit)->text(), QStringLiteral("hpa"));
+    EXPECT_EQ(Find<AlarmTimePicker>(dialog, CAlarm::AlarmTimeEdit)->AlarmTime(), QTime(7, 30));
     // Kept, but not offered.
-    for (const int hidden : {1237, 1238, 1240, 1241, 1249, 1243, 1244})
+    for (const int hidden : {C::LightHighBox, C::UVHighBox, C::LightHighEdit, C::UVHighEdit, C::LightHighUnit,
+                             C::StormBox, C::FlashFloodBox})
         EXPECT_TRUE(Find<QWidget>(dialog, hidden)->isHidden()) << hidden;
-    EXPECT_TRUE(Find<QCheckBox>(dialog, 1238)->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(dialog, CAlarm::UVHighBox)->isChecked());
 }
 
 TEST_F(AlarmDialog, ColumnBoxesSetTheirSwitches)
 {
     const CAlarm dialog(console, boxes, jobs, EnglishTexts());
-    Find<QCheckBox>(dialog, 1093)->click();
+    Find<QCheckBox>(dialog, CAlarm::HighColumnBox)->click();
     for (const int id : kHighColumn)
         EXPECT_TRUE(Find<QCheckBox>(dialog, id)->isChecked()) << id;
     for (const int id : kLowColumn)
         EXPECT_FALSE(Find<QCheckBox>(dialog, id)->isChecked()) << id;
-    Find<QCheckBox>(dialog, 1093)->click();
+    Find<QCheckBox>(dialog, CAlarm::HighColumnBox)->click();
     for (const int id : kHighColumn)
         EXPECT_FALSE(Find<QCheckBox>(dialog, id)->isChecked()) << id;
 
-    Find<QCheckBox>(dialog, 1094)->click();
+    Find<QCheckBox>(dialog, CAlarm::LowColumnBox)->click();
     for (const int id : kLowColumn)
         EXPECT_TRUE(Find<QCheckBox>(dialog, id)->isChecked()) << id;
 
-    Find<QCheckBox>(dialog, 1095)->click();
+    Find<QCheckBox>(dialog, CAlarm::SelectAllBox)->click();
     for (const int id : kSingleColumn)
         EXPECT_TRUE(Find<QCheckBox>(dialog, id)->isChecked()) << id;
-    EXPECT_FALSE(Find<QCheckBox>(dialog, 1243)->isChecked()); // storm: not in any column
+    EXPECT_FALSE(Find<QCheckBox>(dialog, CAlarm::StormBox)->isChecked()); // storm: not in any column
 }
 
 TEST_F(AlarmDialog, EntryOutOfRangeWarnsWithoutCaptionAndSendsNothing)
 {
     const CAlarm dialog(console, boxes, jobs, EnglishTexts());
-    Type(dialog, 1048, QStringLiteral("0"));
+    Type(dialog, CAlarm::InHumiLowEdit, QStringLiteral("0"));
     boxes.Answer(BoxResult::Ok);
     Save(dialog);
     ASSERT_EQ(boxes.Shown().size(), 1U);
@@ -101,9 +107,9 @@ TEST_F(AlarmDialog, EntryOutOfRangeWarnsWithoutCaptionAndSendsNothing)
 TEST_F(AlarmDialog, SaveHandsTheLimitsInConsoleUnitsToTheAlarmJob)
 {
     const CAlarm dialog(console, boxes, jobs, EnglishTexts());
-    Find<QCheckBox>(dialog, 1045)->click();
-    Find<QCheckBox>(dialog, 1091)->click();
-    Type(dialog, 1103, QStringLiteral("25.3"));
+    Find<QCheckBox>(dialog, CAlarm::InHumiLowBox)->click();
+    Find<QCheckBox>(dialog, CAlarm::TimeAlarmBox)->click();
+    Type(dialog, CAlarm::InTempHighEdit, QStringLiteral("25.3"));
     boxes.Answer(BoxResult::Cancel);
     Save(dialog);
     EXPECT_TRUE(jobs.Jobs().empty());
@@ -130,21 +136,27 @@ TEST_F(AlarmDialog, ConsoleTimesThatAreNoTimeOfDay)
     struct Case {
         int hour, minute;
         std::optional<QTime> shown;
-        int sentHour, sentMinute;
     };
-    for (const Case& c : {Case{25, 0, std::nullopt, -1, -1}, Case{24, 10, std::nullopt, -1, -1},
-                          Case{26, 15, QTime(0, 0), 0, 0}, Case{5, 61, QTime(0, 0), 0, 0},
-                          Case{23, 59, QTime(23, 59), 23, 59}}) {
+    for (const Case& c : {Case{25, 0, std::nullopt}, Case{24, 10, std::nullopt}, Case{26, 15, QTime(0, 0)},
+                          Case{5, 61, QTime(0, 0)}, Case{23, 59, QTime(23, 59)}}) {
         console.AlarmHour = c.hour;
         console.AlarmMinute = c.minute;
         const CAlarm dialog(console, boxes, jobs, EnglishTexts());
-        const auto* picker = Find<AlarmTimePicker>(dialog, 1046);
+        auto* picker = Find<AlarmTimePicker>(dialog, CAlarm::AlarmTimeEdit);
         EXPECT_EQ(picker->AlarmTime(), c.shown) << c.hour << ":" << c.minute;
+
+        // Left alone, the time goes back as the console holds it.
         boxes.Answer(BoxResult::Ok);
         Save(dialog);
         ASSERT_FALSE(jobs.Jobs().empty());
-        EXPECT_EQ(jobs.Jobs().back().block.AlarmHour, c.sentHour) << c.hour;
-        EXPECT_EQ(jobs.Jobs().back().block.AlarmMinute, c.sentMinute) << c.hour;
+        EXPECT_EQ(jobs.Jobs().back().block.AlarmHour, c.hour);
+        EXPECT_EQ(jobs.Jobs().back().block.AlarmMinute, c.minute);
+
+        picker->SetAlarmTime(QTime(6, 45));
+        boxes.Answer(BoxResult::Ok);
+        Save(dialog);
+        EXPECT_EQ(jobs.Jobs().back().block.AlarmHour, 6) << c.hour;
+        EXPECT_EQ(jobs.Jobs().back().block.AlarmMinute, 45) << c.hour;
     }
 }
 

@@ -39,7 +39,7 @@ protected:
         return control;
     }
 
-    void Save(const CSetting& dialog) { Find<QPushButton>(dialog, 1)->click(); }
+    void Save(const CSetting& dialog) { Find<QPushButton>(dialog, CSetting::SaveButton)->click(); }
 
     StationData console;
     ScriptedBoxes boxes;
@@ -50,48 +50,49 @@ TEST_F(SettingDialog, OpensWithTheConsoleSettings)
 {
     const CSetting dialog(console, boxes, jobs, EnglishTexts());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Setting"));
-    EXPECT_EQ(Find<QComboBox>(dialog, 1000)->currentText(), QStringLiteral("+8"));
-    EXPECT_EQ(Find<QComboBox>(dialog, 1222)->currentText(), QStringLiteral("April"));
-    EXPECT_TRUE(Find<QRadioButton>(dialog, 1257)->isChecked());
-    EXPECT_EQ(Find<QLineEdit>(dialog, 1002)->text(), QStringLiteral("5"));
-    EXPECT_TRUE(Find<QComboBox>(dialog, 1259)->isHidden());
-    EXPECT_EQ(Find<QLabel>(dialog, 1004)->text(), QStringLiteral("Minute"));
+    EXPECT_EQ(Find<QComboBox>(dialog, CSetting::TimeZoneList)->currentText(), QStringLiteral("+8"));
+    EXPECT_EQ(Find<QComboBox>(dialog, CSetting::RainSeasonList)->currentText(), QStringLiteral("April"));
+    EXPECT_TRUE(Find<QRadioButton>(dialog, CSetting::MinutesButton)->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(dialog, CSetting::MinuteIntervalEdit)->text(), QStringLiteral("5"));
+    EXPECT_TRUE(Find<QComboBox>(dialog, CSetting::SecondIntervalList)->isHidden());
+    EXPECT_EQ(Find<QLabel>(dialog, CSetting::IntervalUnitLabel)->text(), QStringLiteral("Minute"));
     // Offered nowhere, but kept.
-    for (const int hidden : {1296, 1248, 1254, 1294, 1295, 1238})
+    for (const int hidden : {CSetting::LcdContrastList, CSetting::RccBox, CSetting::RccState, CSetting::LatitudeList,
+                              CSetting::LongitudeList, CSetting::TimeZoneText})
         EXPECT_TRUE(Find<QWidget>(dialog, hidden)->isHidden()) << hidden;
-    EXPECT_FALSE(Find<QLineEdit>(dialog, 1238)->isEnabled());
-    EXPECT_EQ(Find<QComboBox>(dialog, 1296)->currentText(), QStringLiteral("5"));
+    EXPECT_FALSE(Find<QLineEdit>(dialog, CSetting::TimeZoneText)->isEnabled());
+    EXPECT_EQ(Find<QComboBox>(dialog, CSetting::LcdContrastList)->currentText(), QStringLiteral("5"));
 }
 
 TEST_F(SettingDialog, IntervalUnitSwitchesBetweenEditAndList)
 {
     const CSetting dialog(console, boxes, jobs, EnglishTexts());
-    Find<QRadioButton>(dialog, 1258)->click();
-    EXPECT_FALSE(Find<QComboBox>(dialog, 1259)->isHidden());
-    EXPECT_TRUE(Find<QLineEdit>(dialog, 1002)->isHidden());
-    EXPECT_EQ(Find<QLabel>(dialog, 1004)->text(), QStringLiteral("second"));
-    Find<QRadioButton>(dialog, 1257)->click();
-    EXPECT_TRUE(Find<QComboBox>(dialog, 1259)->isHidden());
-    EXPECT_EQ(Find<QLabel>(dialog, 1004)->text(), QStringLiteral("Minute"));
+    Find<QRadioButton>(dialog, CSetting::SecondsButton)->click();
+    EXPECT_FALSE(Find<QComboBox>(dialog, CSetting::SecondIntervalList)->isHidden());
+    EXPECT_TRUE(Find<QLineEdit>(dialog, CSetting::MinuteIntervalEdit)->isHidden());
+    EXPECT_EQ(Find<QLabel>(dialog, CSetting::IntervalUnitLabel)->text(), QStringLiteral("second"));
+    Find<QRadioButton>(dialog, CSetting::MinutesButton)->click();
+    EXPECT_TRUE(Find<QComboBox>(dialog, CSetting::SecondIntervalList)->isHidden());
+    EXPECT_EQ(Find<QLabel>(dialog, CSetting::IntervalUnitLabel)->text(), QStringLiteral("Minute"));
 }
 
 TEST_F(SettingDialog, SwitchTextsFollowTheirBoxes)
 {
     console.KeyToneOn = 1;
     const CSetting dialog(console, boxes, jobs, EnglishTexts());
-    EXPECT_EQ(Find<QLabel>(dialog, 1255)->text(), QStringLiteral("on"));
-    EXPECT_EQ(Find<QLabel>(dialog, 1256)->text(), QStringLiteral("off"));
-    Find<QCheckBox>(dialog, 1242)->click();
-    Find<QCheckBox>(dialog, 1243)->click();
-    EXPECT_EQ(Find<QLabel>(dialog, 1255)->text(), QStringLiteral("off"));
-    EXPECT_EQ(Find<QLabel>(dialog, 1256)->text(), QStringLiteral("on"));
+    EXPECT_EQ(Find<QLabel>(dialog, CSetting::KeyToneState)->text(), QStringLiteral("on"));
+    EXPECT_EQ(Find<QLabel>(dialog, CSetting::DstState)->text(), QStringLiteral("off"));
+    Find<QCheckBox>(dialog, CSetting::KeyToneBox)->click();
+    Find<QCheckBox>(dialog, CSetting::DstBox)->click();
+    EXPECT_EQ(Find<QLabel>(dialog, CSetting::KeyToneState)->text(), QStringLiteral("off"));
+    EXPECT_EQ(Find<QLabel>(dialog, CSetting::DstState)->text(), QStringLiteral("on"));
 }
 
 TEST_F(SettingDialog, IntervalOutOfRangeWarnsAndSendsNothing)
 {
     for (const char* typed : {"0", "241", ""}) {
         const CSetting dialog(console, boxes, jobs, EnglishTexts());
-        Find<QLineEdit>(dialog, 1002)->setText(QString::fromLatin1(typed));
+        Find<QLineEdit>(dialog, CSetting::MinuteIntervalEdit)->setText(QString::fromLatin1(typed));
         boxes.Answer(BoxResult::Ok);
         Save(dialog);
         ASSERT_FALSE(boxes.Shown().empty());
@@ -119,10 +120,10 @@ TEST_F(SettingDialog, CancelledConfirmationSendsNothing)
 TEST_F(SettingDialog, SaveHandsThePreparedCopyToTheSettingsJob)
 {
     const CSetting dialog(console, boxes, jobs, EnglishTexts());
-    Find<QComboBox>(dialog, 1000)->setCurrentIndex(0);
-    Find<QComboBox>(dialog, 1008)->setCurrentIndex(2); // mmhg
-    Find<QRadioButton>(dialog, 1258)->click();
-    Find<QComboBox>(dialog, 1259)->setCurrentIndex(2); // 48 s
+    Find<QComboBox>(dialog, CSetting::TimeZoneList)->setCurrentIndex(0);
+    Find<QComboBox>(dialog, CSetting::PressureUnitList)->setCurrentIndex(2); // mmhg
+    Find<QRadioButton>(dialog, CSetting::SecondsButton)->click();
+    Find<QComboBox>(dialog, CSetting::SecondIntervalList)->setCurrentIndex(2); // 48 s
     boxes.Answer(BoxResult::Ok);
     Save(dialog);
 

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -60,11 +61,12 @@ protected:
     // Save, confirmed, and the job's "Success" waited for.
     void SaveAndWait(const QDialog& dialog)
     {
+        const std::size_t shownBefore = boxes.Shown().size();
         boxes.Answer(BoxResult::Ok);
         boxes.Answer(BoxResult::Ok);
-        FindControl<QPushButton>(&dialog, 1)->click();
+        FindControl<QPushButton>(&dialog, kSaveButtonId)->click();
         jobs->WaitForAll();
-        ASSERT_EQ(boxes.Shown().size(), 2U);
+        ASSERT_EQ(boxes.Shown().size(), shownBefore + 2);
         EXPECT_EQ(boxes.Shown().back().text, QStringLiteral("Success"));
     }
 
@@ -72,6 +74,12 @@ protected:
     {
         const std::vector<std::uint8_t> bytes = console.ReadMemory(address, 2);
         return static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+    }
+
+    void SetWord(int address, int value)
+    {
+        console.WriteMemory(address, std::vector<std::uint8_t>{static_cast<std::uint8_t>(value & 0xFF),
+                                                               static_cast<std::uint8_t>(value >> 8 & 0xFF)});
     }
 
     static void Type(const QDialog& dialog, int id, const char* text)
@@ -103,16 +111,16 @@ protected:
     StationData opened;
 };
 
-TEST_F(SettingsWrites, UnchangedIntervalIsThreeWritesOfTheRebuiltBytes)
+TEST_F(SettingsWrites, UnchangedIntervalIsThreeWritesWithOnlyTheChosenUnitsChanged)
 {
     const CSetting dialog(opened, boxes, *jobs, EnglishTexts());
-    FindControl<QComboBox>(&dialog, 1008)->setCurrentIndex(UnitCode::MillimetreOfMercury);
-    FindControl<QComboBox>(&dialog, 1009)->setCurrentIndex(UnitCode::MilesPerHour);
+    FindControl<QComboBox>(&dialog, CSetting::PressureUnitList)->setCurrentIndex(UnitCode::MillimetreOfMercury);
+    FindControl<QComboBox>(&dialog, CSetting::WindUnitList)->setCurrentIndex(UnitCode::MilesPerHour);
     SaveAndWait(dialog);
 
     EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 3);
     const std::vector<std::uint8_t> memory = console.ReadMemory(0x10, 13);
-    EXPECT_EQ(memory[0], 0x02 | 0x10 | 0x80); // °F and W/m² kept; of the pressure bits only mmhg
+    EXPECT_EQ(memory[0], 0x02 | 0x80);        // °F and no light bit kept; of the pressure bits only mmhg
     EXPECT_EQ(memory[1], 0x02);               // of the wind bits only mph
     EXPECT_EQ(memory[2], 0x04);               // DAY
     EXPECT_EQ(memory[3], 0x24);               // wind chill, wind speed
@@ -125,8 +133,8 @@ TEST_F(SettingsWrites, UnchangedIntervalIsThreeWritesOfTheRebuiltBytes)
 TEST_F(SettingsWrites, ChangedIntervalWritesFourBytesWithTheContrast)
 {
     const CSetting dialog(opened, boxes, *jobs, EnglishTexts());
-    FindControl<QRadioButton>(&dialog, 1258)->click();
-    FindControl<QComboBox>(&dialog, 1259)->setCurrentIndex(2); // 48 seconds
+    FindControl<QRadioButton>(&dialog, CSetting::SecondsButton)->click();
+    FindControl<QComboBox>(&dialog, CSetting::SecondIntervalList)->setCurrentIndex(2); // 48 seconds
     SaveAndWait(dialog);
 
     EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 3);
@@ -149,11 +157,11 @@ TEST_F(AlarmWrites, LimitsInFahrenheitInchesAndMphLandInConsoleUnits)
 {
     const CAlarm dialog(InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, UnitCode::MilesPerHour), boxes, *jobs,
                         EnglishTexts());
-    Type(dialog, 1103, "77");    // 25.0 °C
-    Type(dialog, 1055, "-40");   // -40.0 °C
-    Type(dialog, 1069, "29.92"); // 1013.2 hPa
-    Type(dialog, 1073, "14.765"); // 500.0 hPa
-    Type(dialog, 1009, "22.4");  // 10.0 m/s
+    Type(dialog, CAlarm::InTempHighEdit, "77");    // 25.0 °C
+    Type(dialog, CAlarm::InTempLowEdit, "-40");   // -40.0 °C
+    Type(dialog, CAlarm::RelPressureHighEdit, "29.92"); // 1013.2 hPa
+    Type(dialog, CAlarm::AbsPressureHighEdit, "14.765"); // 500.0 hPa
+    Type(dialog, CAlarm::WindHighEdit, "22.4");  // 10.0 m/s
     SaveAndWait(dialog);
 
     EXPECT_EQ(Word(0x102), 250);
@@ -168,10 +176,72 @@ TEST_F(AlarmWrites, LimitsInFahrenheitInchesAndMphLandInConsoleUnits)
 TEST_F(AlarmWrites, BeaufortTwelveIsTheLowerBoundOfItsClass)
 {
     const CAlarm dialog(InUnits(0, 0, UnitCode::Beaufort), boxes, *jobs, EnglishTexts());
-    Type(dialog, 1009, "12");
+    Type(dialog, CAlarm::WindHighEdit, "12");
     SaveAndWait(dialog);
-    EXPECT_EQ(Word(0x116), 369);
+    EXPECT_EQ(Word(0x116), 326);
 }
+
+// A console in one set of units, its limits chosen so that none survives
+// being rebuilt from its rounded text (1010.0 hPa in inHg comes back as
+// 1010.2, 10.0 mm in inches as 9.9, 20.0 m/s in Beaufort as 20.7, a raw UV
+// of 100 as 99); or with the limits the console marks as missing.
+struct RoundTripCase {
+    const char* name;
+    std::uint8_t temperatureLightPressure; // byte 0x10
+    std::uint8_t windRain;                 // byte 0x11
+    bool missingLimits;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+
+class SavedUnchanged : public DialogConsoleWrites, public testing::WithParamInterface<RoundTripCase> {
+protected:
+    void SetUp() override
+    {
+        DialogConsoleWrites::SetUp();
+        const RoundTripCase& c = GetParam();
+        console.WriteMemory(0x10, std::vector<std::uint8_t>{c.temperatureLightPressure, c.windRain, 0x80, 0x11,
+                                                            0x40 | 0x10 | 0x01, 0x25, 0x81, 0x19});
+        console.WriteMemory(0x100, std::vector<std::uint8_t>{7, 30});
+        for (const auto& [address, value] : {std::pair{0x102, 303}, {0x104, 101}, {0x108, 10100}, {0x10A, 9800},
+                                             {0x10C, 10133}, {0x10E, 10011}, {0x110, 357}, {0x112, -103},
+                                             {0x116, 200}, {0x118, 150}, {0x11A, -53}, {0x11C, 401},
+                                             {0x11E, 203}, {0x120, -51}, {0x122, 100}, {0x124, 100},
+                                             {0x129, 100}})
+            SetWord(address, value);
+        console.WriteMemory(0x126, std::vector<std::uint8_t>{0xA0, 0x86, 0x01}); // 10000.0 lux
+        if (c.missingLimits) {
+            for (const int address : {0x102, 0x104, 0x122, 0x129})
+                SetWord(address, 0xFFFF);
+            for (const int address : {0x116, 0x118})
+                SetWord(address, 0x0FFF);
+            console.WriteMemory(0x126, std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF});
+        }
+        console.ResetCounters();
+    }
+};
+
+TEST_P(SavedUnchanged, TwiceLeavesTheConsoleMemoryAsItWas)
+{
+    const std::vector<std::uint8_t> before = console.ReadMemory(0x0000, 0x130);
+    for (int save = 0; save < 2; ++save) {
+        SaveAndWait(CAlarm(ReadConsole(), boxes, *jobs, EnglishTexts()));
+        SaveAndWait(CSetting(ReadConsole(), boxes, *jobs, EnglishTexts()));
+    }
+    EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 2 * (2 + 3));
+    const std::vector<std::uint8_t> after = console.ReadMemory(0x0000, 0x130);
+    for (std::size_t address = 0; address < before.size(); ++address)
+        EXPECT_EQ(after[address], before[address]) << "at 0x" << std::hex << address;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedUnchanged, testing::Values(
+    RoundTripCase{"CelsiusFootCandleHectopascalMetresPerSecondMillimetre", 0x04 | 0x20, 0x08, false},
+    RoundTripCase{"FahrenheitLuxInchOfMercuryKilometresPerHourInch", 0x02 | 0x08 | 0x40, 0x01 | 0x20, false},
+    RoundTripCase{"CelsiusWattsMillimetreOfMercuryKnotMillimetre", 0x10 | 0x80, 0x04, false},
+    RoundTripCase{"FahrenheitFootCandleHectopascalMilesPerHourInch", 0x02 | 0x04 | 0x20, 0x02 | 0x20, false},
+    RoundTripCase{"CelsiusLuxInchOfMercuryBeaufortMillimetre", 0x08 | 0x40, 0x10, false},
+    RoundTripCase{"MissingLimitsInInchesAndBeaufort", 0x02 | 0x08 | 0x40, 0x10 | 0x20, true}),
+    CaseName());
 
 struct RefusedCase {
     const char* name;
@@ -192,7 +262,7 @@ TEST_P(RefusedAlarms, SendNothingAndNameTheRange)
     const CAlarm dialog(InUnits(c.temperature, c.pressure, c.wind), boxes, *jobs, EnglishTexts());
     Type(dialog, c.editId, c.entered);
     boxes.Answer(BoxResult::Ok);
-    FindControl<QPushButton>(&dialog, 1)->click();
+    FindControl<QPushButton>(&dialog, kSaveButtonId)->click();
     jobs->WaitForAll();
     ASSERT_EQ(boxes.Shown().size(), 1U);
     EXPECT_EQ(boxes.Shown()[0].text, QString::fromLatin1(c.warning));
@@ -200,13 +270,13 @@ TEST_P(RefusedAlarms, SendNothingAndNameTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedAlarms, testing::Values(
-    RefusedCase{"HumidityZero", 0, 0, 0, 1047, "0", "Humidity  Range of values: 1 to 99"},
-    RefusedCase{"HumidityHundred", 0, 0, 0, 1098, "100", "Humidity  Range of values: 1 to 99"},
-    RefusedCase{"Celsius60Point1", 0, 0, 0, 1103, "60.1", "Temperature  Range of values: -40 to 60"},
-    RefusedCase{"Inches14Point7", 0, UnitCode::InchOfMercury, 0, 1071, "14.7",
+    RefusedCase{"HumidityZero", 0, 0, 0, CAlarm::InHumiHighEdit, "0", "Humidity  Range of values: 1 to 99"},
+    RefusedCase{"HumidityHundred", 0, 0, 0, CAlarm::OutHumiHighEdit, "100", "Humidity  Range of values: 1 to 99"},
+    RefusedCase{"Celsius60Point1", 0, 0, 0, CAlarm::InTempHighEdit, "60.1", "Temperature  Range of values: -40 to 60"},
+    RefusedCase{"Inches14Point7", 0, UnitCode::InchOfMercury, 0, CAlarm::RelPressureLowEdit, "14.7",
                 "Pressure  Range of values: 14.765 to 32.483"},
-    RefusedCase{"Beaufort13", 0, 0, UnitCode::Beaufort, 1009, "13", "Wind  Range of values: 0 to 12"},
-    RefusedCase{"UvIndex16", 0, 0, 0, 1241, "16", "UVI  Range of values: 0 to 15"}),
+    RefusedCase{"Beaufort13", 0, 0, UnitCode::Beaufort, CAlarm::WindHighEdit, "13", "Wind  Range of values: 0 to 12"},
+    RefusedCase{"UvIndex16", 0, 0, 0, CAlarm::UVHighEdit, "16", "UVI  Range of values: 0 to 15"}),
     CaseName());
 
 } // namespace

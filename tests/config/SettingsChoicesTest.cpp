@@ -21,50 +21,50 @@ StationData ConsoleWith(std::array<std::uint8_t, 5> bytes10To14)
     return block;
 }
 
+// The block the settings job gets when the controls hold `now`.
+StationData Saved(const StationData& read, const SettingsChoices& now)
+{
+    return SettingsToWrite(read, ChangedSettings(ChoicesFromStation(read), now));
+}
+
 TEST(SettingsChoices, TimeZoneMapsToItsListIndexBothWays)
 {
     StationData block = ConsoleWith({});
     block.TimeZone = 8;
     SettingsChoices choices = ChoicesFromStation(block);
     EXPECT_EQ(choices.timeZoneIndex, 20);
-
     choices.timeZoneIndex = 0;
-    StoreChoices(choices, 5, 0, block);
-    EXPECT_EQ(block.TimeZone, -12);
+    EXPECT_EQ(Saved(block, choices).TimeZone, -12);
 
-    block.TimeZone = 13; // not a zone the list has: "0" stays selected
-    EXPECT_EQ(ChoicesFromStation(block).timeZoneIndex, 12);
+    block.TimeZone = 13; // not a zone the list has: "0" stays selected, and the zone stays as it is
+    choices = ChoicesFromStation(block);
+    EXPECT_EQ(choices.timeZoneIndex, 12);
+    EXPECT_EQ(Saved(block, choices).TimeZone, 13);
 }
 
 TEST(SettingsChoices, MillimetresOfMercuryAndMilesPerHourSetOnlyTheirOwnUnitBits)
 {
-    SettingsChoices choices;
+    const StationData block = ConsoleWith({0x02 | 0x08 | 0x20 | 0x01, 0x08 | 0x20, 0, 0, 0});
+    SettingsChoices choices = ChoicesFromStation(block);
     choices.pressureUnit = 2;
     choices.windUnit = 3;
-    const std::array<std::uint8_t, 5> bytes = SettingsBytes(choices, 0);
-    EXPECT_EQ(bytes[0] & 0xE0, 0x80);
-    EXPECT_EQ(bytes[1] & 0x1F, 0x02);
+    const StationData sent = Saved(block, choices);
+    EXPECT_EQ(sent.RawSetting(0x10), 0x02 | 0x08 | 0x80 | 0x01);
+    EXPECT_EQ(sent.RawSetting(0x11), 0x02 | 0x20);
+    EXPECT_EQ(sent.Params.PressureUnit, 2);
+    EXPECT_EQ(sent.Params.WindUnit, 3);
 }
 
-TEST(SettingsChoices, RebuildsEveryBitButKeepsTheAlarmTimeBit)
+TEST(SettingsChoices, UnchangedChoicesKeepBitsTheListsCannotShow)
 {
-    const SettingsChoices defaults; // first item everywhere, switches off
-    // Byte 0x14 keeps only 0x40; YYYY/MM/DD (0x02) is the first date format.
-    EXPECT_EQ(SettingsBytes(defaults, 0xFF)[4], 0x40 | 0x02);
-    EXPECT_EQ(SettingsBytes(defaults, 0xBF)[4], 0x02);
-
-    StationData block = ConsoleWith({0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-    block.Params = {};
-    block.KeyToneOn = block.DstOn = block.RccOn = 0;
-    block.LatitudeSouth = block.LongitudeWest = 0;
-    SettingsChoices fromFullBytes = ChoicesFromStation(block);
-    StoreChoices(fromFullBytes, 5, 0, block);
-    // Only one bit per list survives, plus what the fields say.
-    EXPECT_EQ(block.RawSetting(0x10), 0x04 | 0x20);
-    EXPECT_EQ(block.RawSetting(0x11), 0x08);
-    EXPECT_EQ(block.RawSetting(0x12), 0x08);
-    EXPECT_EQ(block.RawSetting(0x13), 0x02 | 0x20 | 0x01 | 0x04);
-    EXPECT_EQ(block.RawSetting(0x14), 0x40 | 0x01 | 0x02);
+    // Two pressure units, no light unit, a bit no setting owns, no date format:
+    // shown as one item each, and left exactly so.
+    StationData block = ConsoleWith({0x20 | 0x40 | 0x01, 0x08 | 0x04, 0x80, 0x00, 0x40});
+    block.TimeZone = 2;
+    const StationData sent = Saved(block, ChoicesFromStation(block));
+    for (int address = 0x10; address <= 0x14; ++address)
+        EXPECT_EQ(sent.RawSetting(address), block.RawSetting(address)) << "byte " << address;
+    EXPECT_EQ(sent.IntervalChanged, 0);
 }
 
 // Console bytes 0x12..0x14 as the dialog shows them.
@@ -117,9 +117,9 @@ TEST(SettingsChoices, DisplayBytesSurviveOpeningAndSaving)
     block.Params.RainUnit = 1;
     block.LatitudeSouth = block.LongitudeWest = 1;
     block.DstOn = block.RccOn = block.KeyToneOn = 1;
-    StoreChoices(ChoicesFromStation(block), 5, 0, block);
+    const StationData sent = Saved(block, ChoicesFromStation(block));
     for (int n = 0; n < 5; ++n)
-        EXPECT_EQ(block.RawSetting(0x10 + n), console[static_cast<std::size_t>(n)]) << "byte 0x1" << n;
+        EXPECT_EQ(sent.RawSetting(0x10 + n), console[static_cast<std::size_t>(n)]) << "byte 0x1" << n;
 }
 
 TEST(SettingsChoices, IntervalChangeIsNoticed)
@@ -127,15 +127,16 @@ TEST(SettingsChoices, IntervalChangeIsNoticed)
     StationData block = ConsoleWith({});
     SettingsChoices choices = ChoicesFromStation(block);
     EXPECT_EQ(choices.minuteText, QStringLiteral("5"));
-    StoreChoices(choices, 5, 0, block);
-    EXPECT_EQ(block.IntervalChanged, 0);
+    EXPECT_EQ(Saved(block, choices).IntervalChanged, 0);
+    choices.minuteText = QStringLiteral(" 5");
+    EXPECT_EQ(Saved(block, choices).IntervalChanged, 0);
 
     choices.intervalInSeconds = true;
     choices.secondsIndex = 2;
-    StoreChoices(choices, 5, 0, block);
-    EXPECT_EQ(block.IntervalUnit, 1);
-    EXPECT_EQ(block.IntervalValue, 48);
-    EXPECT_EQ(block.IntervalChanged, 1);
+    const StationData sent = Saved(block, choices);
+    EXPECT_EQ(sent.IntervalUnit, 1);
+    EXPECT_EQ(sent.IntervalValue, 48);
+    EXPECT_EQ(sent.IntervalChanged, 1);
 }
 
 TEST(SettingsChoices, SecondIntervalsOtherThanTheListedShowAsSixteen)
@@ -146,6 +147,8 @@ TEST(SettingsChoices, SecondIntervalsOtherThanTheListedShowAsSixteen)
         block.IntervalValue = seconds;
         EXPECT_EQ(ChoicesFromStation(block).secondsIndex, index) << seconds;
     }
+    // Shown as 16 but not chosen: the console keeps its 20 seconds.
+    EXPECT_EQ(Saved(block, ChoicesFromStation(block)).IntervalValue, 20);
 }
 
 TEST(SettingsChoices, MinuteIntervalIsClampedAndChecked)
@@ -157,11 +160,10 @@ TEST(SettingsChoices, MinuteIntervalIsClampedAndChecked)
     };
     for (const Case& c : {Case{"1", 1, true}, Case{"240", 240, true}, Case{"0", 1, false}, Case{"241", 240, false},
                           Case{"-3", 1, false}, Case{"abc", 1, false}, Case{"", 1, false}}) {
-        StationData block = ConsoleWith({});
+        const StationData block = ConsoleWith({});
         SettingsChoices choices = ChoicesFromStation(block);
         choices.minuteText = QString::fromLatin1(c.text);
-        StoreChoices(choices, 5, 0, block);
-        EXPECT_EQ(block.IntervalValue, c.stored) << c.text;
+        EXPECT_EQ(Saved(block, choices).IntervalValue, c.stored) << c.text;
         EXPECT_EQ(IsValidMinuteInterval(choices.minuteText), c.valid) << c.text;
     }
 }
@@ -176,8 +178,7 @@ TEST(SettingsChoices, ContrastTheListCannotShowIsKept)
     block.LcdContrast = 5;
     choices = ChoicesFromStation(block);
     EXPECT_EQ(choices.lcdContrastIndex, -1);
-    StoreChoices(choices, 5, 0, block);
-    EXPECT_EQ(block.LcdContrast, 5);
+    EXPECT_EQ(Saved(block, choices).LcdContrast, 5);
 }
 
 } // namespace

@@ -2,21 +2,21 @@
 
 #include "link/Responses.h"
 
-
-TcpConnection::Opening TcpConnection::Open(NativeSocket::Ipv4 address, std::uint16_t port,
-                                           std::chrono::milliseconds timeout)
+std::shared_ptr<TcpConnection> TcpConnection::Create(int& error)
 {
-    Opening result;
     const NativeSocket::Handle handle = NativeSocket::OpenTcp();
     if (handle == NativeSocket::kNone) {
-        result.error = NativeSocket::LastError();
-        return result;
+        error = NativeSocket::LastError();
+        return nullptr;
     }
-    result.socketCreated = true;
-    auto connection = std::make_shared<TcpConnection>(handle);
-    if (NativeSocket::Connect(handle, address, port, static_cast<int>(timeout.count()), result.error))
-        result.connection = std::move(connection);
-    return result;
+    return std::make_shared<TcpConnection>(handle);
+}
+
+bool TcpConnection::Connect(NativeSocket::Ipv4 address, std::uint16_t port, std::chrono::milliseconds timeout,
+                            int& error)
+{
+    const bool connected = NativeSocket::Connect(m_handle, address, port, static_cast<int>(timeout.count()), error);
+    return connected && !m_shutDown;
 }
 
 TcpConnection::~TcpConnection() { NativeSocket::Close(m_handle); }

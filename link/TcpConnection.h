@@ -22,19 +22,19 @@ public:
         Failed,    // the connection broke or was shut down
     };
 
-    struct Opening {
-        std::shared_ptr<TcpConnection> connection; // empty on failure
-        bool socketCreated = false;
-        int error = 0;
-    };
-
-    static Opening Open(NativeSocket::Ipv4 address, std::uint16_t port, std::chrono::milliseconds timeout);
+    // A socket not yet connected; empty, with the system's error code in
+    // error, when the system has none to give.
+    static std::shared_ptr<TcpConnection> Create(int& error);
 
     explicit TcpConnection(NativeSocket::Handle handle) : m_handle(handle) {}
     ~TcpConnection();
     TcpConnection(const TcpConnection&) = delete;
     TcpConnection& operator=(const TcpConnection&) = delete;
 
+    // Connects within the timeout; on failure error holds the platform's code.
+    // A Shutdown() from another thread ends a connect under way, as a failure.
+    [[nodiscard]] bool Connect(NativeSocket::Ipv4 address, std::uint16_t port, std::chrono::milliseconds timeout,
+                               int& error);
     // Bytes sent, or -1 on an error.
     long Send(std::span<const std::uint8_t> bytes);
     // Drops whatever arrived unasked, such as an answer that came after its deadline.

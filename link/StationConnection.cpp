@@ -112,7 +112,10 @@ bool StationConnection::Exchange(const FrameBytes& request, FrameBytes& response
     const std::shared_ptr<TcpConnection> connection = Socket();
     if (!connection)
         return false;
-    connection->DiscardPending();
+    if (!connection->DiscardPending()) {
+        CountFailure(*connection);
+        return false;
+    }
     const long sent = connection->Send(request.Bytes());
     if (sent == 0)
         return false;

@@ -23,13 +23,21 @@ TcpConnection::~TcpConnection() { NativeSocket::Close(m_handle); }
 
 long TcpConnection::Send(std::span<const std::uint8_t> bytes) { return NativeSocket::Send(m_handle, bytes); }
 
-void TcpConnection::DiscardPending()
+bool TcpConnection::DiscardPending()
 {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + kMaxDiscardTime;
     FrameBytes scratch;
+    std::size_t discarded = 0;
     while (NativeSocket::WaitReadable(m_handle, 0) == NativeSocket::Readiness::Readable) {
-        if (NativeSocket::Receive(m_handle, scratch.Room()) <= 0)
-            return;
+        if (discarded > kMaxDiscardBytes || Clock::now() > deadline)
+            return false;
+        const long received = NativeSocket::Receive(m_handle, scratch.Room());
+        if (received <= 0)
+            return true; // a broken connection shows in the exchange itself
+        discarded += static_cast<std::size_t>(received);
     }
+    return true;
 }
 
 TcpConnection::Receipt TcpConnection::ReceiveFrame(FrameBytes& frame, std::chrono::milliseconds timeout)

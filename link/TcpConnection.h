@@ -37,8 +37,14 @@ public:
                                int& error);
     // Bytes sent, or -1 on an error.
     long Send(std::span<const std::uint8_t> bytes);
-    // Drops whatever arrived unasked, such as an answer that came after its deadline.
-    void DiscardPending();
+    // The most a console can leave unread (a few late answers) and the longest
+    // dropping it may take; a peer that sends more, or for longer, is no console.
+    static constexpr std::size_t kMaxDiscardBytes = 4096;
+    static constexpr std::chrono::milliseconds kMaxDiscardTime{250};
+
+    // Drops whatever arrived unasked, such as an answer that came after its
+    // deadline. False when the peer keeps sending past either bound.
+    [[nodiscard]] bool DiscardPending();
     // Reads one frame in as many pieces as it arrives in, never past its end.
     Receipt ReceiveFrame(FrameBytes& frame, std::chrono::milliseconds timeout);
 

@@ -62,6 +62,17 @@ TEST_F(Discovery, AnotherConsoleIsListedButNotChosen)
     EXPECT_TRUE(link.Directory().CurrentAddress().isEmpty());
 }
 
+TEST_F(Discovery, ANameWithControlCharactersIsListedWithoutThem)
+{
+    console.SetName(QStringLiteral("EVIL\nFAKECONSOLE\t6.6.6.6"));
+    StationDiscovery discovery(link, Options());
+    ASSERT_TRUE(discovery.OpenDiscoverySocket());
+    discovery.StartReceiver();
+    ASSERT_TRUE(discovery.SendDiscovery());
+    ASSERT_TRUE(Eventually([&] { return !link.Directory().Stations().empty(); }));
+    EXPECT_EQ(link.Directory().Stations(), (std::map<QString, QString>{{"EVILFAKECONSOLE6.6.6.6", "127.0.0.1"}}));
+}
+
 TEST_F(Discovery, NothingIsSentWithoutADestination)
 {
     StationDiscovery discovery(link, Options());

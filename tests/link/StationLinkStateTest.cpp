@@ -34,11 +34,11 @@ TEST(StationLinkState, TheConfiguredConsoleIsChosenWhenHeard)
     EXPECT_EQ(link.Directory().CurrentName(), QStringLiteral("Garden"));
 }
 
-TEST(StationLinkState, AnEmptyNameIsListedButNeverChosen)
+TEST(StationLinkState, AnEmptyNameIsNeitherListedNorChosen)
 {
     StationLink link; // configured name empty, as on a first start
     link.Directory().StationHeard(QString(), QStringLiteral("127.0.0.2"));
-    EXPECT_EQ(link.Directory().Stations().count(QString()), 1U);
+    EXPECT_TRUE(link.Directory().Stations().empty());
     EXPECT_TRUE(link.Directory().CurrentAddress().isEmpty());
     EXPECT_TRUE(link.Directory().CurrentName().isEmpty());
 }

@@ -67,7 +67,7 @@ bool CBrelvaneApp::InitInstance()
         m_environment.dialogs.chooseLanguage(SettingsPath(), english);
     });
     m_texts.Load(language);
-    m_link.SetRememberStation([path = SettingsPath()](const QString& name) { ChosenStation::Remember(path, name); });
+    m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name) { ChosenStation::Remember(path, name); });
 
     if (!m_environment.dialogs.pickAdapter(m_link))
         return false; // closed by the user: no window

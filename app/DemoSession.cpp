@@ -40,8 +40,8 @@ void DemoSession::Configure(CBrelvaneApp::Environment& environment) const
     // Discovery asks the loopback console directly; nothing goes to the network.
     environment.dialogs.pickAdapter = [](StationLink& link) {
         const QString loopback = QHostAddress(QHostAddress::LocalHost).toString();
-        link.SetAdapterTable({{loopback}, {QHostAddress(QHostAddress::LocalHost).toIPv4Address()}});
-        link.ChooseAdapter(loopback, 0);
+        link.Directory().SetAdapterTable({{loopback}, {QHostAddress(QHostAddress::LocalHost).toIPv4Address()}});
+        link.Directory().ChooseAdapter(loopback, 0);
         return true;
     };
 }

@@ -14,8 +14,8 @@ LocalIP::LocalIP(StationLink& link, QWidget* parent, const AdapterSource& adapte
 {
     setWindowTitle(QStringLiteral("Local IP"));
     SetControlId(m_list, kAddressList);
-    m_link.SetAdapterTable(adapters());
-    m_list->addItems(m_link.AdapterAddresses());
+    m_link.Directory().SetAdapterTable(adapters());
+    m_list->addItems(m_link.Directory().AdapterAddresses());
     m_list->setCurrentIndex(m_list->count() > 0 ? 0 : -1);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -46,13 +46,13 @@ bool LocalIP::ChooseAddress(StationLink& link, const QString& address, const Ada
     const auto index = table.AdapterAddresses.indexOf(address);
     if (index < 0)
         return false;
-    link.SetAdapterTable(table);
-    link.ChooseAdapter(address, static_cast<int>(index));
+    link.Directory().SetAdapterTable(table);
+    link.Directory().ChooseAdapter(address, static_cast<int>(index));
     return true;
 }
 
 void LocalIP::OnOk()
 {
-    m_link.ChooseAdapter(m_list->currentText(), m_list->currentIndex());
+    m_link.Directory().ChooseAdapter(m_list->currentText(), m_list->currentIndex());
     accept();
 }

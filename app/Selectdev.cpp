@@ -14,9 +14,9 @@ Selectdev::Selectdev(StationLink& link, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Select Device"));
     SetControlId(m_list, kDeviceList);
-    for (const auto& [name, address] : m_link.Stations()) // ordered by name
+    for (const auto& [name, address] : m_link.Directory().Stations()) // ordered by name
         m_list->addItem(name);
-    const QString current = m_link.CurrentName();
+    const QString current = m_link.Directory().CurrentName();
     m_list->setCurrentIndex(current.isEmpty() && m_list->count() > 0
                                 ? 0
                                 : m_list->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive));

@@ -7,7 +7,7 @@ ConsoleBusyLock::ConsoleBusyLock(StationLink& link, std::chrono::milliseconds po
     : m_link(link)
 {
     while (!stop.stop_requested()) {
-        if (m_link.TryTakeConsoleBusy()) {
+        if (m_link.Connection().TryTakeConsoleBusy()) {
             m_owns = true;
             return;
         }
@@ -18,5 +18,5 @@ ConsoleBusyLock::ConsoleBusyLock(StationLink& link, std::chrono::milliseconds po
 ConsoleBusyLock::~ConsoleBusyLock()
 {
     if (m_owns)
-        m_link.ReleaseConsoleBusy();
+        m_link.Connection().ReleaseConsoleBusy();
 }

@@ -73,10 +73,10 @@ ConsoleReader::ConsoleReader(StationLink& link, RetryWaits waits) : m_link(link)
 
 bool ConsoleReader::ShortRead(std::uint8_t command, FrameBytes& items)
 {
-    if (m_link.SendShortCommand(command, items))
+    if (m_link.Connection().SendShortCommand(command, items))
         return true;
     std::this_thread::sleep_for(m_waits.read);
-    return m_link.SendShortCommand(command, items);
+    return m_link.Connection().SendShortCommand(command, items);
 }
 
 bool ConsoleReader::ReadCurrent(StationData& block)
@@ -134,10 +134,10 @@ bool ConsoleReader::ReadBlocks(std::uint16_t firstAddress, std::span<std::uint8_
     for (std::size_t offset = 0; offset < destination.size(); offset += kMemoryBlockSize) {
         const auto address = static_cast<std::uint16_t>(firstAddress + offset);
         const auto block = destination.subspan(offset, kMemoryBlockSize);
-        if (m_link.ReadMemory(address, block))
+        if (m_link.Connection().ReadMemory(address, block))
             continue;
         std::this_thread::sleep_for(wait);
-        if (!m_link.ReadMemory(address, block))
+        if (!m_link.Connection().ReadMemory(address, block))
             return false;
     }
     return true;
@@ -155,5 +155,5 @@ bool ConsoleReader::ReadMemoryHeader(std::span<std::uint8_t, kMemoryHeaderEnd> i
 
 bool ConsoleReader::ReadHistoryBlock(std::uint16_t address, std::span<std::uint8_t, kHistoryBlockSize> block)
 {
-    return m_link.ReadMemory(address, block);
+    return m_link.Connection().ReadMemory(address, block);
 }

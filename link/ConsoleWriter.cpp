@@ -13,7 +13,7 @@ ConsoleWriter::ConsoleWriter(StationLink& link, std::function<double()> clock)
 bool ConsoleWriter::Run(const WritePlan& plan)
 {
     for (const MemoryWrite& write : plan)
-        if (!m_link.WriteMemory(write.address, write.bytes))
+        if (!m_link.Connection().WriteMemory(write.address, write.bytes))
             return false;
     return true;
 }
@@ -35,6 +35,6 @@ bool ConsoleWriter::WriteRainTotals(const StationData& block)
 
 bool ConsoleWriter::ResetMaxMinRecords(const StationData& block) { return Run(MaxMinResetWrites(block, m_clock())); }
 
-bool ConsoleWriter::ClearDayMaxMin() { return m_link.SendShortCommand(Frames::kClearDayMaxMin); }
+bool ConsoleWriter::ClearDayMaxMin() { return m_link.Connection().SendShortCommand(Frames::kClearDayMaxMin); }
 
-bool ConsoleWriter::ClearMemory() { return m_link.SendShortCommand(Frames::kClearMemory); }
+bool ConsoleWriter::ClearMemory() { return m_link.Connection().SendShortCommand(Frames::kClearMemory); }

@@ -37,6 +37,6 @@ void DiscoveryReceiver::Run(const std::stop_token& stop, StationLink& link, UdpS
         }
         std::this_thread::yield();
         if (const auto name = DiscoveryReply::ConsoleName(std::span(datagram).first(size)))
-            link.StationHeard(*name, DiscoveryReply::AddressText(sender));
+            link.Directory().StationHeard(*name, DiscoveryReply::AddressText(sender));
     }
 }

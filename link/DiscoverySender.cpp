@@ -9,7 +9,7 @@ DiscoverySender::DiscoverySender(StationLink& link, std::function<bool()> sendDi
     : m_thread([&link, send = std::move(sendDiscovery), tick](const std::stop_token& stop) {
           DiscoveryCadence cadence;
           do {
-              if (cadence.Tick(!link.CurrentAddress().isEmpty()))
+              if (cadence.Tick(!link.Directory().CurrentAddress().isEmpty()))
                   send();
           } while (SleepUnlessStopped(stop, tick));
       })

@@ -136,12 +136,32 @@ int LastError()
 #endif
 }
 
-int InvalidAddressError()
+ConnectError ClassifyConnectError(int error)
 {
 #ifdef _WIN32
-    return WSAEADDRNOTAVAIL;
+    switch (error) {
+    case WSAECONNREFUSED:
+        return ConnectError::Refused;
+    case WSAETIMEDOUT:
+        return ConnectError::TimedOut;
+    case WSAEHOSTUNREACH:
+    case WSAENETUNREACH:
+        return ConnectError::Unreachable;
+    default:
+        return ConnectError::Other;
+    }
 #else
-    return EADDRNOTAVAIL;
+    switch (error) {
+    case ECONNREFUSED:
+        return ConnectError::Refused;
+    case ETIMEDOUT:
+        return ConnectError::TimedOut;
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+        return ConnectError::Unreachable;
+    default:
+        return ConnectError::Other;
+    }
 #endif
 }
 

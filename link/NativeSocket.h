@@ -26,8 +26,10 @@ void Shutdown(Handle handle);
 
 // The last socket error of this thread, as the platform numbers it.
 int LastError();
-// The error reported for an address text that is not a dotted IPv4 address.
-int InvalidAddressError();
+
+// The kinds of failed connect a person can be told about in plain words.
+enum class ConnectError { Refused, TimedOut, Unreachable, Other };
+ConnectError ClassifyConnectError(int error);
 
 // Connects within the timeout; on failure error holds the platform's code.
 bool Connect(Handle handle, Ipv4 address, std::uint16_t port, int timeoutMs, int& error);

@@ -60,13 +60,13 @@ PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
     if (m_liveReadRequested.exchange(false))
         m_pollTick = kLiveReadPeriod;
 
-    if (m_link.CurrentAddress().isEmpty()) {
+    if (m_link.Directory().CurrentAddress().isEmpty()) {
         m_view.NoConsoleChosen();
         return TickEnd::SleepAndFinish;
     }
-    if (m_link.Disconnected()) {
+    if (m_link.Connection().Disconnected()) {
         if (m_link.ConnectStation())
-            m_view.DeviceConnected(m_link.CurrentName());
+            m_view.DeviceConnected(m_link.Directory().CurrentName());
         return TickEnd::SleepAndFinish;
     }
 

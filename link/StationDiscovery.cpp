@@ -20,7 +20,7 @@ bool StationDiscovery::OpenDiscoverySocket()
     if (m_socket)
         return true;
     bool parsed = false;
-    const std::uint32_t address = QHostAddress(m_link.BindAddress()).toIPv4Address(&parsed);
+    const std::uint32_t address = QHostAddress(m_link.Directory().BindAddress()).toIPv4Address(&parsed);
     if (!parsed)
         return false;
     m_socket = UdpSocket::Open(address, m_options.localPort);
@@ -32,7 +32,7 @@ bool StationDiscovery::OpenDiscoverySocket()
 
 bool StationDiscovery::SendDiscovery()
 {
-    const auto destination = m_link.DiscoveryDestination();
+    const auto destination = m_link.Directory().DiscoveryDestination();
     if (!m_socket || !destination)
         return false;
     const FrameBytes request = Frames::BuildDiscoveryRequest();
@@ -62,7 +62,7 @@ void StationDiscovery::Start(std::function<QString()> readConfiguredName, std::f
     m_starter = std::jthread([this, readName = std::move(readConfiguredName),
                               startPolling = std::move(startPollingWorker)] {
         if (readName)
-            m_link.SetConfiguredName(readName());
+            m_link.Directory().SetConfiguredName(readName());
         OpenDiscoverySocket();
         StartThreads();
         if (startPolling)

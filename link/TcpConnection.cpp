@@ -2,34 +2,42 @@
 
 #include "link/Responses.h"
 
-
-TcpConnection::Opening TcpConnection::Open(NativeSocket::Ipv4 address, std::uint16_t port,
-                                           std::chrono::milliseconds timeout)
+std::shared_ptr<TcpConnection> TcpConnection::Create(int& error)
 {
-    Opening result;
     const NativeSocket::Handle handle = NativeSocket::OpenTcp();
     if (handle == NativeSocket::kNone) {
-        result.error = NativeSocket::LastError();
-        return result;
+        error = NativeSocket::LastError();
+        return nullptr;
     }
-    result.socketCreated = true;
-    auto connection = std::make_shared<TcpConnection>(handle);
-    if (NativeSocket::Connect(handle, address, port, static_cast<int>(timeout.count()), result.error))
-        result.connection = std::move(connection);
-    return result;
+    return std::make_shared<TcpConnection>(handle);
+}
+
+bool TcpConnection::Connect(NativeSocket::Ipv4 address, std::uint16_t port, std::chrono::milliseconds timeout,
+                            int& error)
+{
+    const bool connected = NativeSocket::Connect(m_handle, address, port, static_cast<int>(timeout.count()), error);
+    return connected && !m_shutDown;
 }
 
 TcpConnection::~TcpConnection() { NativeSocket::Close(m_handle); }
 
 long TcpConnection::Send(std::span<const std::uint8_t> bytes) { return NativeSocket::Send(m_handle, bytes); }
 
-void TcpConnection::DiscardPending()
+bool TcpConnection::DiscardPending()
 {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + kMaxDiscardTime;
     FrameBytes scratch;
+    std::size_t discarded = 0;
     while (NativeSocket::WaitReadable(m_handle, 0) == NativeSocket::Readiness::Readable) {
-        if (NativeSocket::Receive(m_handle, scratch.Room()) <= 0)
-            return;
+        if (discarded > kMaxDiscardBytes || Clock::now() > deadline)
+            return false;
+        const long received = NativeSocket::Receive(m_handle, scratch.Room());
+        if (received <= 0)
+            return true; // a broken connection shows in the exchange itself
+        discarded += static_cast<std::size_t>(received);
     }
+    return true;
 }
 
 TcpConnection::Receipt TcpConnection::ReceiveFrame(FrameBytes& frame, std::chrono::milliseconds timeout)

@@ -22,23 +22,29 @@ public:
         Failed,    // the connection broke or was shut down
     };
 
-    struct Opening {
-        std::shared_ptr<TcpConnection> connection; // empty on failure
-        bool socketCreated = false;
-        int error = 0;
-    };
-
-    static Opening Open(NativeSocket::Ipv4 address, std::uint16_t port, std::chrono::milliseconds timeout);
+    // A socket not yet connected; empty, with the system's error code in
+    // error, when the system has none to give.
+    static std::shared_ptr<TcpConnection> Create(int& error);
 
     explicit TcpConnection(NativeSocket::Handle handle) : m_handle(handle) {}
     ~TcpConnection();
     TcpConnection(const TcpConnection&) = delete;
     TcpConnection& operator=(const TcpConnection&) = delete;
 
+    // Connects within the timeout; on failure error holds the platform's code.
+    // A Shutdown() from another thread ends a connect under way, as a failure.
+    [[nodiscard]] bool Connect(NativeSocket::Ipv4 address, std::uint16_t port, std::chrono::milliseconds timeout,
+                               int& error);
     // Bytes sent, or -1 on an error.
     long Send(std::span<const std::uint8_t> bytes);
-    // Drops whatever arrived unasked, such as an answer that came after its deadline.
-    void DiscardPending();
+    // The most a console can leave unread (a few late answers) and the longest
+    // dropping it may take; a peer that sends more, or for longer, is no console.
+    static constexpr std::size_t kMaxDiscardBytes = 4096;
+    static constexpr std::chrono::milliseconds kMaxDiscardTime{250};
+
+    // Drops whatever arrived unasked, such as an answer that came after its
+    // deadline. False when the peer keeps sending past either bound.
+    [[nodiscard]] bool DiscardPending();
     // Reads one frame in as many pieces as it arrives in, never past its end.
     Receipt ReceiveFrame(FrameBytes& frame, std::chrono::milliseconds timeout);
 

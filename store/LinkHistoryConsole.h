@@ -21,7 +21,7 @@ public:
     {
         if (block.size() == kHistoryBlockSize)
             return m_reader.ReadHistoryBlock(address, block.first<kHistoryBlockSize>());
-        return m_link.ReadMemory(address, block); // the shorter block at the end of memory
+        return m_link.Connection().ReadMemory(address, block); // the shorter block at the end of memory
     }
 
 private:

@@ -49,15 +49,15 @@ protected:
         ASSERT_TRUE(m_console.Start());
         m_link = std::make_unique<StationLink>(
             LinkOptions{m_console.TcpPort(), kReceiveTimeout, std::chrono::milliseconds(2000)});
-        m_link->SetConfiguredName(QStringLiteral("Garden"));
-        m_link->StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.1"));
+        m_link->Directory().SetConfiguredName(QStringLiteral("Garden"));
+        m_link->Directory().StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.1"));
         m_steps = std::make_unique<CountingSteps>(m_document, *m_link, m_view);
     }
 
     void TearDown() override
     {
         m_worker.reset();
-        m_link->CloseConnection();
+        m_link->Connection().CloseConnection();
     }
 
     PollingWorker& StartWorker(PollingSteps* steps = nullptr)

@@ -28,9 +28,9 @@ TEST(LocalIPPicker, OkHandsTheChosenAddressAndItsIndexToDiscovery)
     list->setCurrentIndex(1);
     FindControl<QPushButton>(&picker, LocalIP::kOk)->click();
     EXPECT_EQ(picker.result(), QDialog::Accepted);
-    EXPECT_EQ(link.BindAddress(), QStringLiteral("10.0.0.5"));
-    EXPECT_EQ(link.BroadcastIndex(), 1);
-    EXPECT_EQ(link.DiscoveryDestination(), std::optional<std::uint32_t>(0x0A0000FFU));
+    EXPECT_EQ(link.Directory().BindAddress(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(link.Directory().BroadcastIndex(), 1);
+    EXPECT_EQ(link.Directory().DiscoveryDestination(), std::optional<std::uint32_t>(0x0A0000FFU));
 }
 
 TEST(LocalIPPicker, WithoutAnyAddressItConfirmsItselfUnseen)
@@ -39,38 +39,38 @@ TEST(LocalIPPicker, WithoutAnyAddressItConfirmsItselfUnseen)
     LocalIP picker(link, nullptr, [] { return AdapterTable{}; });
     EXPECT_EQ(picker.exec(), QDialog::Accepted);
     EXPECT_FALSE(picker.isVisible());
-    EXPECT_TRUE(link.BindAddress().isEmpty());
-    EXPECT_EQ(link.BroadcastIndex(), -1);
-    EXPECT_FALSE(link.DiscoveryDestination().has_value());
+    EXPECT_TRUE(link.Directory().BindAddress().isEmpty());
+    EXPECT_EQ(link.Directory().BroadcastIndex(), -1);
+    EXPECT_FALSE(link.Directory().DiscoveryDestination().has_value());
 }
 
 TEST(LocalIPPicker, AnAddressGivenBeforehandIsChosenOnlyWhenAnAdapterHasIt)
 {
     StationLink link;
     EXPECT_FALSE(LocalIP::ChooseAddress(link, QStringLiteral("172.16.0.9"), TwoAdapters));
-    EXPECT_TRUE(link.BindAddress().isEmpty());
-    EXPECT_FALSE(link.DiscoveryDestination().has_value());
+    EXPECT_TRUE(link.Directory().BindAddress().isEmpty());
+    EXPECT_FALSE(link.Directory().DiscoveryDestination().has_value());
 
     EXPECT_TRUE(LocalIP::ChooseAddress(link, QStringLiteral("10.0.0.5"), TwoAdapters));
-    EXPECT_EQ(link.BindAddress(), QStringLiteral("10.0.0.5"));
-    EXPECT_EQ(link.BroadcastIndex(), 1);
-    EXPECT_EQ(link.DiscoveryDestination(), std::optional<std::uint32_t>(0x0A0000FFU));
+    EXPECT_EQ(link.Directory().BindAddress(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(link.Directory().BroadcastIndex(), 1);
+    EXPECT_EQ(link.Directory().DiscoveryDestination(), std::optional<std::uint32_t>(0x0A0000FFU));
 }
 
 class ConsolePicker : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_link.SetRememberStation([this](const QString& name) { ChosenStation::Remember(m_settings, name); });
-        m_link.StationHeard(QStringLiteral("B"), QStringLiteral("127.0.0.2"));
-        m_link.StationHeard(QStringLiteral("A"), QStringLiteral("127.0.0.3"));
+        m_link.Directory().SetRememberStation([this](const QString& name) { ChosenStation::Remember(m_settings, name); });
+        m_link.Directory().StationHeard(QStringLiteral("B"), QStringLiteral("127.0.0.2"));
+        m_link.Directory().StationHeard(QStringLiteral("A"), QStringLiteral("127.0.0.3"));
     }
 
     // As after a connection to the console: it is the configured one.
     void ConnectedTo(const QString& name)
     {
-        m_link.SetConfiguredName(name);
-        m_link.StationHeard(name, m_link.Stations().at(name));
+        m_link.Directory().SetConfiguredName(name);
+        m_link.Directory().StationHeard(name, m_link.Directory().Stations().at(name));
     }
 
     QString StoredDevice() const
@@ -101,9 +101,9 @@ TEST_F(ConsolePicker, ChoosingAnotherConsoleSwitchesToItsAddress)
     FindControl<QComboBox>(&picker, Selectdev::kDeviceList)->setCurrentIndex(0);
     FindControl<QPushButton>(&picker, Selectdev::kOk)->click();
     EXPECT_EQ(picker.result(), QDialog::Accepted);
-    EXPECT_EQ(m_link.CurrentName(), QStringLiteral("A"));
-    EXPECT_EQ(m_link.CurrentAddress(), QStringLiteral("127.0.0.3"));
-    EXPECT_TRUE(m_link.Disconnected());
+    EXPECT_EQ(m_link.Directory().CurrentName(), QStringLiteral("A"));
+    EXPECT_EQ(m_link.Directory().CurrentAddress(), QStringLiteral("127.0.0.3"));
+    EXPECT_TRUE(m_link.Connection().Disconnected());
     EXPECT_EQ(StoredDevice(), QStringLiteral("A"));
 }
 
@@ -112,14 +112,14 @@ TEST_F(ConsolePicker, ChoosingTheConfiguredConsoleKeepsItsAddress)
     ConnectedTo(QStringLiteral("B"));
     Selectdev picker(m_link);
     FindControl<QPushButton>(&picker, Selectdev::kOk)->click();
-    EXPECT_EQ(m_link.CurrentAddress(), QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(m_link.Directory().CurrentAddress(), QStringLiteral("127.0.0.2"));
     EXPECT_EQ(StoredDevice(), QStringLiteral("B"));
 }
 
 TEST_F(ConsolePicker, AnEmptyListOffersNothingToConfirm)
 {
     StationLink empty;
-    empty.SetRememberStation([this](const QString& name) { ChosenStation::Remember(m_settings, name); });
+    empty.Directory().SetRememberStation([this](const QString& name) { ChosenStation::Remember(m_settings, name); });
     Selectdev picker(empty);
     auto* ok = FindControl<QPushButton>(&picker, Selectdev::kOk);
     EXPECT_FALSE(ok->isEnabled());

@@ -73,8 +73,8 @@ TEST_F(PollingWorkerTest, AStalledConsoleIsRetriedOnceThenCountedAndDropped)
     // ... and its second failure is counted.
     EXPECT_EQ(m_worker->PollFailCount(), 1);
     // The watchdog gave the console up; the status bar is cleared every tick from then on.
-    EXPECT_TRUE(m_link->CurrentAddress().isEmpty());
-    EXPECT_TRUE(m_link->Stations().empty());
+    EXPECT_TRUE(m_link->Directory().CurrentAddress().isEmpty());
+    EXPECT_TRUE(m_link->Directory().Stations().empty());
 }
 
 TEST_F(PollingWorkerTest, ADatabaseResetAskedForDuringADownloadFollowsThatTicksSleep)
@@ -100,7 +100,7 @@ TEST_F(PollingWorkerTest, ADatabaseResetAskedForDuringADownloadFollowsThatTicksS
 
 TEST_F(PollingWorkerTest, WithoutAConsoleOnlyTheStatusBarIsCleared)
 {
-    m_link->SetCurrentAddress({});
+    m_link->Directory().SetCurrentAddress({});
     StartWorker();
     ASSERT_TRUE(m_view.WaitUntil([](const auto& events) {
         return std::count_if(events.begin(), events.end(), [](const auto& e) { return e.kind == Kind::NoConsole; }) >= 3;

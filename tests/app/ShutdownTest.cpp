@@ -64,7 +64,7 @@ TEST_F(Shutdown, AWorkerWaitingForTheWindowIsReleasedAndJoined)
 
 TEST_F(Shutdown, AJobWaitingForTheConsoleEndsWithoutABox)
 {
-    ASSERT_TRUE(m_link->TryTakeConsoleBusy()); // the console stays busy
+    ASSERT_TRUE(m_link->Connection().TryTakeConsoleBusy()); // the console stays busy
     int liveReads = 0;
     ConsoleJobs jobs({*m_link, m_document.StationDataShared(), m_boxes, m_view, [&] { ++liveReads; }, QStringLiteral("Success"),
                       QStringLiteral("Failure"), kBusyPoll});
@@ -72,7 +72,7 @@ TEST_F(Shutdown, AJobWaitingForTheConsoleEndsWithoutABox)
     ExpectEndsInTime([&jobs] { jobs.Stop(); });
     jobs.StartJob(JobKind::WriteAlarms, StationData()); // after the stop: not started
     jobs.WaitForAll();
-    m_link->ReleaseConsoleBusy();
+    m_link->Connection().ReleaseConsoleBusy();
 
     EXPECT_TRUE(m_boxes.Take().isEmpty());
     EXPECT_EQ(liveReads, 0);

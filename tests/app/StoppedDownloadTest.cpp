@@ -50,7 +50,7 @@ TEST(StoppedDownload, QuittingDuringADownloadLeavesTheDatabaseAsItWas)
     console.LayOutHistory(layout);
 
     StationLink link(LinkOptions{console.TcpPort(), std::chrono::milliseconds(500), std::chrono::milliseconds(2000)});
-    link.SetCurrentAddress(QStringLiteral("127.0.0.1"));
+    link.Directory().SetCurrentAddress(QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(link.ConnectStation());
     ConsoleReader reader(link);
     LinkHistoryConsole linkConsole(link, reader);

@@ -36,7 +36,7 @@ protected:
     {
         ASSERT_TRUE(console.Start());
         link = std::make_unique<StationLink>(LinkOptions{.consolePort = console.TcpPort()});
-        link->SetCurrentAddress(QStringLiteral("127.0.0.1"));
+        link->Directory().SetCurrentAddress(QStringLiteral("127.0.0.1"));
         ASSERT_TRUE(link->ConnectStation());
         jobs = std::make_unique<ConsoleJobs>(JobEnvironment{.link = *link,
                                                             .station = station,

@@ -161,7 +161,7 @@ TEST(RainTotalsOnTheConsole, ASavedCorrectionReachesTheConsoleMemory)
     ConsoleSimulator console({.tcpPort = 0, .discoveryPort = 0});
     ASSERT_TRUE(console.Start());
     StationLink link(LinkOptions{.consolePort = console.TcpPort(), .receiveTimeout = std::chrono::seconds(4)});
-    link.SetCurrentAddress(QStringLiteral("127.0.0.1"));
+    link.Directory().SetCurrentAddress(QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(link.ConnectStation());
 
     ScriptedBoxes boxes;
@@ -173,7 +173,7 @@ TEST(RainTotalsOnTheConsole, ASavedCorrectionReachesTheConsoleMemory)
     FindControl<QLineEdit>(&dialog, kYear)->setText(QStringLiteral("456.7"));
     boxes.Answer(BoxResult::Ok); // "Do you want to save?"
     FindControl<QPushButton>(&dialog, CalRain::kSave)->click();
-    link.CloseConnection();
+    link.Connection().CloseConnection();
 
     ASSERT_TRUE(writer.written);
     // Day, week, month, year and total as 16-bit words of tenths, low byte first.

@@ -19,8 +19,8 @@ protected:
     {
         console.SetName(QStringLiteral("Garden"));
         // Tests ask the console directly: the "broadcast" address of the one adapter is loopback itself.
-        link.SetAdapterTable({{QStringLiteral("127.0.0.1")}, {kLoopback}});
-        link.ChooseAdapter(QStringLiteral("127.0.0.1"), 0);
+        link.Directory().SetAdapterTable({{QStringLiteral("127.0.0.1")}, {kLoopback}});
+        link.Directory().ChooseAdapter(QStringLiteral("127.0.0.1"), 0);
     }
 
     DiscoveryOptions Options() const
@@ -41,36 +41,47 @@ TEST_F(Discovery, TheConfiguredConsoleIsFoundChosenAndConnected)
     std::atomic<bool> pollingStarted{false};
     discovery.Start([settings] { return ChosenStation::Read(settings); }, [&] { pollingStarted = true; });
 
-    ASSERT_TRUE(Eventually([&] { return link.CurrentAddress() == QStringLiteral("127.0.0.1"); }));
-    EXPECT_EQ(link.CurrentName(), QStringLiteral("Garden"));
-    EXPECT_EQ(link.Stations(), (std::map<QString, QString>{{"Garden", "127.0.0.1"}}));
+    ASSERT_TRUE(Eventually([&] { return link.Directory().CurrentAddress() == QStringLiteral("127.0.0.1"); }));
+    EXPECT_EQ(link.Directory().CurrentName(), QStringLiteral("Garden"));
+    EXPECT_EQ(link.Directory().Stations(), (std::map<QString, QString>{{"Garden", "127.0.0.1"}}));
     EXPECT_TRUE(Eventually([&] { return pollingStarted.load(); }));
 
     StationLink connecting({.consolePort = console.TcpPort()});
-    connecting.SetCurrentAddress(link.CurrentAddress());
+    connecting.Directory().SetCurrentAddress(link.Directory().CurrentAddress());
     EXPECT_TRUE(connecting.ConnectStation());
     discovery.Stop();
 }
 
 TEST_F(Discovery, AnotherConsoleIsListedButNotChosen)
 {
-    link.SetConfiguredName(QStringLiteral("Shed"));
+    link.Directory().SetConfiguredName(QStringLiteral("Shed"));
     StationDiscovery discovery(link, Options());
     ASSERT_TRUE(discovery.OpenDiscoverySocket());
     discovery.StartThreads();
-    ASSERT_TRUE(Eventually([&] { return link.Stations().count(QStringLiteral("Garden")) == 1; }));
-    EXPECT_TRUE(link.CurrentAddress().isEmpty());
+    ASSERT_TRUE(Eventually([&] { return link.Directory().Stations().count(QStringLiteral("Garden")) == 1; }));
+    EXPECT_TRUE(link.Directory().CurrentAddress().isEmpty());
+}
+
+TEST_F(Discovery, ANameWithControlCharactersIsListedWithoutThem)
+{
+    console.SetName(QStringLiteral("EVIL\nFAKECONSOLE\t6.6.6.6"));
+    StationDiscovery discovery(link, Options());
+    ASSERT_TRUE(discovery.OpenDiscoverySocket());
+    discovery.StartReceiver();
+    ASSERT_TRUE(discovery.SendDiscovery());
+    ASSERT_TRUE(Eventually([&] { return !link.Directory().Stations().empty(); }));
+    EXPECT_EQ(link.Directory().Stations(), (std::map<QString, QString>{{"EVILFAKECONSOLE6.6.6.6", "127.0.0.1"}}));
 }
 
 TEST_F(Discovery, NothingIsSentWithoutADestination)
 {
     StationDiscovery discovery(link, Options());
     ASSERT_TRUE(discovery.OpenDiscoverySocket());
-    link.ChooseAdapter(QStringLiteral("127.0.0.1"), 1); // an entry without a broadcast address
+    link.Directory().ChooseAdapter(QStringLiteral("127.0.0.1"), 1); // an entry without a broadcast address
     EXPECT_FALSE(discovery.SendDiscovery());
-    link.ChooseAdapter(QStringLiteral("127.0.0.1"), -1); // no adapter picked
+    link.Directory().ChooseAdapter(QStringLiteral("127.0.0.1"), -1); // no adapter picked
     EXPECT_FALSE(discovery.SendDiscovery());
-    link.ChooseAdapter(QStringLiteral("127.0.0.1"), 0);
+    link.Directory().ChooseAdapter(QStringLiteral("127.0.0.1"), 0);
     EXPECT_TRUE(discovery.SendDiscovery());
     EXPECT_TRUE(Eventually([&] { return console.DiscoveryCount() == 1; }));
 }
@@ -78,7 +89,7 @@ TEST_F(Discovery, NothingIsSentWithoutADestination)
 TEST_F(Discovery, NothingIsSentWhenTheSocketCannotBeBound)
 {
     for (const QString& address : {QString(), QStringLiteral("not an address"), QStringLiteral("192.0.2.1")}) {
-        link.ChooseAdapter(address, 0);
+        link.Directory().ChooseAdapter(address, 0);
         StationDiscovery discovery(link, Options());
         EXPECT_FALSE(discovery.OpenDiscoverySocket()) << address.toStdString();
         EXPECT_FALSE(discovery.SendDiscovery());

@@ -29,7 +29,7 @@ protected:
     {
         link = std::make_unique<StationLink>(
             LinkOptions{.consolePort = console.TcpPort(), .receiveTimeout = receiveTimeout});
-        link->SetCurrentAddress(QStringLiteral("127.0.0.1"));
+        link->Directory().SetCurrentAddress(QStringLiteral("127.0.0.1"));
         ASSERT_TRUE(link->ConnectStation());
     }
 

@@ -19,7 +19,7 @@ protected:
     {
         console = std::make_unique<ScriptedConsole>(std::move(script));
         link = std::make_unique<StationLink>(LinkOptions{.consolePort = console->Port()});
-        link->SetCurrentAddress(QStringLiteral("127.0.0.1"));
+        link->Directory().SetCurrentAddress(QStringLiteral("127.0.0.1"));
         ASSERT_TRUE(link->ConnectStation());
     }
 
@@ -41,9 +41,9 @@ TEST_F(ScriptedAnswers, AnAnswerBeyondTheOneAskedForIsNeitherReadNorTakenForTheN
         return answer;
     });
     FrameBytes items;
-    ASSERT_TRUE(link->SendShortCommand(0x04, items));
+    ASSERT_TRUE(link->Connection().SendShortCommand(0x04, items));
     EXPECT_EQ(ItemsOf(items), (Bytes{0x01, 0x00, 0xDC}));
-    ASSERT_TRUE(link->SendShortCommand(0x05, items));
+    ASSERT_TRUE(link->Connection().SendShortCommand(0x05, items));
     EXPECT_EQ(ItemsOf(items), (Bytes{0x01, 0x00, 0xFA}));
 }
 
@@ -51,8 +51,8 @@ TEST_F(ScriptedAnswers, ALengthByteBelowTheShortestFrameFailsWithoutCountingTheL
 {
     Connect([](const Bytes&) { return Bytes{0xFF, 0xFF, 0x0B, 0x00, 0x05, 0x04, 0x04}; });
     FrameBytes items;
-    EXPECT_FALSE(link->SendShortCommand(0x04, items));
-    EXPECT_EQ(link->ConsecutiveFailures(), 0);
+    EXPECT_FALSE(link->Connection().SendShortCommand(0x04, items));
+    EXPECT_EQ(link->Connection().ConsecutiveFailures(), 0);
 }
 
 TEST_F(ScriptedAnswers, AnUnknownItemCodeFailsReadCurrentAndLeavesCurrentAlone)

@@ -15,10 +15,11 @@ QList<QCommandLineOption> ConsoleOptions()
 std::unique_ptr<StationLink> ConnectConsole(const QCommandLineParser& parser, quint16 port, QTextStream& err)
 {
     auto link = std::make_unique<StationLink>(LinkOptions{.consolePort = port});
-    link->SetCurrentAddress(parser.value(kAddress));
-    if (link->ConnectStation())
+    link->Directory().SetCurrentAddress(parser.value(kAddress));
+    const ConnectResult connected = link->ConnectStation();
+    if (connected)
         return link;
-    err << "skyrill-cli: cannot connect to " << parser.value(kAddress) << ':' << port << '\n';
+    err << "skyrill-cli: " << connected.Describe() << '\n';
     return nullptr;
 }
 

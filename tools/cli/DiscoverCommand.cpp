@@ -20,8 +20,8 @@ const QString kTimeout = QStringLiteral("timeout");
 // Chooses the adapter to ask from; false (told to err) when there is none to use.
 bool ChooseAdapter(StationLink& link, const QCommandLineParser& parser, QTextStream& err)
 {
-    link.EnumerateAdapters();
-    const QStringList adapters = link.AdapterAddresses();
+    link.Directory().EnumerateAdapters();
+    const QStringList adapters = link.Directory().AdapterAddresses();
     const QString bind = parser.isSet(kBind) ? parser.value(kBind) : adapters.value(0);
     if (parser.isSet(kBroadcast)) {
         bool parsed = false;
@@ -30,8 +30,8 @@ bool ChooseAdapter(StationLink& link, const QCommandLineParser& parser, QTextStr
             err << "skyrill-cli: --broadcast wants an IPv4 address, not " << parser.value(kBroadcast) << '\n';
             return false;
         }
-        link.SetAdapterTable({{bind}, {broadcast}});
-        link.ChooseAdapter(bind, 0);
+        link.Directory().SetAdapterTable({{bind}, {broadcast}});
+        link.Directory().ChooseAdapter(bind, 0);
         return true;
     }
     const auto index = adapters.indexOf(bind);
@@ -40,7 +40,7 @@ bool ChooseAdapter(StationLink& link, const QCommandLineParser& parser, QTextStr
             << '\n';
         return false;
     }
-    link.ChooseAdapter(bind, static_cast<int>(index));
+    link.Directory().ChooseAdapter(bind, static_cast<int>(index));
     return true;
 }
 
@@ -71,7 +71,7 @@ int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitFailure;
     StationDiscovery discovery(link, {.consolePort = *port, .localPort = *localPort});
     if (!discovery.OpenDiscoverySocket()) {
-        err << "skyrill-cli: cannot listen on " << link.BindAddress() << ':' << *localPort << '\n';
+        err << "skyrill-cli: cannot listen on " << link.Directory().BindAddress() << ':' << *localPort << '\n';
         return kExitFailure;
     }
     discovery.StartReceiver();
@@ -82,7 +82,7 @@ int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err
     std::this_thread::sleep_for(std::chrono::duration<double>(*timeout));
     discovery.Stop();
 
-    const auto stations = link.Stations();
+    const auto stations = link.Directory().Stations();
     for (const auto& [name, address] : stations)
         out << name << '\t' << address << '\n';
     out.flush();

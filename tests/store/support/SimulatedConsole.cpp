@@ -12,7 +12,7 @@ SimulatedConsole::SimulatedConsole()
 SimulatedConsole::~SimulatedConsole()
 {
     if (m_link)
-        m_link->CloseConnection();
+        m_link->Connection().CloseConnection();
     m_console.Stop();
 }
 
@@ -22,8 +22,8 @@ bool SimulatedConsole::Start()
         return false;
     // A silent console costs a short wait only.
     m_link = std::make_unique<StationLink>(LinkOptions{m_console.TcpPort(), 300ms, 2000ms});
-    m_link->SetCurrentAddress(QStringLiteral("127.0.0.1"));
+    m_link->Directory().SetCurrentAddress(QStringLiteral("127.0.0.1"));
     m_reader = std::make_unique<ConsoleReader>(*m_link, RetryWaits{0ms, 0ms});
     m_history = std::make_unique<LinkHistoryConsole>(*m_link, *m_reader);
-    return m_link->ConnectStation();
+    return static_cast<bool>(m_link->ConnectStation());
 }

@@ -76,24 +76,22 @@ void GraphChartView::ClearPoints(double from, double to)
     m_bottomAxis->setRange(OleDate::ToQDateTime(from), OleDate::ToQDateTime(to));
 }
 
-void GraphChartView::SetPoints(int line, std::vector<GraphPoint> points)
+void GraphChartView::ShowLines(std::array<std::vector<GraphPoint>, kGraphSeriesCount> lines,
+                               const GraphLeftAxis& axis)
 {
-    m_points[static_cast<std::size_t>(line)] = std::move(points);
-    DrawLine(line);
-    if (m_automaticLeftAxis)
-        ScaleAutomaticAxis();
+    m_points = std::move(lines);
+    for (int line = 0; line < kGraphSeriesCount; ++line)
+        DrawLine(line);
+    SetLeftAxis(axis);
 }
 
 void GraphChartView::SetLeftAxis(const GraphLeftAxis& axis)
 {
     m_leftAxis->setTitleText(axis.title);
-    m_automaticLeftAxis = axis.automatic;
-    if (axis.automatic) {
+    if (axis.automatic)
         ScaleAutomaticAxis();
-    } else {
-        m_leftAxis->setRange(axis.minimum, axis.maximum);
-        PlaceTicks();
-    }
+    else
+        SetLeftRange(axis.minimum, axis.maximum, false);
 }
 
 void GraphChartView::ScaleAutomaticAxis()
@@ -103,6 +101,8 @@ void GraphChartView::ScaleAutomaticAxis()
     bool any = false;
     for (const auto& points : m_points) {
         for (const GraphPoint& point : points) {
+            if (!std::isfinite(point.y))
+                continue; // an axis cannot reach it; the line leaves the chart there
             lowest = any ? std::min(lowest, point.y) : point.y;
             highest = any ? std::max(highest, point.y) : point.y;
             any = true;
@@ -110,8 +110,19 @@ void GraphChartView::ScaleAutomaticAxis()
     }
     if (highest <= lowest)
         highest = lowest + 1.0;
-    m_leftAxis->setRange(lowest, highest);
-    m_leftAxis->applyNiceNumbers();
+    SetLeftRange(lowest, highest, true);
+}
+
+void GraphChartView::SetLeftRange(double minimum, double maximum, bool roundEnds)
+{
+    // The axis lays out its marks as soon as its range changes. With the step
+    // of the previous plot still set, a small step over a large range (rain,
+    // then light) would be millions of marks and labels: the range changes
+    // under a fixed number of marks, and the step suited to it comes after.
+    m_leftAxis->setTickType(QValueAxis::TicksFixed);
+    m_leftAxis->setRange(minimum, maximum);
+    if (roundEnds)
+        m_leftAxis->applyNiceNumbers();
     PlaceTicks();
 }
 
@@ -119,17 +130,17 @@ void GraphChartView::PlaceTicks()
 {
     // Ticks at round values (1, 2 or 5 times a power of ten) inside the fixed range.
     const double span = m_leftAxis->max() - m_leftAxis->min();
-    if (span <= 0.0)
+    if (!(span > 0.0) || !std::isfinite(span))
         return;
     const double rough = span / kTargetTicks;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     const double fraction = rough / power;
     const double step = (fraction <= 1.0 ? 1.0 : fraction <= 2.0 ? 2.0 : fraction <= 5.0 ? 5.0 : 10.0) * power;
-    m_leftAxis->setTickType(QValueAxis::TicksDynamic);
     m_leftAxis->setTickAnchor(0.0);
     m_leftAxis->setTickInterval(step);
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step))));
     m_leftAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    m_leftAxis->setTickType(QValueAxis::TicksDynamic);
 }
 
 void GraphChartView::DrawLine(int line)

@@ -33,8 +33,8 @@ public:
     void SetSeriesInLegend(int line, bool shown);
     // Drops every point of every line and fixes the time axis to the range.
     void ClearPoints(double from, double to);
-    void SetPoints(int line, std::vector<GraphPoint> points);
-    void SetLeftAxis(const GraphLeftAxis& axis);
+    // Draws the lines of a plot and places the value axis for them.
+    void ShowLines(std::array<std::vector<GraphPoint>, kGraphSeriesCount> lines, const GraphLeftAxis& axis);
 
     QLineSeries& Series(int line) const { return *m_series[static_cast<std::size_t>(line)]; }
     QValueAxis& LeftAxis() const { return *m_leftAxis; }
@@ -50,7 +50,9 @@ protected:
 
 private:
     void DrawLine(int line);
+    void SetLeftAxis(const GraphLeftAxis& axis);
     void ScaleAutomaticAxis();
+    void SetLeftRange(double minimum, double maximum, bool roundEnds);
     void PlaceTicks();
 
     std::array<QLineSeries*, kGraphSeriesCount> m_series{};
@@ -59,6 +61,5 @@ private:
     QValueAxis* m_leftAxis = nullptr;
     double m_from = 0.0;
     double m_to = 0.0;
-    bool m_automaticLeftAxis = false;
     int m_drawnColumns = 0;
 };

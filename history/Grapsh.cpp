@@ -124,9 +124,7 @@ void Grapsh::Show(GraphQuantity quantity, const GraphQuantityPlan& plan, std::op
         m_chart->SetSeriesInLegend(2, *plan.lowerSeriesInLegend);
         m_chart->SetSeriesInLegend(3, *plan.lowerSeriesInLegend);
     }
-    for (int line = 0; line < kGraphSeriesCount; ++line)
-        m_chart->SetPoints(line, std::move(series->points[static_cast<std::size_t>(line)]));
-    m_chart->SetLeftAxis(axis);
+    m_chart->ShowLines(std::move(series->points), axis);
     m_chart->SetLegendVisible(axis.legendVisible);
 }
 

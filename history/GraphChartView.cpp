@@ -20,8 +20,6 @@ const std::array<QColor, kGraphSeriesCount> kSeriesColours{QColor(255, 0, 0), QC
 constexpr int kJpegQuality = 100;
 constexpr double kTargetTicks = 8.0;
 
-qreal Milliseconds(double serial) { return static_cast<qreal>(OleDate::ToQDateTime(serial).toMSecsSinceEpoch()); }
-
 } // namespace
 
 GraphChartView::GraphChartView(QWidget* parent)
@@ -68,6 +66,7 @@ void GraphChartView::ClearPoints(double from, double to)
 {
     m_from = from;
     m_to = to;
+    m_timeScale = ChartTimeScale();
     for (std::size_t line = 0; line < m_series.size(); ++line) {
         m_points[line].clear();
         m_points[line].shrink_to_fit();
@@ -153,7 +152,7 @@ void GraphChartView::DrawLine(int line)
     QList<QPointF> chartPoints;
     chartPoints.reserve(static_cast<qsizetype>(drawn.size()));
     for (const GraphPoint& point : drawn)
-        chartPoints.append(QPointF(Milliseconds(point.x), point.y));
+        chartPoints.append(QPointF(m_timeScale.Milliseconds(point.x), point.y));
     Series(line).replace(chartPoints);
 }
 

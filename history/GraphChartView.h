@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/ChartTimeScale.h"
 #include "history/GraphLeftAxis.h"
 #include "history/GraphQuantity.h"
 #include "history/SeriesDecimation.h"
@@ -61,5 +62,6 @@ private:
     QValueAxis* m_leftAxis = nullptr;
     double m_from = 0.0;
     double m_to = 0.0;
+    ChartTimeScale m_timeScale; // kept while the range stays: a redrawing reuses its offsets
     int m_drawnColumns = 0;
 };

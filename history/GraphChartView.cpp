@@ -75,12 +75,17 @@ void GraphChartView::ClearPoints(double from, double to)
     m_bottomAxis->setRange(OleDate::ToQDateTime(from), OleDate::ToQDateTime(to));
 }
 
-void GraphChartView::ShowLines(std::array<std::vector<GraphPoint>, kGraphSeriesCount> lines,
+void GraphChartView::ShowLines(std::array<std::vector<GraphPoint>, kGraphSeriesCount> lines, DrawnLines drawn,
                                const GraphLeftAxis& axis)
 {
     m_points = std::move(lines);
-    for (int line = 0; line < kGraphSeriesCount; ++line)
-        DrawLine(line);
+    if (drawn.pixelColumns == PixelColumns()) {
+        for (int line = 0; line < kGraphSeriesCount; ++line)
+            Series(line).replace(drawn.lines[static_cast<std::size_t>(line)]);
+        m_drawnColumns = drawn.pixelColumns;
+    } else {
+        DrawLines();
+    }
     SetLeftAxis(axis);
 }
 
@@ -98,12 +103,14 @@ void GraphChartView::ScaleAutomaticAxis()
     double lowest = 0.0;
     double highest = 0.0;
     bool any = false;
-    for (const auto& points : m_points) {
-        for (const GraphPoint& point : points) {
-            if (!std::isfinite(point.y))
+    // The drawn points hold the lowest and the highest of every pixel column,
+    // so their extremes are those of the whole line, at a fraction of the points.
+    for (const QLineSeries* series : m_series) {
+        for (const QPointF& point : series->points()) {
+            if (!std::isfinite(point.y()))
                 continue; // an axis cannot reach it; the line leaves the chart there
-            lowest = any ? std::min(lowest, point.y) : point.y;
-            highest = any ? std::max(highest, point.y) : point.y;
+            lowest = any ? std::min(lowest, point.y()) : point.y();
+            highest = any ? std::max(highest, point.y()) : point.y();
             any = true;
         }
     }
@@ -142,26 +149,18 @@ void GraphChartView::PlaceTicks()
     m_leftAxis->setTickType(QValueAxis::TicksDynamic);
 }
 
-void GraphChartView::DrawLine(int line)
+void GraphChartView::DrawLines()
 {
-    const auto& points = m_points[static_cast<std::size_t>(line)];
-    // The view's width: at least as many columns as the plot area has pixels,
-    // known even before the chart has been laid out.
-    m_drawnColumns = std::max(1, width());
-    const auto drawn = DecimateForColumns(points, m_from, m_to, m_drawnColumns);
-    QList<QPointF> chartPoints;
-    chartPoints.reserve(static_cast<qsizetype>(drawn.size()));
-    for (const GraphPoint& point : drawn)
-        chartPoints.append(QPointF(m_timeScale.Milliseconds(point.x), point.y));
-    Series(line).replace(chartPoints);
+    m_drawnColumns = PixelColumns();
+    for (std::size_t line = 0; line < m_points.size(); ++line)
+        m_series[line]->replace(DrawnLines::Line(m_points[line], m_from, m_to, m_drawnColumns, m_timeScale));
 }
 
 void GraphChartView::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
-    if (width() != m_drawnColumns)
-        for (int line = 0; line < kGraphSeriesCount; ++line)
-            DrawLine(line);
+    if (PixelColumns() != m_drawnColumns)
+        DrawLines();
 }
 
 bool GraphChartView::SaveJpeg(const QString& path, QString& error)

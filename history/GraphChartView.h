@@ -1,12 +1,14 @@
 #pragma once
 
 #include "history/ChartTimeScale.h"
+#include "history/DrawnLines.h"
 #include "history/GraphLeftAxis.h"
 #include "history/GraphQuantity.h"
 #include "history/SeriesDecimation.h"
 
 #include <QChartView>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -34,8 +36,13 @@ public:
     void SetSeriesInLegend(int line, bool shown);
     // Drops every point of every line and fixes the time axis to the range.
     void ClearPoints(double from, double to);
-    // Draws the lines of a plot and places the value axis for them.
-    void ShowLines(std::array<std::vector<GraphPoint>, kGraphSeriesCount> lines, const GraphLeftAxis& axis);
+    // Shows the lines of a plot and places the value axis for them; `drawn`
+    // is used when made for the width the chart has now.
+    void ShowLines(std::array<std::vector<GraphPoint>, kGraphSeriesCount> lines, DrawnLines drawn,
+                   const GraphLeftAxis& axis);
+    // The columns a line is reduced to: at least as many as the plot area has
+    // pixels, known even before the chart has been laid out.
+    int PixelColumns() const { return std::max(1, width()); }
 
     QLineSeries& Series(int line) const { return *m_series[static_cast<std::size_t>(line)]; }
     QValueAxis& LeftAxis() const { return *m_leftAxis; }
@@ -50,7 +57,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void DrawLine(int line);
+    void DrawLines();
     void SetLeftAxis(const GraphLeftAxis& axis);
     void ScaleAutomaticAxis();
     void SetLeftRange(double minimum, double maximum, bool roundEnds);

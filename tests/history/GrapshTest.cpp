@@ -4,6 +4,7 @@
 
 #include "texts/InterfaceLanguage.h"
 #include "history/GraphChartView.h"
+#include "history/GraphLoad.h"
 #include "history/Grapsh.h"
 #include "resources/ControlId.h"
 #include "station/OleDate.h"
@@ -20,6 +21,7 @@
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -273,6 +275,41 @@ TEST_F(GrapshTest, AQuantityAfterAnotherGetsAValueAxisMarkedForItsOwnRange)
             EXPECT_LE(LeftTicks(), 12);
         }
     }
+    EXPECT_TRUE(m_database.Boxes().Take().isEmpty());
+}
+
+// Holds the database locked, as another program's long write would.
+class DatabaseLock {
+public:
+    explicit DatabaseLock(const QString& path)
+    {
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &m_connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_connection, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+    }
+    ~DatabaseLock() { sqlite3_close(m_connection); }
+    DatabaseLock(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(const DatabaseLock&) = delete;
+
+private:
+    sqlite3* m_connection = nullptr;
+};
+
+TEST_F(GrapshTest, ASearchLeavesAnEarlierReadingToStopOnItsOwn)
+{
+    m_database.Add(HistoryDatabase::Minutes(Start() + 0.01, 30));
+    Open();
+    {
+        const DatabaseLock lock(m_database.Path());
+        Search(GraphQuantity::Temperature); // its reading waits for the lock
+        Search(GraphQuantity::Light);
+        // The window did not wait for the first reading to give up: both are going on.
+        EXPECT_EQ(m_dialog->findChildren<GraphLoad*>().size(), 2);
+    }
+    ASSERT_TRUE(WaitFor([this] { return !m_dialog->Loading(); }));
+    EXPECT_EQ(Chart().chart()->title(), QStringLiteral("Light"));
+    EXPECT_EQ(Points(0), 30);
     EXPECT_TRUE(m_database.Boxes().Take().isEmpty());
 }
 

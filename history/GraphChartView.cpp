@@ -20,8 +20,6 @@ const std::array<QColor, kGraphSeriesCount> kSeriesColours{QColor(255, 0, 0), QC
 constexpr int kJpegQuality = 100;
 constexpr double kTargetTicks = 8.0;
 
-qreal Milliseconds(double serial) { return static_cast<qreal>(OleDate::ToQDateTime(serial).toMSecsSinceEpoch()); }
-
 } // namespace
 
 GraphChartView::GraphChartView(QWidget* parent)
@@ -68,6 +66,7 @@ void GraphChartView::ClearPoints(double from, double to)
 {
     m_from = from;
     m_to = to;
+    m_timeScale = ChartTimeScale();
     for (std::size_t line = 0; line < m_series.size(); ++line) {
         m_points[line].clear();
         m_points[line].shrink_to_fit();
@@ -76,24 +75,27 @@ void GraphChartView::ClearPoints(double from, double to)
     m_bottomAxis->setRange(OleDate::ToQDateTime(from), OleDate::ToQDateTime(to));
 }
 
-void GraphChartView::SetPoints(int line, std::vector<GraphPoint> points)
+void GraphChartView::ShowLines(std::array<std::vector<GraphPoint>, kGraphSeriesCount> lines, DrawnLines drawn,
+                               const GraphLeftAxis& axis)
 {
-    m_points[static_cast<std::size_t>(line)] = std::move(points);
-    DrawLine(line);
-    if (m_automaticLeftAxis)
-        ScaleAutomaticAxis();
+    m_points = std::move(lines);
+    if (drawn.pixelColumns == PixelColumns()) {
+        for (int line = 0; line < kGraphSeriesCount; ++line)
+            Series(line).replace(drawn.lines[static_cast<std::size_t>(line)]);
+        m_drawnColumns = drawn.pixelColumns;
+    } else {
+        DrawLines();
+    }
+    SetLeftAxis(axis);
 }
 
 void GraphChartView::SetLeftAxis(const GraphLeftAxis& axis)
 {
     m_leftAxis->setTitleText(axis.title);
-    m_automaticLeftAxis = axis.automatic;
-    if (axis.automatic) {
+    if (axis.automatic)
         ScaleAutomaticAxis();
-    } else {
-        m_leftAxis->setRange(axis.minimum, axis.maximum);
-        PlaceTicks();
-    }
+    else
+        SetLeftRange(axis.minimum, axis.maximum, false);
 }
 
 void GraphChartView::ScaleAutomaticAxis()
@@ -101,17 +103,32 @@ void GraphChartView::ScaleAutomaticAxis()
     double lowest = 0.0;
     double highest = 0.0;
     bool any = false;
-    for (const auto& points : m_points) {
-        for (const GraphPoint& point : points) {
-            lowest = any ? std::min(lowest, point.y) : point.y;
-            highest = any ? std::max(highest, point.y) : point.y;
+    // The drawn points hold the lowest and the highest of every pixel column,
+    // so their extremes are those of the whole line, at a fraction of the points.
+    for (const QLineSeries* series : m_series) {
+        for (const QPointF& point : series->points()) {
+            if (!std::isfinite(point.y()))
+                continue; // an axis cannot reach it; the line leaves the chart there
+            lowest = any ? std::min(lowest, point.y()) : point.y();
+            highest = any ? std::max(highest, point.y()) : point.y();
             any = true;
         }
     }
     if (highest <= lowest)
         highest = lowest + 1.0;
-    m_leftAxis->setRange(lowest, highest);
-    m_leftAxis->applyNiceNumbers();
+    SetLeftRange(lowest, highest, true);
+}
+
+void GraphChartView::SetLeftRange(double minimum, double maximum, bool roundEnds)
+{
+    // The axis lays out its marks as soon as its range changes. With the step
+    // of the previous plot still set, a small step over a large range (rain,
+    // then light) would be millions of marks and labels: the range changes
+    // under a fixed number of marks, and the step suited to it comes after.
+    m_leftAxis->setTickType(QValueAxis::TicksFixed);
+    m_leftAxis->setRange(minimum, maximum);
+    if (roundEnds)
+        m_leftAxis->applyNiceNumbers();
     PlaceTicks();
 }
 
@@ -119,39 +136,31 @@ void GraphChartView::PlaceTicks()
 {
     // Ticks at round values (1, 2 or 5 times a power of ten) inside the fixed range.
     const double span = m_leftAxis->max() - m_leftAxis->min();
-    if (span <= 0.0)
+    if (!(span > 0.0) || !std::isfinite(span))
         return;
     const double rough = span / kTargetTicks;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     const double fraction = rough / power;
     const double step = (fraction <= 1.0 ? 1.0 : fraction <= 2.0 ? 2.0 : fraction <= 5.0 ? 5.0 : 10.0) * power;
-    m_leftAxis->setTickType(QValueAxis::TicksDynamic);
     m_leftAxis->setTickAnchor(0.0);
     m_leftAxis->setTickInterval(step);
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step))));
     m_leftAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    m_leftAxis->setTickType(QValueAxis::TicksDynamic);
 }
 
-void GraphChartView::DrawLine(int line)
+void GraphChartView::DrawLines()
 {
-    const auto& points = m_points[static_cast<std::size_t>(line)];
-    // The view's width: at least as many columns as the plot area has pixels,
-    // known even before the chart has been laid out.
-    m_drawnColumns = std::max(1, width());
-    const auto drawn = DecimateForColumns(points, m_from, m_to, m_drawnColumns);
-    QList<QPointF> chartPoints;
-    chartPoints.reserve(static_cast<qsizetype>(drawn.size()));
-    for (const GraphPoint& point : drawn)
-        chartPoints.append(QPointF(Milliseconds(point.x), point.y));
-    Series(line).replace(chartPoints);
+    m_drawnColumns = PixelColumns();
+    for (std::size_t line = 0; line < m_points.size(); ++line)
+        m_series[line]->replace(DrawnLines::Line(m_points[line], m_from, m_to, m_drawnColumns, m_timeScale));
 }
 
 void GraphChartView::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
-    if (width() != m_drawnColumns)
-        for (int line = 0; line < kGraphSeriesCount; ++line)
-            DrawLine(line);
+    if (PixelColumns() != m_drawnColumns)
+        DrawLines();
 }
 
 bool GraphChartView::SaveJpeg(const QString& path, QString& error)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "history/ChartTimeScale.h"
+#include "history/DrawnLines.h"
 #include "history/GraphLeftAxis.h"
 #include "history/GraphQuantity.h"
 #include "history/SeriesDecimation.h"
 
 #include <QChartView>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -33,8 +36,13 @@ public:
     void SetSeriesInLegend(int line, bool shown);
     // Drops every point of every line and fixes the time axis to the range.
     void ClearPoints(double from, double to);
-    void SetPoints(int line, std::vector<GraphPoint> points);
-    void SetLeftAxis(const GraphLeftAxis& axis);
+    // Shows the lines of a plot and places the value axis for them; `drawn`
+    // is used when made for the width the chart has now.
+    void ShowLines(std::array<std::vector<GraphPoint>, kGraphSeriesCount> lines, DrawnLines drawn,
+                   const GraphLeftAxis& axis);
+    // The columns a line is reduced to: at least as many as the plot area has
+    // pixels, known even before the chart has been laid out.
+    int PixelColumns() const { return std::max(1, width()); }
 
     QLineSeries& Series(int line) const { return *m_series[static_cast<std::size_t>(line)]; }
     QValueAxis& LeftAxis() const { return *m_leftAxis; }
@@ -49,8 +57,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void DrawLine(int line);
+    void DrawLines();
+    void SetLeftAxis(const GraphLeftAxis& axis);
     void ScaleAutomaticAxis();
+    void SetLeftRange(double minimum, double maximum, bool roundEnds);
     void PlaceTicks();
 
     std::array<QLineSeries*, kGraphSeriesCount> m_series{};
@@ -59,6 +69,6 @@ private:
     QValueAxis* m_leftAxis = nullptr;
     double m_from = 0.0;
     double m_to = 0.0;
-    bool m_automaticLeftAxis = false;
+    ChartTimeScale m_timeScale; // kept while the range stays: a redrawing reuses its offsets
     int m_drawnColumns = 0;
 };

@@ -7,24 +7,24 @@
 #include <memory>
 
 GraphLoad::GraphLoad(QString databasePath, MessageBoxes& boxes, HistoryRange range, GraphQuantityPlan plan,
-                     DownloadParams units, Done done)
-    : m_boxes(boxes)
+                     DownloadParams units, int pixelColumns, Done done, QObject* parent)
+    : QObject(parent)
+    , m_boxes(boxes)
     , m_done(std::move(done))
 {
-    m_thread = std::jthread([this, path = std::move(databasePath), range, plan = std::move(plan),
-                             units](const std::stop_token& stop) {
-        std::optional<GraphSeries> series;
+    m_thread = std::jthread([this, path = std::move(databasePath), range, plan = std::move(plan), units,
+                             pixelColumns](const std::stop_token& stop) {
+        // The lines may be large: they travel to the window once, on the heap.
+        auto result = std::make_shared<Result>();
         {
             CRecordStore store(m_threadBoxes);
             if (store.Open(path) == 0)
-                series = GraphSeries::Load(store, range, plan, units, stop);
+                result->series = GraphSeries::Load(store, range, plan, units, stop);
         }
-        if (stop.stop_requested())
-            return;
-        // A queued call carries copies; the lines may be large, so they travel once on the heap.
-        auto result = std::make_shared<std::optional<GraphSeries>>(std::move(series));
+        if (result->series && !stop.stop_requested())
+            result->drawn = DrawnLines::For(result->series->points, range.from, range.to, pixelColumns);
         QMetaObject::invokeMethod(
-            this, [this, result] { Finish(std::move(*result)); }, Qt::QueuedConnection);
+            this, [this, result] { Ended(std::move(*result)); }, Qt::QueuedConnection);
     });
 }
 
@@ -34,9 +34,22 @@ GraphLoad::~GraphLoad()
     m_thread.join();
 }
 
-void GraphLoad::Finish(std::optional<GraphSeries> series)
+void GraphLoad::Abandon()
 {
+    m_abandoned = true;
+    m_thread.request_stop();
+    if (m_threadEnded)
+        deleteLater();
+}
+
+void GraphLoad::Ended(Result result)
+{
+    m_threadEnded = true;
+    if (m_abandoned) {
+        deleteLater();
+        return;
+    }
     m_finished = true;
     m_threadBoxes.ShowKept(m_boxes);
-    m_done(std::move(series));
+    m_done(std::move(result.series), std::move(result.drawn));
 }

@@ -93,12 +93,16 @@ void Grapsh::Plot(double from, double to)
     const auto quantity = static_cast<GraphQuantity>(m_quantity->currentIndex());
     const auto plan = GraphQuantityPlan::For(quantity, m_services.texts);
     m_chart->ClearPoints(from, to);
-    // A load still running for an earlier search stops here; its lines are never shown.
-    m_load.reset();
-    m_load = std::make_unique<GraphLoad>(
+    // A load still running for an earlier search stops on its own; its lines are never shown.
+    if (m_load)
+        m_load->Abandon();
+    m_load = new GraphLoad(
         QDir(m_services.dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)),
-        m_services.boxes, HistoryRange{from, to}, plan, m_block.Params,
-        [this, quantity, plan](std::optional<GraphSeries> series) { Show(quantity, plan, std::move(series)); });
+        m_services.boxes, HistoryRange{from, to}, plan, m_block.Params, m_chart->PixelColumns(),
+        [this, quantity, plan](std::optional<GraphSeries> series, DrawnLines drawn) {
+            Show(quantity, plan, std::move(series), std::move(drawn));
+        },
+        this);
 }
 
 bool Grapsh::Loading() const
@@ -106,7 +110,8 @@ bool Grapsh::Loading() const
     return m_load && !m_load->Finished();
 }
 
-void Grapsh::Show(GraphQuantity quantity, const GraphQuantityPlan& plan, std::optional<GraphSeries> series)
+void Grapsh::Show(GraphQuantity quantity, const GraphQuantityPlan& plan, std::optional<GraphSeries> series,
+                  DrawnLines drawn)
 {
     // Without data the chart still gets its titles and the usual axis range.
     if (!series)
@@ -124,9 +129,7 @@ void Grapsh::Show(GraphQuantity quantity, const GraphQuantityPlan& plan, std::op
         m_chart->SetSeriesInLegend(2, *plan.lowerSeriesInLegend);
         m_chart->SetSeriesInLegend(3, *plan.lowerSeriesInLegend);
     }
-    for (int line = 0; line < kGraphSeriesCount; ++line)
-        m_chart->SetPoints(line, std::move(series->points[static_cast<std::size_t>(line)]));
-    m_chart->SetLeftAxis(axis);
+    m_chart->ShowLines(std::move(series->points), std::move(drawn), axis);
     m_chart->SetLegendVisible(axis.legendVisible);
 }
 

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <optional>
 
 class GraphChartView;
@@ -67,7 +66,8 @@ private:
     void OnExport();
     // Starts reading the lines of the range; they are shown when read.
     void Plot(double from, double to);
-    void Show(GraphQuantity quantity, const GraphQuantityPlan& plan, std::optional<GraphSeries> series);
+    void Show(GraphQuantity quantity, const GraphQuantityPlan& plan, std::optional<GraphSeries> series,
+              DrawnLines drawn);
 
     Services m_services;
     StationData m_block;
@@ -75,5 +75,5 @@ private:
     std::optional<HistoryRangePickers> m_range;
     QComboBox* m_quantity = nullptr;
     GraphChartView* m_chart = nullptr;
-    std::unique_ptr<GraphLoad> m_load;
+    GraphLoad* m_load = nullptr; // the latest search's; the dialog owns every load as its child
 };

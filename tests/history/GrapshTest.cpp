@@ -4,6 +4,7 @@
 
 #include "texts/InterfaceLanguage.h"
 #include "history/GraphChartView.h"
+#include "history/GraphLoad.h"
 #include "history/Grapsh.h"
 #include "resources/ControlId.h"
 #include "station/OleDate.h"
@@ -20,6 +21,11 @@
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -66,6 +72,15 @@ protected:
     GraphChartView& Chart() const { return m_dialog->Chart(); }
     QValueAxis& Left() const { return Chart().LeftAxis(); }
     int Points(int line) const { return static_cast<int>(Chart().Series(line).count()); }
+    // The marks on the value axis, however they are placed.
+    int LeftTicks() const
+    {
+        if (Left().tickType() != QValueAxis::TicksDynamic)
+            return Left().tickCount();
+        const double first = std::ceil((Left().min() - Left().tickAnchor()) / Left().tickInterval());
+        const double last = std::floor((Left().max() - Left().tickAnchor()) / Left().tickInterval());
+        return static_cast<int>(last - first) + 1;
+    }
     bool InLegend(int line) const
     {
         return Chart().chart()->legend()->markers(&Chart().Series(line)).first()->isVisible();
@@ -212,6 +227,90 @@ TEST_F(GrapshTest, ASearchMadeWhileAnotherIsReadShowsOnlyTheLast)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Chart().chart()->title(), QStringLiteral("Rainfall"));
     EXPECT_EQ(Chart().AllPoints(0).size(), 6000U);
+    EXPECT_TRUE(m_database.Boxes().Take().isEmpty());
+}
+
+// Three days of one-minute records as a station sends them: the rain counter
+// creeping up by tenths, daylight rising to 100,000 lux and falling, and now
+// and then a second record with the same time (a clock set back).
+std::vector<WeatherRecord> DaysOfRainAndDaylight()
+{
+    constexpr int kMinutes = 3 * 24 * 60;
+    constexpr int kMinutesPerDay = 24 * 60;
+    std::vector<WeatherRecord> records;
+    for (int minute = 1; minute <= kMinutes; ++minute) {
+        auto record = HistoryDatabase::RecordAt(OleDate::AddSeconds(Start(), 60.0 * minute), minute);
+        record.RainTotals = 0.1F * static_cast<float>(minute / 2000);
+        const double dayShare = static_cast<double>(minute % kMinutesPerDay) / kMinutesPerDay;
+        record.Light = static_cast<float>(std::max(0.0, -100000.0 * std::cos(2.0 * std::numbers::pi * dayShare)));
+        records.push_back(record);
+        if (minute % 500 == 250) {
+            record.OutTemp += 0.5F;
+            records.push_back(record);
+        }
+    }
+    return records;
+}
+
+TEST_F(GrapshTest, AQuantityAfterAnotherGetsAValueAxisMarkedForItsOwnRange)
+{
+    // Light after rain: a step of tenths over 100,000 lux would be millions of marks.
+    const auto records = DaysOfRainAndDaylight();
+    m_database.Add(records);
+    Open();
+    const double to = Start() + 3.0;
+    Plot(GraphQuantity::Rainfall, Start(), to);
+    EXPECT_DOUBLE_EQ(Left().max(), 0.2);
+    Plot(GraphQuantity::Light, Start(), to);
+    EXPECT_EQ(Chart().AllPoints(0).size(), records.size());
+    EXPECT_EQ(Left().min(), 0.0);
+    EXPECT_EQ(Left().max(), 100000.0);
+    EXPECT_EQ(Left().tickInterval(), 20000.0);
+
+    for (int before = 0; before < kGraphQuantityCount; ++before) {
+        for (int after = 0; after < kGraphQuantityCount; ++after) {
+            SCOPED_TRACE(testing::Message() << "quantity " << before << " then " << after);
+            Plot(static_cast<GraphQuantity>(before), Start(), to);
+            Plot(static_cast<GraphQuantity>(after), Start(), to);
+            EXPECT_GE(LeftTicks(), 2);
+            EXPECT_LE(LeftTicks(), 12);
+        }
+    }
+    EXPECT_TRUE(m_database.Boxes().Take().isEmpty());
+}
+
+// Holds the database locked, as another program's long write would.
+class DatabaseLock {
+public:
+    explicit DatabaseLock(const QString& path)
+    {
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &m_connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_connection, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+    }
+    ~DatabaseLock() { sqlite3_close(m_connection); }
+    DatabaseLock(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(const DatabaseLock&) = delete;
+
+private:
+    sqlite3* m_connection = nullptr;
+};
+
+TEST_F(GrapshTest, ASearchLeavesAnEarlierReadingToStopOnItsOwn)
+{
+    m_database.Add(HistoryDatabase::Minutes(Start() + 0.01, 30));
+    Open();
+    {
+        const DatabaseLock lock(m_database.Path());
+        Search(GraphQuantity::Temperature); // its reading waits for the lock
+        Search(GraphQuantity::Light);
+        // The window did not wait for the first reading to give up: both are going on.
+        EXPECT_EQ(m_dialog->findChildren<GraphLoad*>().size(), 2);
+    }
+    ASSERT_TRUE(WaitFor([this] { return !m_dialog->Loading(); }));
+    EXPECT_EQ(Chart().chart()->title(), QStringLiteral("Light"));
+    EXPECT_EQ(Points(0), 30);
     EXPECT_TRUE(m_database.Boxes().Take().isEmpty());
 }
 

@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <tuple>
+
 namespace {
 
 QString ChooseDataDir(const ProgramOptions& options)
@@ -129,7 +131,10 @@ void CBrelvaneApp::ConnectLinkReports()
     QObject::connect(&m_relay, &ViewMessageRelay::downloadProgress, frame, &CMainFrame::ShowDownloadProgress);
     QObject::connect(&m_relay, &ViewMessageRelay::downloadFailed, frame, &CMainFrame::ClearDownloadProgress);
     QObject::connect(&m_relay, &ViewMessageRelay::repaint, m_view, &CBrelvaneView::refresh);
-    QObject::connect(&m_relay, &ViewMessageRelay::resetDatabase, frame, [this] { m_document->ClearDatabase(); });
+    QObject::connect(&m_relay, &ViewMessageRelay::resetDatabase, frame, [this] {
+        // A database that could not be emptied has said why in its own box.
+        std::ignore = m_document->ClearDatabase();
+    });
     QObject::connect(&m_relay, &ViewMessageRelay::memoryCleared, frame, [this] { ShowMemoryCleared(); });
 }
 

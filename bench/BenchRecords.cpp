@@ -31,17 +31,29 @@ WeatherRecord BenchRecords::At(double time)
     return record;
 }
 
-std::vector<StoredRecordRef> AppendAll(CRecordStore& store, std::vector<WeatherRecord>& records)
+std::vector<StoredRecordRef> AppendAll(CRecordStore& store, const std::vector<WeatherRecord>& records)
 {
     std::vector<StoredRecordRef> rows;
     rows.reserve(records.size());
-    for (WeatherRecord& record : records) {
-        store.m_pRecord = &record;
-        if (store.AppendRecord() != 0)
+    for (const WeatherRecord& record : records) {
+        if (store.AppendRecord(record) != 0)
             return {};
         rows.push_back({store.LastAppendedRowId(), record.Time});
     }
     return rows;
+}
+
+bool StoreInOneTransaction(CRecordStore& store, const std::vector<WeatherRecord>& records, DownloadParams* params)
+{
+    if (store.BeginTransaction() != 0)
+        return false;
+    store.m_pParams = params;
+    if (AppendAll(store, records).size() != records.size() || (params && store.SaveParam() != 0)
+        || store.CommitTransaction() != 0) {
+        store.RollbackTransaction();
+        return false;
+    }
+    return true;
 }
 
 QString BenchFolder()

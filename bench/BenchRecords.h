@@ -24,8 +24,12 @@ private:
     std::uint32_t m_state;
 };
 
-// Appends the records in one transaction; their rows, in order. Empty on a failure.
-std::vector<StoredRecordRef> AppendAll(CRecordStore& store, std::vector<WeatherRecord>& records);
+// Appends the records; their rows, in order. Empty on a failure.
+std::vector<StoredRecordRef> AppendAll(CRecordStore& store, const std::vector<WeatherRecord>& records);
+
+// The records, and the Param row when params is given, in one transaction; false on a failure.
+bool StoreInOneTransaction(CRecordStore& store, const std::vector<WeatherRecord>& records,
+                           DownloadParams* params = nullptr);
 
 // A folder for benchmark files in the system's temporary folder, kept across runs.
 QString BenchFolder();

@@ -62,13 +62,17 @@ void BM_FullDownloadOverLoopback(benchmark::State& state)
         for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
             QFile::remove(file);
         CRecordStore store(boxes);
-        store.Open(path);
+        if (store.Open(path) != 0) {
+            state.SkipWithError("database error");
+            return;
+        }
         StationData block;
         block.Store = &store;
         simulator.Console().ResetCounters();
         state.ResumeTiming();
 
-        if (HistoryDownloader(simulator.History(), {QString(), std::chrono::milliseconds(0)}).DownloadHistory(block) != 1)
+        if (HistoryDownloader(simulator.History(), {QString(), std::chrono::milliseconds(0)}).DownloadHistory(block)
+            != DownloadResult::Completed)
             state.SkipWithError("download failed");
         exchanges = simulator.MemoryReads();
         fetched = block.Download.FetchedCount;

@@ -47,17 +47,14 @@ QString MillionRowTable(ScriptedBoxes& boxes)
         return {};
     std::fprintf(stderr, "building the table of %d rows (once)...\n", kTableRows);
     BenchRecords source;
-    std::vector<WeatherRecord> chunk;
-    store.BeginTransaction();
+    std::vector<WeatherRecord> records;
+    records.reserve(kTableRows);
     const double first = OleDate::AddSeconds(BatchStart(), -kMinute * kTableRows);
-    for (int row = 0; row < kTableRows; ++row) {
-        WeatherRecord record = source.At(OleDate::AddSeconds(first, kMinute * row));
-        store.m_pRecord = &record;
-        store.AppendRecord();
-    }
-    store.CommitTransaction();
+    for (int row = 0; row < kTableRows; ++row)
+        records.push_back(source.At(OleDate::AddSeconds(first, kMinute * row)));
+    const bool stored = StoreInOneTransaction(store, records);
     store.Close();
-    if (!boxes.TakeTexts().isEmpty() || !QFile::rename(building, path))
+    if (!stored || !boxes.TakeTexts().isEmpty() || !QFile::rename(building, path))
         return {};
     return path;
 }
@@ -114,13 +111,17 @@ void BM_RainSums3552NewRowsOnAMillionRows(benchmark::State& state)
     double writeMs = 0.0;
     std::optional<double> referenceMsPerRow;
     for (auto _ : state) {
-        store.BeginTransaction();
+        if (store.BeginTransaction() != 0) {
+            state.SkipWithError("database error");
+            return;
+        }
         const std::vector<StoredRecordRef> rows = AppendAll(store, records);
 
         const auto start = Clock::now();
         const auto sums = store.ComputeRainSums(rows);
         const auto computed = Clock::now();
-        store.WriteRainSums(rows, sums.value_or(std::vector<RainSums>{}));
+        if (!sums || store.WriteRainSums(rows, *sums) != 0)
+            state.SkipWithError("database error");
         const auto written = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(computed - start).count());
         computeMs += Milliseconds(computed - start);

@@ -62,13 +62,13 @@ void BM_Store3552RecordsInOneTransaction(benchmark::State& state)
     double totalSeconds = 0.0;
     for (auto _ : state) {
         CRecordStore store(boxes);
-        store.Open(FreshDatabase("one-transaction.db"));
-        store.m_pParams = &params;
+        if (store.Open(FreshDatabase("one-transaction.db")) != 0) {
+            state.SkipWithError("database error");
+            return;
+        }
         const auto start = Clock::now();
-        store.BeginTransaction();
-        AppendAll(store, records);
-        store.SaveParam();
-        store.CommitTransaction();
+        if (!StoreInOneTransaction(store, records, &params))
+            state.SkipWithError("database error");
         const double seconds = Seconds(Clock::now() - start);
         state.SetIterationTime(seconds);
         totalSeconds += seconds;

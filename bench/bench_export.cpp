@@ -27,7 +27,8 @@ double ReadRowsMs(const QString& databasePath, ScriptedBoxes& boxes, HistoryRang
 {
     const auto start = Clock::now();
     CRecordStore store(boxes);
-    store.Open(databasePath);
+    if (store.Open(databasePath) != 0)
+        return 0.0; // the caller finds the box
     StoredHistoryRows source(store, range, DownloadParams{}, rows);
     long long cells = 0;
     while (true) {

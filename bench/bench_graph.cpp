@@ -52,7 +52,8 @@ double EveryPointMs(GraphChartView& chart, const QString& databasePath, Scripted
 {
     const auto start = Clock::now();
     CRecordStore store(boxes);
-    store.Open(databasePath);
+    if (store.Open(databasePath) != 0)
+        return 0.0; // the caller finds the box
     const auto plan = GraphQuantityPlan::For(GraphQuantity::Temperature, texts);
     const auto series = GraphSeries::Load(store, HistoryBenchData::FirstRecords(), plan, DownloadParams{});
     if (!series)

@@ -46,7 +46,8 @@ void DrawList(QTableView* list) { list->viewport()->grab(); }
 double FillTableWidgetMs(const QString& databasePath, ScriptedBoxes& boxes)
 {
     CRecordStore store(boxes);
-    store.Open(databasePath);
+    if (store.Open(databasePath) != 0)
+        return 0.0; // the caller finds the box
     const HistoryRange range = HistoryBenchData::FirstRecords(kReferenceRows);
     const DownloadParams units;
     QTableWidget table(0, kHistoryColumnCount);

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 namespace HistoryBenchData {
@@ -25,18 +26,16 @@ void Build(const QString& path)
         QFile::remove(file);
     ScriptedBoxes boxes;
     CRecordStore store(boxes);
-    store.Open(path);
+    if (store.Open(path) != 0)
+        return; // the caller finds no table
     BenchRecords source;
     std::vector<WeatherRecord> records;
     records.reserve(kRecords);
     for (int row = 0; row < kRecords; ++row)
         records.push_back(source.At(OleDate::AddSeconds(First(), 60.0 * row)));
     DownloadParams units;
-    store.m_pParams = &units;
-    store.BeginTransaction();
-    AppendAll(store, records);
-    store.SaveParam();
-    store.CommitTransaction();
+    if (!StoreInOneTransaction(store, records, &units))
+        std::fprintf(stderr, "cannot build the history table: %s\n", qPrintable(boxes.Take().join(QLatin1Char(' '))));
 }
 
 } // namespace

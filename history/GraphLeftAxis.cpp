@@ -2,6 +2,7 @@
 
 #include "station/DownloadParams.h"
 #include "station/Units.h"
+#include "store/RecordFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,12 @@ struct Range {
 };
 
 // Each column without values counts with the quantity's usual extremes.
-Range CombinedRange(std::initializer_list<const char*> columns, Range usual,
+Range CombinedRange(std::initializer_list<std::string_view> columns, Range usual,
                     const GraphLeftAxis::ExtremesQuery& extremes)
 {
     Range range{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
-    for (const char* column : columns) {
-        const ColumnExtremes found = extremes(QString::fromLatin1(column));
+    for (std::string_view column : columns) {
+        const ColumnExtremes found = extremes(RecordFields::NameText(column));
         range.maximum = std::max(range.maximum, found.maximum.value_or(usual.maximum));
         range.minimum = std::min(range.minimum, found.minimum.value_or(usual.minimum));
     }
@@ -32,7 +33,7 @@ GraphLeftAxis Fixed(Range range, const QString& title) { return {false, range.mi
 
 GraphLeftAxis TemperatureAxis(const DownloadParams& units, const GraphLeftAxis::ExtremesQuery& extremes)
 {
-    Range range = CombinedRange({"OutTemp", "InTemp", "DewPoint", "WindChill"}, {-20.0, 40.0}, extremes);
+    Range range = CombinedRange({RecordFields::OutTemp, RecordFields::InTemp, RecordFields::DewPoint, RecordFields::WindChill}, {-20.0, 40.0}, extremes);
     range = {range.minimum - 5.0, range.maximum + 5.0};
     if (units.InTempUnit == UnitCode::Fahrenheit)
         return Fixed({range.minimum * 1.8 + 32.0, range.maximum * 1.8 + 32.0}, QStringLiteral(" (°F )"));
@@ -41,7 +42,7 @@ GraphLeftAxis TemperatureAxis(const DownloadParams& units, const GraphLeftAxis::
 
 GraphLeftAxis PressureAxis(const DownloadParams& units, const GraphLeftAxis::ExtremesQuery& extremes)
 {
-    Range range = CombinedRange({"RelPressure", "AbsPressure"}, {950.0, 1050.0}, extremes);
+    Range range = CombinedRange({RecordFields::RelPressure, RecordFields::AbsPressure}, {950.0, 1050.0}, extremes);
     range = {range.minimum - 50.0, range.maximum + 50.0};
     switch (units.PressureUnit) {
     case UnitCode::InchOfMercury:
@@ -57,7 +58,7 @@ GraphLeftAxis PressureAxis(const DownloadParams& units, const GraphLeftAxis::Ext
 GraphLeftAxis WindAxis(const DownloadParams& units, const GraphLeftAxis::ExtremesQuery& extremes)
 {
     // Gusts do not widen the range.
-    Range range = CombinedRange({"Wind"}, {0.0, 50.0}, extremes);
+    Range range = CombinedRange({RecordFields::Wind}, {0.0, 50.0}, extremes);
     range = {std::max(range.minimum - 1.0, 0.0), range.maximum + 10.0};
     const auto scaled = [&range](double factor) { return Range{range.minimum * factor, range.maximum * factor}; };
     switch (units.WindUnit) {

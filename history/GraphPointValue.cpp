@@ -2,6 +2,7 @@
 
 #include "station/DownloadParams.h"
 #include "station/Units.h"
+#include "store/RecordFields.h"
 
 #include <cmath>
 
@@ -18,33 +19,34 @@ double ScaleOf(int decimals) { return decimals == 2 ? 100.0 : decimals == 1 ? 10
 
 GraphPointValue::GraphPointValue(const QString& column, const DownloadParams& units)
 {
-    const auto is = [&column](std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            if (column == QLatin1String(name))
+    namespace Column = RecordFields;
+    const auto is = [&column](std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names)
+            if (column == Column::NameText(name))
                 return true;
         return false;
     };
-    if (is({"OutTemp", "InTemp", "DewPoint", "WindChill"})) {
+    if (is({Column::OutTemp, Column::InTemp, Column::DewPoint, Column::WindChill})) {
         m_kind = Kind::Temperature;
         m_unit = units.InTempUnit;
         m_scale = ScaleOf(1);
-    } else if (is({"RelPressure", "AbsPressure"})) {
+    } else if (is({Column::RelPressure, Column::AbsPressure})) {
         m_kind = Kind::Pressure;
         m_unit = units.PressureUnit;
         m_scale = ScaleOf(m_unit == UnitCode::InchOfMercury ? 2 : 1);
-    } else if (is({"Wind", "Gust"})) {
+    } else if (is({Column::Wind, Column::Gust})) {
         m_kind = Kind::Wind;
         m_unit = units.WindUnit;
         m_scale = ScaleOf(m_unit == UnitCode::Beaufort ? 0 : 1);
-    } else if (is({"RainTotals"})) {
+    } else if (is({Column::RainTotals})) {
         m_kind = Kind::Rain;
         m_unit = units.RainUnit;
         m_scale = ScaleOf(m_unit == UnitCode::Inch ? 2 : 1);
-    } else if (is({"Light"})) {
+    } else if (is({Column::Light})) {
         m_kind = Kind::Light;
         m_unit = units.LightUnit;
         m_scale = ScaleOf(m_unit == UnitCode::FootCandle || m_unit == UnitCode::WattsPerSquareMetre ? 2 : 1);
-    } else if (is({"UV"})) {
+    } else if (is({Column::UV})) {
         m_kind = Kind::UVIndex;
     }
 }

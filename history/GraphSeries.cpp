@@ -4,6 +4,7 @@
 #include "station/NoValue.h"
 #include "station/WeatherRecord.h"
 #include "store/CRecordStore.h"
+#include "store/RecordFields.h"
 
 #include <algorithm>
 
@@ -12,38 +13,8 @@ namespace {
 // Large pages: the whole range is read, and each query costs a little.
 constexpr int kRecordsPerRead = 16384;
 
-// The stored value of a plotted column; the marker of a missing value included.
-using ColumnReader = double (*)(const WeatherRecord&);
-
-ColumnReader ReaderOf(const QString& column)
-{
-    struct Entry {
-        const char* column;
-        ColumnReader read;
-    };
-    static constexpr Entry kColumns[] = {
-        {"OutTemp", [](const WeatherRecord& r) { return double{r.OutTemp}; }},
-        {"InTemp", [](const WeatherRecord& r) { return double{r.InTemp}; }},
-        {"DewPoint", [](const WeatherRecord& r) { return double{r.DewPoint}; }},
-        {"WindChill", [](const WeatherRecord& r) { return double{r.WindChill}; }},
-        {"InHumi", [](const WeatherRecord& r) { return static_cast<double>(r.InHumi); }},
-        {"OutHumi", [](const WeatherRecord& r) { return static_cast<double>(r.OutHumi); }},
-        {"RelPressure", [](const WeatherRecord& r) { return double{r.RelPressure}; }},
-        {"AbsPressure", [](const WeatherRecord& r) { return double{r.AbsPressure}; }},
-        {"Wind", [](const WeatherRecord& r) { return double{r.Wind}; }},
-        {"Gust", [](const WeatherRecord& r) { return double{r.Gust}; }},
-        {"RainTotals", [](const WeatherRecord& r) { return double{r.RainTotals}; }},
-        {"Light", [](const WeatherRecord& r) { return double{r.Light}; }},
-        {"UV", [](const WeatherRecord& r) { return double{r.UV}; }},
-    };
-    for (const Entry& entry : kColumns)
-        if (column == QLatin1String(entry.column))
-            return entry.read;
-    return nullptr;
-}
-
 struct Line {
-    ColumnReader read = nullptr;
+    const RecordFields::Field* field = nullptr; // the column plotted; none for an unused line
     std::optional<GraphPointValue> shown;
 };
 
@@ -70,8 +41,8 @@ std::optional<GraphSeries> GraphSeries::Load(CRecordStore& store, HistoryRange r
     QStringList columns; // only these are read: a plot reads every record of its range
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const QString& column = plan.series[line].column;
-        lines[line].read = ReaderOf(column);
-        if (lines[line].read != nullptr) {
+        lines[line].field = RecordFields::Find(column);
+        if (lines[line].field != nullptr) {
             lines[line].shown.emplace(column, units);
             columns.append(column);
         }
@@ -84,7 +55,7 @@ std::optional<GraphSeries> GraphSeries::Load(CRecordStore& store, HistoryRange r
     if (!count)
         return std::nullopt;
     for (std::size_t line = 0; line < lines.size(); ++line)
-        if (lines[line].read != nullptr)
+        if (lines[line].field != nullptr)
             series.points[line].reserve(static_cast<std::size_t>(*count));
 
     std::optional<RangeKey> after;
@@ -96,9 +67,10 @@ std::optional<GraphSeries> GraphSeries::Load(CRecordStore& store, HistoryRange r
             return std::nullopt;
         for (const WeatherRecord& record : page->records) {
             for (std::size_t line = 0; line < lines.size(); ++line) {
-                if (lines[line].read == nullptr)
+                if (lines[line].field == nullptr)
                     continue;
-                const double stored = lines[line].read(record);
+                // The marker of a missing value included.
+                const double stored = RecordFields::Read(record, *lines[line].field);
                 if (stored == static_cast<double>(kNoValue))
                     continue;
                 Widen(series.extremes[line], stored);

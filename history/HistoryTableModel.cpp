@@ -3,38 +3,32 @@
 #include "history/HistoryPageWalker.h"
 #include "store/CRecordStore.h"
 #include "store/FormatRecordRow.h"
+#include "store/RecordFields.h"
 
 #include <QMetaObject>
 #include <QTimer>
 
 namespace {
 
+// The columns of the list after the row number, in the order the list shows them.
+constexpr std::array<const RecordFields::Field*, kHistoryColumnCount - 1> kListedFields{
+    &RecordFields::Named(RecordFields::Time),        &RecordFields::Named(RecordFields::Interval),
+    &RecordFields::Named(RecordFields::InTemp),      &RecordFields::Named(RecordFields::InHumi),
+    &RecordFields::Named(RecordFields::OutTemp),     &RecordFields::Named(RecordFields::OutHumi),
+    &RecordFields::Named(RecordFields::RelPressure), &RecordFields::Named(RecordFields::AbsPressure),
+    &RecordFields::Named(RecordFields::Wind),        &RecordFields::Named(RecordFields::Gust),
+    &RecordFields::Named(RecordFields::WindDirection), &RecordFields::Named(RecordFields::DewPoint),
+    &RecordFields::Named(RecordFields::WindChill),   &RecordFields::Named(RecordFields::RainDay),
+    &RecordFields::Named(RecordFields::RainWeek),    &RecordFields::Named(RecordFields::RainMonth),
+    &RecordFields::Named(RecordFields::RainYear),    &RecordFields::Named(RecordFields::RainTotals),
+    &RecordFields::Named(RecordFields::Light),       &RecordFields::Named(RecordFields::UV),
+};
+
 QVariant RawValue(const WeatherRecord& record, int column, int rowNumber)
 {
-    const std::array<QVariant, kHistoryColumnCount> values{
-        rowNumber,
-        record.Time,
-        record.Interval,
-        record.InTemp,
-        record.InHumi,
-        record.OutTemp,
-        record.OutHumi,
-        record.RelPressure,
-        record.AbsPressure,
-        record.Wind,
-        record.Gust,
-        record.WindDirection,
-        record.DewPoint,
-        record.WindChill,
-        record.RainDay,
-        record.RainWeek,
-        record.RainMonth,
-        record.RainYear,
-        record.RainTotals,
-        record.Light,
-        record.UV,
-    };
-    return values[static_cast<std::size_t>(column)];
+    if (column == 0)
+        return rowNumber;
+    return RecordFields::Value(record, *kListedFields[static_cast<std::size_t>(column - 1)]);
 }
 
 } // namespace

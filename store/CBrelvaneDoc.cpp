@@ -6,6 +6,7 @@
 #include "store/DatabaseNames.h"
 
 #include <array>
+#include <tuple>
 
 CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QObject* parent)
     : QObject(parent)
@@ -25,7 +26,8 @@ CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QO
     // The units and the position of the last run are back before the console is first read.
     DownloadParams params = m_stationData.Snapshot().Params;
     m_recordStore.m_pParams = &params;
-    m_recordStore.LoadParam(CRecordStore::kParamAll);
+    // A failed load has been shown; the defaults stand until the console is read.
+    std::ignore = m_recordStore.LoadParam(CRecordStore::kParamAll);
     m_recordStore.m_pParams = nullptr;
     m_stationData.Modify([&](StationData& data) { data.Params = params; });
 }
@@ -39,7 +41,7 @@ QString CBrelvaneDoc::DatabasePath() const
 
 QString CBrelvaneDoc::SettingsPath() const { return m_dataDirectory + QStringLiteral("/Main.ini"); }
 
-int CBrelvaneDoc::ReadStationSettings(ConsoleReader& reader)
+bool CBrelvaneDoc::ReadStationSettings(ConsoleReader& reader)
 {
     m_stationData.Modify([](StationData& data) { data.SettingsReadBusy = 1; });
     std::array<std::uint8_t, kSettingsImageSize> image{};
@@ -49,11 +51,11 @@ int CBrelvaneDoc::ReadStationSettings(ConsoleReader& reader)
             DecodeSettingsImage(image, data);
         data.SettingsReadBusy = 0;
     });
-    return read ? 1 : 0;
+    return read;
 }
 
-int CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait,
-                                  const std::stop_token& stop)
+DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait,
+                                             const std::stop_token& stop)
 {
     std::lock_guard lock(m_storeMutex);
     StationData work = m_stationData.Snapshot();
@@ -62,7 +64,7 @@ int CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::millisec
         m_stationData.Modify([&](StationData& data) { data.Download = state; });
         Q_EMIT HistoryProgress(state.FetchedCount, state.RainDoneCount, state.Downloading != 0);
     };
-    const int result = downloader.DownloadHistory(work, progress, stop);
+    const DownloadResult result = downloader.DownloadHistory(work, progress, stop);
     // Only what the download owns goes back: the live readings may have moved on meanwhile.
     m_stationData.Modify([&](StationData& data) {
         data.Download = work.Download;
@@ -74,16 +76,16 @@ int CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chrono::millisec
     return result;
 }
 
-int CBrelvaneDoc::ClearDatabase()
+bool CBrelvaneDoc::ClearDatabase()
 {
     std::lock_guard lock(m_storeMutex);
     if (m_recordStore.Open(DatabasePath()) < 0)
-        return 1;
+        return false;
     if (m_recordStore.DeleteAll() != 0)
-        return 1; // the records are still there: keep the position that goes with them
+        return false; // the records are still there: keep the position that goes with them
     m_stationData.Modify([](StationData& data) {
         data.Params.m_nPage = 0;
         data.Params.m_nPage_Record = 0;
     });
-    return 0;
+    return true;
 }

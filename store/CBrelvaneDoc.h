@@ -38,19 +38,20 @@ public:
     SharedStationData& StationDataShared() { return m_stationData; }
     StationData Snapshot() const { return m_stationData.Snapshot(); }
 
-    // Reads the console's settings image into the station data. 1 on success;
-    // 0 when the console did not deliver, the settings then unchanged.
-    int ReadStationSettings(ConsoleReader& reader);
+    // Reads the console's settings image into the station data. False when
+    // the console did not deliver, the settings then unchanged.
+    [[nodiscard]] bool ReadStationSettings(ConsoleReader& reader);
 
     // One history download on a copy of the station data; the progress is
-    // published as it goes, the position and counter at the end. 1 when it
-    // ran to its end; 0 when it stopped early (see HistoryDownloader).
-    int DownloadHistory(HistoryConsole& console, std::chrono::milliseconds retryWait = std::chrono::seconds(1),
-                        const std::stop_token& stop = {});
+    // published as it goes, the position and counter at the end.
+    [[nodiscard]] DownloadResult DownloadHistory(HistoryConsole& console,
+                                                 std::chrono::milliseconds retryWait = std::chrono::seconds(1),
+                                                 const std::stop_token& stop = {});
 
     // Clear Data: reopens the database, empties it and resets the download
     // position, so the next download fetches every record the console holds.
-    int ClearDatabase();
+    // False when the database could not be emptied (the store has said why).
+    [[nodiscard]] bool ClearDatabase();
 
 Q_SIGNALS:
     // A history download made progress (any thread; connect queued).

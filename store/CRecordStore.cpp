@@ -7,13 +7,14 @@
 #include "store/DatabaseSchema.h"
 #include "store/RainDay.h"
 #include "store/RainSumCalculator.h"
+#include "store/RecordFields.h"
+#include "store/RecordRangePager.h"
+#include "store/RecordsSql.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -22,45 +23,10 @@
 namespace {
 
 using namespace DatabaseNames;
+using RecordsSql::FromRecords;
+using RecordsSql::OrderByTime;
+using RecordsSql::RangeCondition;
 using SqlText::Quoted;
-
-// Pages are reserved whole up to this many records; larger ones grow as read.
-constexpr int kLargestReservedPage = 16384;
-
-struct FloatField {
-    std::string_view column;
-    float WeatherRecord::*field;
-};
-struct IntegerField {
-    std::string_view column;
-    std::int32_t WeatherRecord::*field;
-};
-
-// The singles of a Records row; read and written alike.
-constexpr FloatField kSingles[] = {
-    {Records::InTemp, &WeatherRecord::InTemp},         {Records::OutTemp, &WeatherRecord::OutTemp},
-    {Records::Wind, &WeatherRecord::Wind},             {Records::Gust, &WeatherRecord::Gust},
-    {Records::DewPoint, &WeatherRecord::DewPoint},     {Records::WindChill, &WeatherRecord::WindChill},
-    {Records::RelPressure, &WeatherRecord::RelPressure}, {Records::AbsPressure, &WeatherRecord::AbsPressure},
-    {Records::Rain, &WeatherRecord::Rain},             {Records::RainDay, &WeatherRecord::RainDay},
-    {Records::RainWeek, &WeatherRecord::RainWeek},     {Records::RainMonth, &WeatherRecord::RainMonth},
-    {Records::RainYear, &WeatherRecord::RainYear},     {Records::RainTotals, &WeatherRecord::RainTotals},
-    {Records::Light, &WeatherRecord::Light},           {Records::UV, &WeatherRecord::UV},
-};
-// Integers read back from a row. No, Rcount, Page and PageNo only serve the
-// download that writes them and are not read back.
-constexpr IntegerField kIntegersRead[] = {
-    {Records::Interval, &WeatherRecord::Interval},
-    {Records::InHumi, &WeatherRecord::InHumi},
-    {Records::OutHumi, &WeatherRecord::OutHumi},
-    {Records::WindDirection, &WeatherRecord::WindDirection},
-};
-constexpr IntegerField kIntegersWrittenOnly[] = {
-    {Records::No, &WeatherRecord::No},
-    {Records::Rcount, &WeatherRecord::Rcount},
-    {Records::Page, &WeatherRecord::Page},
-    {Records::PageNo, &WeatherRecord::PageNo},
-};
 
 struct ParamField {
     std::string_view column;
@@ -77,102 +43,25 @@ constexpr ParamField kUnits[] = {
     {Param::WindUnit, &DownloadParams::WindUnit},
 };
 
-int RequiredColumn(const SqliteStatement& row, std::string_view name)
-{
-    const int column = row.ColumnIndex(name);
-    if (column < 0)
-        throw DatabaseError(QStringLiteral("Item cannot be found: %1")
-                                .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
-    return column;
-}
-
-// An empty (NULL) column reads as 0, as SQLite converts it.
-double ReadDouble(const SqliteStatement& row, int column) { return row.Double(column); }
-
-std::int32_t ReadInteger(const SqliteStatement& row, int column) { return static_cast<std::int32_t>(row.Integer(column)); }
-
-double ReadDouble(const SqliteStatement& row, std::string_view name) { return ReadDouble(row, RequiredColumn(row, name)); }
-
 std::int32_t ReadInteger(const SqliteStatement& row, std::string_view name)
 {
-    return ReadInteger(row, RequiredColumn(row, name));
+    return static_cast<std::int32_t>(row.Integer(row.RequiredColumnIndex(name)));
 }
-
-// Where each field of a record sits in a query's result. Found by name once
-// per query, since a page reads thousands of rows through one statement, and
-// by name at all because a database made elsewhere may order its columns
-// differently.
-class RecordColumns {
-public:
-    // everyField: each field must be in the result; otherwise those missing
-    // are not read.
-    RecordColumns(const SqliteStatement& row, bool everyField)
-        : m_time(RequiredColumn(row, Records::Time))
-    {
-        const auto find = [&row, everyField](std::string_view name) {
-            return everyField ? RequiredColumn(row, name) : row.ColumnIndex(name);
-        };
-        for (std::size_t i = 0; i < m_integers.size(); ++i)
-            m_integers[i] = find(kIntegersRead[i].column);
-        for (std::size_t i = 0; i < m_singles.size(); ++i)
-            m_singles[i] = find(kSingles[i].column);
-    }
-
-    void Read(const SqliteStatement& row, WeatherRecord& record) const
-    {
-        record.Time = ReadDouble(row, m_time);
-        for (std::size_t i = 0; i < m_integers.size(); ++i)
-            if (m_integers[i] >= 0)
-                record.*kIntegersRead[i].field = ReadInteger(row, m_integers[i]);
-        for (std::size_t i = 0; i < m_singles.size(); ++i)
-            if (m_singles[i] >= 0)
-                record.*kSingles[i].field = static_cast<float>(ReadDouble(row, m_singles[i]));
-    }
-
-private:
-    int m_time;
-    std::array<int, std::size(kIntegersRead)> m_integers{};
-    std::array<int, std::size(kSingles)> m_singles{};
-};
 
 std::string ColumnList(bool asParameters)
 {
     std::string list;
-    for (const Records::Column& column : Records::kAll) {
+    for (const RecordFields::Field& field : RecordFields::kAll) {
         if (!list.empty())
             list += ", ";
-        list += asParameters ? ":" + std::string(column.name) : Quoted(column.name);
+        list += asParameters ? ":" + std::string(field.name) : Quoted(field.name);
     }
     return list;
 }
-
-std::string RangeCondition() { return Quoted(Records::Time) + " > :from AND " + Quoted(Records::Time) + " <= :to"; }
-
-// The result columns of a page: every column, or the time and those named
-// (each must be a column of Records).
-std::string SelectedColumns(const QStringList& columns)
-{
-    if (columns.isEmpty())
-        return "*";
-    std::string list = Quoted(Records::Time);
-    for (const QString& column : columns) {
-        const QByteArray latin1 = column.toLatin1();
-        const std::string_view name(latin1.constData(), static_cast<std::size_t>(latin1.size()));
-        const auto known = std::ranges::find(Records::kAll, name, &Records::Column::name);
-        if (known == Records::kAll.end())
-            throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(column));
-        list += ", " + Quoted(known->name);
-    }
-    return list;
-}
-
-std::string FromRecords() { return " FROM " + Quoted(kRecords) + " WHERE "; }
-
-std::string OrderByTime() { return " ORDER BY " + Quoted(Records::Time) + ", rowid"; }
 
 std::string RainSumOf(const std::string& condition)
 {
-    return "SELECT sum(" + Quoted(Records::Rain) + ") AS " + Quoted("Sum") + FromRecords() + condition;
+    return "SELECT sum(" + Quoted(RecordFields::Rain) + ") AS " + Quoted("Sum") + FromRecords() + condition;
 }
 
 const QString kNotOpen = QStringLiteral("The database is not open.");
@@ -219,10 +108,10 @@ std::unique_ptr<SqliteStatement> CRecordStore::Prepare(const std::string& sql)
 
 std::string_view CRecordStore::CheckedColumn(const QString& name)
 {
-    const auto column = Records::Find(name);
-    if (!column)
+    const RecordFields::Field* field = RecordFields::Find(name);
+    if (!field)
         throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(name));
-    return *column;
+    return field->name;
 }
 
 int CRecordStore::Open(const QString& path)
@@ -257,7 +146,7 @@ void CRecordStore::TransferParam(int groups, bool toDatabase, SqliteStatement& r
         if (toDatabase) {
             row.Bind(row.ParameterIndex(Param::RecordTime), params.RecordTime.value);
         } else {
-            params.RecordTime = {ReadDouble(row, Param::RecordTime), OleDate::Status::Valid};
+            params.RecordTime = {row.Double(row.RequiredColumnIndex(Param::RecordTime)), OleDate::Status::Valid};
         }
         for (const ParamField& field : kPositionIntegers) {
             if (toDatabase)
@@ -411,7 +300,7 @@ int CRecordStore::SelectLatest(int n)
 {
     return Run([&] {
         auto query = Prepare("SELECT *" + FromRecords() + "rowid IN (SELECT rowid FROM " + Quoted(kRecords)
-                             + " ORDER BY " + Quoted(Records::Time) + " DESC, rowid DESC LIMIT :n)" + OrderByTime());
+                             + " ORDER BY " + Quoted(RecordFields::Time) + " DESC, rowid DESC LIMIT :n)" + OrderByTime());
         query->Bind(query->ParameterIndex("n"), n);
         OpenCursor(Cursor::Latest, std::move(query));
     });
@@ -425,7 +314,7 @@ int CRecordStore::SelectRainSum(double from, double to)
 int CRecordStore::SelectRainTotal(double to)
 {
     return Run([&] {
-        OpenRangeQuery(Cursor::Record, RainSumOf(Quoted(Records::Time) + " <= :to"), std::nullopt, to);
+        OpenRangeQuery(Cursor::Record, RainSumOf(Quoted(RecordFields::Time) + " <= :to"), std::nullopt, to);
     });
 }
 
@@ -447,21 +336,31 @@ std::string CRecordStore::PresentIn(const QString& column)
 
 void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record)
 {
-    row.Bind(row.ParameterIndex(Records::Time), record.Time);
-    row.Bind(row.ParameterIndex(Records::Settime), OleDate::Now());
-    for (const auto& fields : {std::span<const IntegerField>(kIntegersRead), std::span<const IntegerField>(kIntegersWrittenOnly)})
-        for (const IntegerField& field : fields)
-            row.Bind(row.ParameterIndex(field.column), record.*field.field);
-    for (const FloatField& field : kSingles)
-        row.Bind(row.ParameterIndex(field.column), static_cast<double>(record.*field.field));
+    for (const RecordFields::Field& field : RecordFields::kAll) {
+        const int parameter = row.ParameterIndex(field.name);
+        switch (field.type) {
+        case RecordFields::Type::DateTime:
+            row.Bind(parameter, field.dateTime ? record.*field.dateTime : OleDate::Now());
+            break;
+        case RecordFields::Type::Integer: row.Bind(parameter, record.*field.integer); break;
+        case RecordFields::Type::Single: row.Bind(parameter, static_cast<double>(record.*field.single)); break;
+        }
+    }
 }
 
 int CRecordStore::AppendRecord()
 {
+    if (!m_pRecord) {
+        ShowError(QStringLiteral("No record to append."));
+        return 2;
+    }
+    return AppendRecord(*m_pRecord);
+}
+
+int CRecordStore::AppendRecord(const WeatherRecord& record)
+{
     return Run(
         [&] {
-            if (!m_pRecord)
-                throw DatabaseError(QStringLiteral("No record to append."));
             SqliteConnection& connection = Connection();
             if (!m_insertRecord) {
                 m_insertRecord = Prepare("INSERT INTO " + Quoted(kRecords) + " (" + ColumnList(false) + ") VALUES ("
@@ -472,13 +371,13 @@ int CRecordStore::AppendRecord()
             }
             // The row and its share of the day's rain go in together or not at all.
             SqliteTransaction unit(connection);
-            BindRecord(*m_insertRecord, *m_pRecord);
+            BindRecord(*m_insertRecord, record);
             m_insertRecord->Step();
             m_insertRecord->Reset();
             const long long rowId = connection.LastInsertRowId();
-            if (m_pRecord->Rain != 0.0F) {
-                m_addRainDay->Bind(m_addRainDay->ParameterIndex("day"), RainDayOf(m_pRecord->Time));
-                m_addRainDay->Bind(m_addRainDay->ParameterIndex("rain"), static_cast<double>(m_pRecord->Rain));
+            if (record.Rain != 0.0F) {
+                m_addRainDay->Bind(m_addRainDay->ParameterIndex("day"), RainDayOf(record.Time));
+                m_addRainDay->Bind(m_addRainDay->ParameterIndex("rain"), static_cast<double>(record.Rain));
                 m_addRainDay->Step();
                 m_addRainDay->Reset();
             }
@@ -548,13 +447,7 @@ int CRecordStore::FillRainSums(std::span<const StoredRecordRef> rows, const std:
 std::optional<long long> CRecordStore::CountRange(double from, double to)
 {
     std::optional<long long> count;
-    Run([&] {
-        auto query = Prepare("SELECT count(*)" + FromRecords() + RangeCondition());
-        query->Bind(query->ParameterIndex("from"), from);
-        query->Bind(query->ParameterIndex("to"), to);
-        query->Step();
-        count = query->Integer(0);
-    });
+    Run([&] { count = RecordRangePager(Connection()).Count(from, to); });
     return count;
 }
 
@@ -562,38 +455,6 @@ std::optional<RecordPage> CRecordStore::ReadRangePage(double from, double to, co
                                                       int limit, const QStringList& columns)
 {
     std::optional<RecordPage> page;
-    Run([&] {
-        // After a page the range restarts at the last row's time, so the index
-        // seeks straight to it; rows of that same time are told apart by rowid.
-        const std::string time = Quoted(Records::Time);
-        auto query = Prepare("SELECT rowid AS " + Quoted("RecordRowId") + ", " + SelectedColumns(columns) + FromRecords()
-                             + (after ? time + " >= :after AND " + time + " <= :to AND (" + time
-                                            + " > :after OR rowid > :afterRow)"
-                                      : RangeCondition())
-                             + OrderByTime() + " LIMIT :limit");
-        if (after) {
-            query->Bind(query->ParameterIndex("after"), after->time);
-            query->Bind(query->ParameterIndex("afterRow"), after->rowId);
-        } else {
-            query->Bind(query->ParameterIndex("from"), from);
-        }
-        query->Bind(query->ParameterIndex("to"), to);
-        query->Bind(query->ParameterIndex("limit"), limit);
-
-        RecordPage result;
-        result.records.reserve(static_cast<std::size_t>(std::clamp(limit, 0, kLargestReservedPage)));
-        RangeKey last;
-        std::optional<RecordColumns> fields;
-        while (query->Step()) {
-            if (!fields)
-                fields.emplace(*query, columns.isEmpty());
-            WeatherRecord& record = result.records.emplace_back();
-            fields->Read(*query, record);
-            last = {record.Time, query->Integer(0)};
-        }
-        if (limit > 0 && static_cast<int>(result.records.size()) == limit)
-            result.next = last;
-        page = std::move(result);
-    });
+    Run([&] { page = RecordRangePager(Connection()).Read(from, to, after, limit, columns); });
     return page;
 }

@@ -33,7 +33,9 @@ class SqliteTransaction;
 //
 // Queries that leave rows behind put them on one of two cursors; read
 // them with IsEof/GetColumn/MoveNext. A new query on a cursor replaces
-// what it held.
+// what it held. The store is the façade over the parts that do the work:
+// the column table (RecordFields), the range pager (RecordRangePager), the
+// rain sums (RainSumCalculator) and the schema (DatabaseSchema).
 class CRecordStore {
 public:
     enum class Cursor { Record, Latest };
@@ -49,63 +51,65 @@ public:
 
     // Opens the file, creating it with both tables when missing; an open store
     // is closed first. 0, or -1 after the error was shown.
-    int Open(const QString& path);
+    [[nodiscard]] int Open(const QString& path);
     void Close();
     bool IsOpen() const;
 
     // Reads the chosen groups of the first Param row into *m_pParams; an empty
     // table changes nothing. rowFound (when given) tells whether there was a row.
-    int LoadParam(int groups, bool* rowFound = nullptr);
+    [[nodiscard]] int LoadParam(int groups, bool* rowFound = nullptr);
     // Writes both groups of *m_pParams into the first Param row, adding it when the table is empty.
-    int SaveParam();
+    [[nodiscard]] int SaveParam();
 
     // Rows with from < Time <= to, oldest first, leaving out rows whose column holds 65535.
-    int SelectRange(double from, double to, const QString& column);
+    [[nodiscard]] int SelectRange(double from, double to, const QString& column);
     // One row with MAX1 and Min1 of the column over such rows (null when none).
-    int SelectMaxMin(double from, double to, const QString& column);
+    [[nodiscard]] int SelectMaxMin(double from, double to, const QString& column);
     // One row with Count, the number of such rows.
-    int SelectCount(double from, double to, const QString& column);
+    [[nodiscard]] int SelectCount(double from, double to, const QString& column);
     // The newest n rows, oldest first, on the latest cursor.
-    int SelectLatest(int n);
+    [[nodiscard]] int SelectLatest(int n);
     // One row with Sum, the rain of the rows with from < Time <= to (null when none).
-    int SelectRainSum(double from, double to);
+    [[nodiscard]] int SelectRainSum(double from, double to);
     // One row with Sum, the rain of the rows with Time <= to.
-    int SelectRainTotal(double to);
+    [[nodiscard]] int SelectRainTotal(double to);
 
     bool IsEof(Cursor cursor) const;
-    int MoveNext(Cursor cursor);
+    [[nodiscard]] int MoveNext(Cursor cursor);
     void CloseCursor(Cursor cursor);
     // The named column (any letter case) of the cursor's current row: a double
     // or an integer, null for SQL null (and after a reported error).
     QVariant GetColumn(Cursor cursor, const QString& name);
 
     // Adds *m_pRecord as a new row, stamping Settime with the local time now. 0, or 2 after a reported error.
-    int AppendRecord();
+    [[nodiscard]] int AppendRecord();
+    // The same for the record given.
+    [[nodiscard]] int AppendRecord(const WeatherRecord& record);
     long long LastAppendedRowId() const { return m_lastAppendedRowId; }
 
     // Empties Records and Param in one transaction.
-    int DeleteAll();
+    [[nodiscard]] int DeleteAll();
 
     // One transaction around several operations (the history download).
-    int BeginTransaction();
-    int CommitTransaction();
+    [[nodiscard]] int BeginTransaction();
+    [[nodiscard]] int CommitTransaction();
     void RollbackTransaction();
 
     // The day, week, month, year and total rain of the given rows over the
     // whole table; nothing after a reported error.
-    std::optional<std::vector<RainSums>> ComputeRainSums(std::span<const StoredRecordRef> rows);
+    [[nodiscard]] std::optional<std::vector<RainSums>> ComputeRainSums(std::span<const StoredRecordRef> rows);
     // Writes sums[i] into rows[i]; rowDone(n) after the n-th row.
-    int WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
+    [[nodiscard]] int WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
                       const std::function<void(int)>& rowDone = {});
     // Both of the above.
-    int FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone = {});
+    [[nodiscard]] int FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone = {});
 
     // Paging through a time range (from < Time <= to) without loading it whole.
-    std::optional<long long> CountRange(double from, double to);
+    [[nodiscard]] std::optional<long long> CountRange(double from, double to);
     // Up to `limit` records after `after` (from the start of the range when empty).
     // With `columns` (names of Records columns) only the time and those are
     // read; the record's other fields keep their defaults.
-    std::optional<RecordPage> ReadRangePage(double from, double to, const std::optional<RangeKey>& after, int limit,
+    [[nodiscard]] std::optional<RecordPage> ReadRangePage(double from, double to, const std::optional<RangeKey>& after, int limit,
                                             const QStringList& columns = {});
 
     // Set by the user of the store before operations that need them; not owned.

@@ -2,6 +2,7 @@
 
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
+#include "store/RecordFields.h"
 #include "store/RainDay.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
@@ -17,14 +18,12 @@ namespace {
 using namespace DatabaseNames;
 using SqlText::Quoted;
 
-const char* SqlType(Records::Type type) { return type == Records::Type::Integer ? " INTEGER" : " REAL"; }
-
 std::string CreateRecords()
 {
     std::string sql = "CREATE TABLE IF NOT EXISTS " + Quoted(kRecords) + " (";
     const char* separator = "";
-    for (const Records::Column& column : Records::kAll) {
-        sql += separator + Quoted(column.name) + SqlType(column.type);
+    for (const RecordFields::Field& field : RecordFields::kAll) {
+        sql += separator + Quoted(field.name) + " " + std::string(RecordFields::SqlType(field.type));
         separator = ", ";
     }
     return sql + ")";
@@ -33,7 +32,7 @@ std::string CreateRecords()
 std::string CreateTimeIndex()
 {
     return "CREATE INDEX IF NOT EXISTS " + Quoted("RecordsByTime") + " ON " + Quoted(kRecords) + " ("
-        + Quoted(Records::Time) + ")";
+        + Quoted(RecordFields::Time) + ")";
 }
 
 std::string CreateParam()
@@ -78,8 +77,8 @@ constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1};
 void RebuildRainDays(SqliteConnection& connection)
 {
     std::map<long long, double> rainByDay;
-    SqliteStatement rows(connection, "SELECT " + Quoted(Records::Time) + ", " + Quoted(Records::Rain) + " FROM "
-                                         + Quoted(kRecords) + " WHERE " + Quoted(Records::Rain) + " <> 0");
+    SqliteStatement rows(connection, "SELECT " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain) + " FROM "
+                                         + Quoted(kRecords) + " WHERE " + Quoted(RecordFields::Rain) + " <> 0");
     while (rows.Step())
         rainByDay[RainDayOf(rows.Double(0))] += rows.Double(1);
 

@@ -58,11 +58,11 @@ bool DocumentPollingSteps::RefreshRecordSets()
 
 bool DocumentPollingSteps::ReadStationSettings()
 {
-    return m_document.ReadStationSettings(m_reader) == 1;
+    return m_document.ReadStationSettings(m_reader);
 }
 
 bool DocumentPollingSteps::DownloadHistory(const std::stop_token& stop)
 {
     LinkHistoryConsole console(m_link, m_reader);
-    return m_document.DownloadHistory(console, m_waits.read, stop) == 1;
+    return m_document.DownloadHistory(console, m_waits.read, stop) == DownloadResult::Completed;
 }

@@ -11,8 +11,8 @@ class HistoryConsole {
 public:
     virtual ~HistoryConsole() = default;
     // Console memory 0x0200..0x067F into the same offsets of image.
-    virtual bool ReadMemoryHeader(std::span<std::uint8_t, kMemoryHeaderEnd> image) = 0;
+    [[nodiscard]] virtual bool ReadMemoryHeader(std::span<std::uint8_t, kMemoryHeaderEnd> image) = 0;
     // block.size() bytes at address, at most 144 and never past the end of
     // memory (the console does not answer such a read); one attempt.
-    virtual bool ReadHistoryBlock(std::uint16_t address, std::span<std::uint8_t> block) = 0;
+    [[nodiscard]] virtual bool ReadHistoryBlock(std::uint16_t address, std::span<std::uint8_t> block) = 0;
 };

@@ -30,27 +30,22 @@ constexpr double kOlderTailRainLimit = 500.0;
 
 constexpr int kMemoryEnd = 0x10000;
 
-// Restores the store's bindings when the download is done with it.
+// Binds the download's parameters to the store, and restores the binding
+// the store had when the download is done with it.
 class StoreBinding {
 public:
     StoreBinding(CRecordStore& store, DownloadParams& params)
         : m_store(store)
-        , m_record(store.m_pRecord)
         , m_params(store.m_pParams)
     {
         m_store.m_pParams = &params;
     }
-    ~StoreBinding()
-    {
-        m_store.m_pRecord = m_record;
-        m_store.m_pParams = m_params;
-    }
+    ~StoreBinding() { m_store.m_pParams = m_params; }
     StoreBinding(const StoreBinding&) = delete;
     StoreBinding& operator=(const StoreBinding&) = delete;
 
 private:
     CRecordStore& m_store;
-    WeatherRecord* m_record;
     DownloadParams* m_params;
 };
 
@@ -201,16 +196,15 @@ std::int32_t LiveRainCounter(const WeatherRecord& current)
 }
 
 // Stores the spooled records, the position and the rain sums of the new rows in one transaction.
-bool StoreAll(CRecordStore& store, std::vector<WeatherRecord>& records, StationData& block,
+bool StoreAll(CRecordStore& store, const std::vector<WeatherRecord>& records, StationData& block,
               const std::function<void()>& rainRowDone)
 {
     if (store.BeginTransaction() != 0)
         return false;
     std::vector<StoredRecordRef> rows;
     rows.reserve(records.size());
-    for (WeatherRecord& record : records) {
-        store.m_pRecord = &record;
-        if (store.AppendRecord() != 0) {
+    for (const WeatherRecord& record : records) {
+        if (store.AppendRecord(record) != 0) {
             store.RollbackTransaction();
             return false;
         }
@@ -236,18 +230,18 @@ HistoryDownloader::HistoryDownloader(HistoryConsole& console, HistoryDownloadOpt
 {
 }
 
-int HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress& progress,
-                                       const std::stop_token& stop)
+DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress& progress,
+                                                  const std::stop_token& stop)
 {
     const double startTime = OleDate::Now();
     std::array<std::uint8_t, kMemoryHeaderEnd> header{};
     if (!m_console.ReadMemoryHeader(header) || !block.Store)
-        return 0;
+        return DownloadResult::Failed;
 
     const DownloadParams paramsBefore = block.Params;
     auto fail = [&] {
         block.Params = paramsBefore;
-        return 0;
+        return stop.stop_requested() ? DownloadResult::Stopped : DownloadResult::Failed;
     };
     CRecordStore& store = *block.Store;
     StoreBinding binding(store, block.Params);
@@ -290,5 +284,5 @@ int HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress
         PrivateProfile::WriteString(m_options.settingsPath, MainIni::kCheckSection, MainIni::kCheckKey, QStringLiteral("0"));
         state.CheckPending = 0;
     }
-    return 1;
+    return DownloadResult::Completed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "station/HistoryDownloadState.h"
+#include "store/DownloadResult.h"
 
 #include <QString>
 
@@ -33,10 +34,9 @@ class HistoryDownloader {
 public:
     explicit HistoryDownloader(HistoryConsole& console, HistoryDownloadOptions options = {});
 
-    // 1 when the download ran to its end (new records or not), 0 when it
-    // stopped early, also on a stop request (looked at before each console read
-    // and before storing).
-    int DownloadHistory(StationData& block, const HistoryProgress& progress = {}, const std::stop_token& stop = {});
+    // A stop request is looked at before each console read and before storing.
+    [[nodiscard]] DownloadResult DownloadHistory(StationData& block, const HistoryProgress& progress = {},
+                                                 const std::stop_token& stop = {});
 
 private:
     HistoryConsole& m_console;

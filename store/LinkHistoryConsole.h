@@ -12,12 +12,12 @@ public:
     {
     }
 
-    bool ReadMemoryHeader(std::span<std::uint8_t, kMemoryHeaderEnd> image) override
+    [[nodiscard]] bool ReadMemoryHeader(std::span<std::uint8_t, kMemoryHeaderEnd> image) override
     {
         return m_reader.ReadMemoryHeader(image);
     }
 
-    bool ReadHistoryBlock(std::uint16_t address, std::span<std::uint8_t> block) override
+    [[nodiscard]] bool ReadHistoryBlock(std::uint16_t address, std::span<std::uint8_t> block) override
     {
         if (block.size() == kHistoryBlockSize)
             return m_reader.ReadHistoryBlock(address, block.first<kHistoryBlockSize>());

@@ -1,6 +1,7 @@
 #include "store/RainSumCalculator.h"
 
 #include "store/DatabaseNames.h"
+#include "store/RecordFields.h"
 #include "store/RainDay.h"
 #include "store/RainWindows.h"
 #include "store/SqlText.h"
@@ -111,10 +112,10 @@ std::vector<RainSums> RainSumCalculator::Compute(std::span<const StoredRecordRef
     }
     const RainDayTotals wholeDays(m_connection, firstDay);
 
-    SqliteStatement dayRowsQuery(m_connection, "SELECT " + Quoted(Records::Time) + ", " + Quoted(Records::Rain)
-                                                   + " FROM " + Quoted(kRecords) + " WHERE " + Quoted(Records::Time)
-                                                   + " > ?1 AND " + Quoted(Records::Time) + " <= ?2 ORDER BY "
-                                                   + Quoted(Records::Time));
+    SqliteStatement dayRowsQuery(m_connection, "SELECT " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain)
+                                                   + " FROM " + Quoted(kRecords) + " WHERE " + Quoted(RecordFields::Time)
+                                                   + " > ?1 AND " + Quoted(RecordFields::Time) + " <= ?2 ORDER BY "
+                                                   + Quoted(RecordFields::Time));
     std::map<long long, RainDayRows> endDays;
     auto endDayRows = [&](long long day) -> const RainDayRows& {
         auto found = endDays.find(day);
@@ -147,10 +148,10 @@ std::vector<RainSums> RainSumCalculator::Compute(std::span<const StoredRecordRef
 void RainSumCalculator::Write(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
                               const std::function<void(int)>& rowDone)
 {
-    SqliteStatement update(m_connection, "UPDATE " + Quoted(kRecords) + " SET " + Quoted(Records::RainDay) + " = ?1, "
-                                             + Quoted(Records::RainWeek) + " = ?2, " + Quoted(Records::RainMonth)
-                                             + " = ?3, " + Quoted(Records::RainYear) + " = ?4, "
-                                             + Quoted(Records::RainTotals) + " = ?5 WHERE rowid = ?6");
+    SqliteStatement update(m_connection, "UPDATE " + Quoted(kRecords) + " SET " + Quoted(RecordFields::RainDay) + " = ?1, "
+                                             + Quoted(RecordFields::RainWeek) + " = ?2, " + Quoted(RecordFields::RainMonth)
+                                             + " = ?3, " + Quoted(RecordFields::RainYear) + " = ?4, "
+                                             + Quoted(RecordFields::RainTotals) + " = ?5 WHERE rowid = ?6");
     for (std::size_t i = 0; i < rows.size() && i < sums.size(); ++i) {
         const RainSums& sum = sums[i];
         update.Bind(1, static_cast<double>(sum.day));

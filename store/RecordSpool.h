@@ -13,11 +13,11 @@
 class RecordSpool {
 public:
     // False when the file cannot be created.
-    bool Create();
+    [[nodiscard]] bool Create();
     // False when the file cannot be written.
-    bool Append(const WeatherRecord& record);
+    [[nodiscard]] bool Append(const WeatherRecord& record);
     // Every record appended, in order; nothing when the file cannot be read back.
-    std::optional<std::vector<WeatherRecord>> ReadAll();
+    [[nodiscard]] std::optional<std::vector<WeatherRecord>> ReadAll();
 
 private:
     QTemporaryFile m_file;

@@ -73,6 +73,15 @@ int SqliteStatement::ColumnIndex(std::string_view name) const
     return -1;
 }
 
+int SqliteStatement::RequiredColumnIndex(std::string_view name) const
+{
+    const int column = ColumnIndex(name);
+    if (column < 0)
+        throw DatabaseError(QStringLiteral("Item cannot be found: %1")
+                                .arg(QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()))));
+    return column;
+}
+
 bool SqliteStatement::IsNull(int column) const
 {
     return sqlite3_column_type(m_statement.get(), column) == SQLITE_NULL;

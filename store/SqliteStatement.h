@@ -31,6 +31,8 @@ public:
     // Index of the named result column, matched without regard to case; -1 when absent.
     int ColumnIndex(const QString& name) const;
     int ColumnIndex(std::string_view name) const;
+    // The same for a column the caller cannot do without. Throws DatabaseError when absent.
+    int RequiredColumnIndex(std::string_view name) const;
 
     bool IsNull(int column) const;
     double Double(int column) const;

@@ -60,7 +60,7 @@ TEST(StoppedDownload, QuittingDuringADownloadLeavesTheDatabaseAsItWas)
     CBrelvaneDoc document(dataDir.path(), boxes);
     std::stop_source stop;
     StopAfterBlocks quitting(linkConsole, stop, 3);
-    EXPECT_EQ(document.DownloadHistory(quitting, std::chrono::milliseconds(1), stop.get_token()), 0);
+    EXPECT_EQ(document.DownloadHistory(quitting, std::chrono::milliseconds(1), stop.get_token()), DownloadResult::Stopped);
 
     CRecordStore store(boxes);
     ASSERT_EQ(store.Open(document.DatabasePath()), 0);
@@ -69,7 +69,7 @@ TEST(StoppedDownload, QuittingDuringADownloadLeavesTheDatabaseAsItWas)
     EXPECT_TRUE(boxes.Take().isEmpty());
 
     // The next run fetches every record.
-    EXPECT_EQ(document.DownloadHistory(linkConsole, std::chrono::milliseconds(1)), 1);
+    EXPECT_EQ(document.DownloadHistory(linkConsole, std::chrono::milliseconds(1)), DownloadResult::Completed);
     EXPECT_EQ(store.CountRange(-1e9, 1e9), std::optional<long long>(layout.RecordCount()));
 }
 

@@ -60,8 +60,8 @@ TEST_F(DocumentTest, WithoutADatabaseTheUserIsToldAndTheDocumentStillWorks)
 
     SimulatedConsole simulator;
     ASSERT_TRUE(simulator.Start());
-    EXPECT_EQ(document.ReadStationSettings(simulator.Reader()), 1);
-    EXPECT_EQ(document.DownloadHistory(simulator.History(), 0ms), 0);
+    EXPECT_TRUE(document.ReadStationSettings(simulator.Reader()));
+    EXPECT_EQ(document.DownloadHistory(simulator.History(), 0ms), DownloadResult::Failed);
     EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database is not open.")));
 }
 
@@ -72,7 +72,7 @@ TEST_F(DocumentTest, SettingsReadIntoTheStationDataAndTheBusyFlagEndsEitherWay)
     ASSERT_TRUE(simulator.Start());
     simulator.Console().WriteMemory(ConsoleSettings::kDisplayUnits, std::array<std::uint8_t, 1>{0x22});
 
-    EXPECT_EQ(document.ReadStationSettings(simulator.Reader()), 1);
+    EXPECT_TRUE(document.ReadStationSettings(simulator.Reader()));
     StationData data = document.Snapshot();
     EXPECT_EQ(data.Params.InTempUnit, 1);
     EXPECT_EQ(data.Params.LightUnit, 2);
@@ -80,7 +80,7 @@ TEST_F(DocumentTest, SettingsReadIntoTheStationDataAndTheBusyFlagEndsEitherWay)
 
     simulator.Console().WriteMemory(ConsoleSettings::kDisplayUnits, std::array<std::uint8_t, 1>{0x00});
     simulator.Console().InjectFault({.kind = Fault::Kind::Silence, .command = std::uint8_t{0x02}});
-    EXPECT_EQ(document.ReadStationSettings(simulator.Reader()), 0);
+    EXPECT_FALSE(document.ReadStationSettings(simulator.Reader()));
     data = document.Snapshot();
     EXPECT_EQ(data.Params.InTempUnit, 1);
     EXPECT_EQ(data.SettingsReadBusy, 0);
@@ -103,7 +103,7 @@ TEST_F(DocumentTest, DownloadPublishesPositionAndProgressAndClearDataStartsOver)
         ++reports;
         lastDownloading = downloading;
     });
-    ASSERT_EQ(document.DownloadHistory(simulator.History(), 0ms), 1);
+    ASSERT_EQ(document.DownloadHistory(simulator.History(), 0ms), DownloadResult::Completed);
     StationData data = document.Snapshot();
     EXPECT_EQ(data.Params.m_nPage, 2);
     EXPECT_EQ(data.Params.m_nPage_Record, 5);
@@ -112,11 +112,11 @@ TEST_F(DocumentTest, DownloadPublishesPositionAndProgressAndClearDataStartsOver)
     EXPECT_FALSE(lastDownloading);
     EXPECT_EQ(QueryNumber(document.DatabasePath(), "SELECT count(*) FROM Records"), 37);
 
-    EXPECT_EQ(document.ClearDatabase(), 0);
+    EXPECT_TRUE(document.ClearDatabase());
     data = document.Snapshot();
     EXPECT_EQ(data.Params.m_nPage, 0);
     EXPECT_EQ(data.Params.m_nPage_Record, 0);
     EXPECT_EQ(QueryNumber(document.DatabasePath(), "SELECT count(*) FROM Records"), 0);
-    ASSERT_EQ(document.DownloadHistory(simulator.History(), 0ms), 1);
+    ASSERT_EQ(document.DownloadHistory(simulator.History(), 0ms), DownloadResult::Completed);
     EXPECT_EQ(QueryNumber(document.DatabasePath(), "SELECT count(*) FROM Records"), 37);
 }

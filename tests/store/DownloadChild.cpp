@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <tuple>
 
 int main(int argc, char** argv)
 {
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
     StationData block;
     block.Store = &store;
     HistoryDownloader downloader(simulator.History(), {});
-    downloader.DownloadHistory(block, [](const HistoryDownloadState& state) {
+    std::ignore = downloader.DownloadHistory(block, [](const HistoryDownloadState& state) {
         if (state.RainDoneCount == state.FetchedCount / 2 && state.RainDoneCount > 0) {
             std::puts("storing");
             std::fflush(stdout);

@@ -67,7 +67,7 @@ protected:
 
     QString SettingsPath() const { return m_folder.filePath(QStringLiteral("Main.ini")); }
 
-    int Download()
+    DownloadResult Download()
     {
         m_simulator.Console().ResetCounters();
         return HistoryDownloader(m_simulator.History(), {SettingsPath(), 0ms}).DownloadHistory(m_block);
@@ -129,7 +129,7 @@ protected:
 TEST_F(DownloadTest, FirstDownloadOfUnwrappedMemoryStoresEveryRecordOnceInOrder)
 {
     m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
 
     const std::vector<StoredRow> rows = Rows();
     ASSERT_THAT(rows, SizeIs(74));
@@ -162,8 +162,8 @@ TEST_F(DownloadTest, FirstDownloadOfUnwrappedMemoryStoresEveryRecordOnceInOrder)
 TEST_F(DownloadTest, NextDownloadFetchesOnlyWhatTheConsoleRecordedSince)
 {
     m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
-    ASSERT_EQ(Download(), 1);
-    ASSERT_EQ(Download(), 1); // nothing new: the position is written again, no record
+    ASSERT_EQ(Download(), DownloadResult::Completed);
+    ASSERT_EQ(Download(), DownloadResult::Completed); // nothing new: the position is written again, no record
     EXPECT_EQ(m_simulator.MemoryReads(), 9);
     EXPECT_THAT(Rows(), SizeIs(74));
 
@@ -171,7 +171,7 @@ TEST_F(DownloadTest, NextDownloadFetchesOnlyWhatTheConsoleRecordedSince)
         HistoryRecord record = Indexed([](int i) { return static_cast<std::uint32_t>(1000 + 3 * i); })(index);
         m_simulator.Console().RecordHistory(record, kFirstRecordTime.addSecs(300 * index));
     }
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     const std::vector<StoredRow> rows = Rows();
     ASSERT_THAT(rows, SizeIs(114));
     EXPECT_EQ(Indexes(), Range(0, 113));
@@ -186,7 +186,7 @@ TEST_F(DownloadTest, NextDownloadFetchesOnlyWhatTheConsoleRecordedSince)
 TEST_F(DownloadTest, WrappedMemoryWithPageOneErasedAndNoStoredPosition)
 {
     m_simulator.Console().LayOutHistory(Layout(2, 111, 32));
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     EXPECT_EQ(Indexes(), Range(0, 110 * 32 - 1));
     EXPECT_EQ(Rows().front().page, 2);
     EXPECT_EQ(StoredPosition(), std::make_pair(111, 32));
@@ -199,7 +199,7 @@ TEST_F(DownloadTest, WrappedMemoryFromAStoredPositionInTheOlderTail)
     m_simulator.Console().LayOutHistory(Layout(7, 5, 12));
     const int indexOf50_10 = (50 - 7) * 32 + 9;
     StorePosition(50, 10, 1000 + 3 * indexOf50_10);
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
 
     const std::vector<StoredRow> rows = Rows();
     EXPECT_EQ(Indexes(), Range(indexOf50_10 + 1, (111 - 7 + 1) * 32 + 4 * 32 + 11));
@@ -217,7 +217,7 @@ TEST_F(DownloadTest, TheLastRecordOfTheMemoryIsReadAtTheEndOfTheAddressRange)
 {
     m_simulator.Console().LayOutHistory(Layout(2, 111, 32));
     StorePosition(111, 31, 0);
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     EXPECT_THAT(Indexes(), ElementsAre(110 * 32 - 1));
     EXPECT_EQ(Rows().front().pageNo, 32);
 }
@@ -225,11 +225,11 @@ TEST_F(DownloadTest, TheLastRecordOfTheMemoryIsReadAtTheEndOfTheAddressRange)
 TEST_F(DownloadTest, MemoryClearedSinceTheLastDownloadIsFetchedFromItsStart)
 {
     m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     HistoryLayout refilled = Layout(1, 1, 5);
     refilled.firstRecordTime = kFirstRecordTime.addDays(1);
     m_simulator.Console().LayOutHistory(refilled);
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     EXPECT_THAT(Rows(), SizeIs(74 + 5));
     EXPECT_EQ(Rows().back().page, 1);
     EXPECT_EQ(StoredPosition(), std::make_pair(1, 5));
@@ -238,7 +238,7 @@ TEST_F(DownloadTest, MemoryClearedSinceTheLastDownloadIsFetchedFromItsStart)
 TEST_F(DownloadTest, EmptyMemoryStoresTheLiveCounterInTenthsOfAMillimetre)
 {
     m_block.Current.RainTotals = 1873.9F;
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(StoredPosition(), std::make_pair(1, 0));
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT RainCounter FROM Param"), 18739);
@@ -247,7 +247,7 @@ TEST_F(DownloadTest, EmptyMemoryStoresTheLiveCounterInTenthsOfAMillimetre)
     HistoryRecord record = HistoryLayout::SyntheticRecord(0);
     record.SetRainTotal(18745);
     m_simulator.Console().RecordHistory(record, kFirstRecordTime);
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     ASSERT_THAT(Rows(), SizeIs(1));
     EXPECT_FLOAT_EQ(Rows().front().rain, 0.6F);
 }
@@ -266,7 +266,7 @@ TEST_P(IntervalTest, RecordsAreStampedAtTheirPagesInterval)
     layout.intervalValue = GetParam().value;
     layout.intervalUnit = GetParam().unit;
     m_simulator.Console().LayOutHistory(layout);
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     const std::vector<StoredRow> rows = Rows();
     ASSERT_THAT(rows, SizeIs(36));
     for (int i = 0; i < 36; ++i) {
@@ -284,7 +284,7 @@ TEST_F(DownloadTest, APageHeaderWithAnInvalidIntervalStopsTheDownload)
     HistoryLayout layout = Layout(1, 2, 4);
     layout.intervalValue = 241;
     m_simulator.Console().LayOutHistory(layout);
-    EXPECT_EQ(Download(), 0);
+    EXPECT_EQ(Download(), DownloadResult::Failed);
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
 }
@@ -300,7 +300,7 @@ TEST_F(DownloadTest, APageThatIsNotFullEndsItsBlock)
     for (int index = 5; index < 17; ++index)
         m_simulator.Console().RecordHistory(record(index), secondPage.addSecs(60 * (index - 5)));
 
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     const std::vector<StoredRow> rows = Rows();
     EXPECT_EQ(Indexes(), Range(0, 16));
     EXPECT_EQ(rows[5].page, 2);
@@ -329,7 +329,7 @@ TEST_F(DownloadTest, RainFollowsTheConsoleCounter)
         return counter;
     });
     m_simulator.Console().LayOutHistory(layout);
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
 
     const std::vector<StoredRow> rows = Rows();
     ASSERT_THAT(rows, SizeIs(3500));
@@ -350,7 +350,7 @@ TEST_F(DownloadTest, AConsoleFallingSilentMidwayStoresNothingAndTheNextCallEvery
     // The header and five blocks are answered, then the console says nothing more.
     m_simulator.Console().InjectFault({.kind = Fault::Kind::Silence, .command = std::uint8_t{0x02}, .after = 9 + 5});
     const DownloadParams before = m_block.Params;
-    EXPECT_EQ(Download(), 0);
+    EXPECT_EQ(Download(), DownloadResult::Failed);
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
     EXPECT_EQ(m_block.Params.m_nPage, before.m_nPage);
@@ -358,7 +358,7 @@ TEST_F(DownloadTest, AConsoleFallingSilentMidwayStoresNothingAndTheNextCallEvery
     EXPECT_EQ(m_block.Download.CheckPending, 1);
 
     m_simulator.Console().ClearFaults();
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     EXPECT_EQ(Indexes(), Range(0, 73));
     EXPECT_FLOAT_EQ(Rows().front().rain, 0.0F);
 }
@@ -366,7 +366,7 @@ TEST_F(DownloadTest, AConsoleFallingSilentMidwayStoresNothingAndTheNextCallEvery
 TEST_F(DownloadTest, ADatabaseErrorWhileStoringRollsTheWholeCallBack)
 {
     m_simulator.Console().LayOutHistory(Layout(1, 3, 10));
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     for (int index = 74; index < 84; ++index)
         m_simulator.Console().RecordHistory(Layout(1, 1, 1).makeRecord(index), kFirstRecordTime.addSecs(300 * index));
     {
@@ -374,14 +374,14 @@ TEST_F(DownloadTest, ADatabaseErrorWhileStoringRollsTheWholeCallBack)
         connection.Execute("CREATE TRIGGER refuse BEFORE INSERT ON Records WHEN NEW.No = 6"
                            " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     }
-    EXPECT_EQ(Download(), 0);
+    EXPECT_EQ(Download(), DownloadResult::Failed);
     EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("disk full")));
     EXPECT_THAT(Rows(), SizeIs(74));
     EXPECT_EQ(StoredPosition(), std::make_pair(3, 10));
     EXPECT_EQ(m_block.Params.m_nPage_Record, 10);
 
     SqliteConnection(DatabasePath()).Execute("DROP TRIGGER refuse");
-    ASSERT_EQ(Download(), 1);
+    ASSERT_EQ(Download(), DownloadResult::Completed);
     EXPECT_EQ(Indexes(), Range(0, 83));
     EXPECT_FLOAT_EQ(Rows().back().rainTotals, 83 * 0.3F);
 }
@@ -390,10 +390,10 @@ TEST_F(DownloadTest, WithoutAnOpenDatabaseTheCallFailsAndTellsWhy)
 {
     m_simulator.Console().LayOutHistory(Layout(1, 1, 3));
     m_store.Close();
-    EXPECT_EQ(Download(), 0);
+    EXPECT_EQ(Download(), DownloadResult::Failed);
     EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database is not open.")));
     m_block.Store = nullptr;
-    EXPECT_EQ(Download(), 0);
+    EXPECT_EQ(Download(), DownloadResult::Failed);
 }
 
 TEST_F(DownloadTest, AStopRequestEndsTheCallWithoutStoringAnything)
@@ -408,7 +408,7 @@ TEST_F(DownloadTest, AStopRequestEndsTheCallWithoutStoringAnything)
     };
     EXPECT_EQ(HistoryDownloader(m_simulator.History(), {SettingsPath(), 0ms})
                   .DownloadHistory(m_block, stopAfterTen, stopSource.get_token()),
-              0);
+              DownloadResult::Stopped);
     EXPECT_EQ(reported, 16); // the block in hand is finished, no further block is read
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);

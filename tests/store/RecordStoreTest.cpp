@@ -1,7 +1,7 @@
 #include "support/StoreTestSupport.h"
 
-#include "store/DatabaseNames.h"
 #include "store/DatabaseSchema.h"
+#include "store/RecordFields.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 
@@ -32,9 +32,8 @@ std::set<std::pair<std::string, std::string>> TableColumns(const QString& path, 
 TEST_F(StoreTest, NewFileHoldsBothTablesWithEveryColumnInWalModeAtTheCurrentVersion)
 {
     std::set<std::pair<std::string, std::string>> records;
-    for (const auto& column : DatabaseNames::Records::kAll)
-        records.emplace(std::string(column.name),
-                        column.type == DatabaseNames::Records::Type::Integer ? "INTEGER" : "REAL");
+    for (const auto& column : RecordFields::kAll)
+        records.emplace(std::string(column.name), column.type == RecordFields::Type::Integer ? "INTEGER" : "REAL");
     EXPECT_EQ(TableColumns(DatabasePath(), "Records"), records);
     EXPECT_THAT(TableColumns(DatabasePath(), "Param"),
                 ::testing::UnorderedElementsAre(std::pair<std::string, std::string>{"RecordTime", "REAL"},

@@ -42,7 +42,7 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     // As the program does before a download: the live pressures give the
     // relative pressure of the records, the settings the units stored with them.
     StationData live = document.Snapshot();
-    if (!reader.ReadCurrent(live) || document.ReadStationSettings(reader) != 1) {
+    if (!reader.ReadCurrent(live) || !document.ReadStationSettings(reader)) {
         err << "skyrill-cli: the console did not deliver its current readings and settings\n";
         return kExitFailure;
     }
@@ -53,9 +53,9 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     });
 
     LinkHistoryConsole history(*link, reader);
-    const int downloaded = document.DownloadHistory(history);
+    const DownloadResult downloaded = document.DownloadHistory(history);
     const StationData block = document.Snapshot();
-    if (downloaded == 0) {
+    if (downloaded != DownloadResult::Completed) {
         err << "skyrill-cli: the download stopped early after " << block.Download.FetchedCount
             << " records; nothing was stored\n";
         return kExitFailure;

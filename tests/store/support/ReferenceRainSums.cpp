@@ -3,6 +3,8 @@
 #include "store/CRecordStore.h"
 #include "store/RainWindows.h"
 
+#include <tuple>
+
 namespace {
 
 float SumOnCursor(CRecordStore& store)
@@ -20,8 +22,9 @@ std::vector<RainSums> ReferenceRainSums(CRecordStore& store, std::span<const Sto
     sums.reserve(rows.size());
     for (const StoredRecordRef& row : rows) {
         const RainWindows window = RainWindowsOf(row.time);
+        // A failed query has shown its box and reads as no rain, as in the per-record sums.
         auto from = [&](double start) {
-            store.SelectRainSum(start, window.end);
+            std::ignore = store.SelectRainSum(start, window.end);
             return SumOnCursor(store);
         };
         RainSums sum;
@@ -29,7 +32,7 @@ std::vector<RainSums> ReferenceRainSums(CRecordStore& store, std::span<const Sto
         sum.week = from(window.weekStart);
         sum.month = from(window.monthStart);
         sum.year = from(window.yearStart);
-        store.SelectRainTotal(window.end);
+        std::ignore = store.SelectRainTotal(window.end);
         sum.total = SumOnCursor(store);
         sums.push_back(sum);
     }

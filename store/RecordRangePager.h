@@ -1,0 +1,28 @@
+#pragma once
+
+#include "store/RecordPage.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class SqliteConnection;
+
+// Pages through the records of a time range (from < Time <= to) without
+// loading it whole: the history list, the graph and the exports read ranges
+// of any size this way. Each page starts after the last row of the one
+// before, so a page costs the same at any depth. Throws DatabaseError.
+class RecordRangePager {
+public:
+    explicit RecordRangePager(SqliteConnection& connection);
+
+    long long Count(double from, double to);
+    // Up to `limit` records after `after` (from the start of the range when
+    // empty). With `columns` (names of Records columns) only the time and
+    // those are read; the record's other fields keep their defaults.
+    RecordPage Read(double from, double to, const std::optional<RangeKey>& after, int limit,
+                    const QStringList& columns = {});
+
+private:
+    SqliteConnection& m_connection;
+};

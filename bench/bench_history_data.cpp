@@ -35,7 +35,7 @@ void Build(const QString& path)
         records.push_back(source.At(OleDate::AddSeconds(First(), 60.0 * row)));
     DownloadParams units;
     if (!StoreInOneTransaction(store, records, &units))
-        std::fprintf(stderr, "cannot build the history table: %s\n", qPrintable(boxes.Take().join(QLatin1Char(' '))));
+        std::fprintf(stderr, "cannot build the history table: %s\n", qPrintable(boxes.TakeTexts().join(QLatin1Char(' '))));
 }
 
 } // namespace

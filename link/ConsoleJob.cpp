@@ -19,7 +19,7 @@ void ConsoleJob::Run(const std::stop_token& stop)
 {
     bool succeeded = false;
     {
-        if (m_environment.waitingForConsole && m_environment.link.ConsoleBusy())
+        if (m_environment.waitingForConsole && m_environment.link.Connection().ConsoleBusy())
             m_environment.waitingForConsole();
         const ConsoleBusyLock busy(m_environment.link, m_environment.busyPoll, stop);
         if (!busy.Owns())

@@ -5,6 +5,7 @@
 #include "station/WeatherRecord.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
+#include "store/RecordFields.h"
 #include "store/RainSums.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
@@ -23,7 +24,7 @@
 namespace {
 
 using SqlText::Quoted;
-namespace Columns = DatabaseNames::Records;
+namespace Columns = RecordFields;
 
 // The Records columns an upload reads, in the order ReadRecord takes them.
 constexpr std::array<std::string_view, 14> kRecordColumns = {

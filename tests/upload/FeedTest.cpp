@@ -1,4 +1,4 @@
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 #include "UploadTestSupport.h"
 
 #include "station/NoValue.h"
@@ -62,7 +62,7 @@ protected:
     // Stores the records as a download does, rain sums included.
     std::vector<StoredRecordRef> Store(const std::vector<WeatherRecord>& records)
     {
-        RecordingMessageBoxes boxes;
+        ScriptedBoxes boxes;
         CRecordStore store(boxes);
         EXPECT_EQ(store.Open(DatabasePath()), 0);
         WeatherRecord buffer;
@@ -74,7 +74,7 @@ protected:
             rows.push_back({store.LastAppendedRowId(), record.Time});
         }
         EXPECT_EQ(store.FillRainSums(rows), 0);
-        EXPECT_THAT(boxes.Take(), testing::IsEmpty());
+        EXPECT_THAT(boxes.TakeTexts(), testing::IsEmpty());
         return rows;
     }
 

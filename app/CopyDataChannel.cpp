@@ -85,6 +85,22 @@ void CopyDataChannel::ReadMessages(QLocalSocket* socket)
         socket->skip(kHeaderSize);
         const QByteArray block = socket->read(size);
         if (!block.isEmpty()) // a message without a data block shows nothing
-            Q_EMIT textReceived(BlockText(block));
+            Queue(BlockText(block));
     }
+}
+
+void CopyDataChannel::Queue(const QString& text)
+{
+    m_pending.append(text);
+    QMetaObject::invokeMethod(this, &CopyDataChannel::Deliver, Qt::QueuedConnection);
+}
+
+void CopyDataChannel::Deliver()
+{
+    if (m_delivering)
+        return; // the delivery under way hands this text on after the one it shows
+    m_delivering = true;
+    while (!m_pending.isEmpty())
+        Q_EMIT textReceived(m_pending.takeFirst());
+    m_delivering = false;
 }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,7 +15,10 @@ class QLocalSocket;
 // text to show. The channel is a local socket named after "rv5160", open to
 // the user only. A message is the length of a data block (four bytes, low byte
 // first) followed by the block; the block is UTF-16 text, read up to its first
-// NUL and never beyond its stated length.
+// NUL and never beyond its stated length. Texts are handed on one after the
+// other from the event loop, never from inside a read: whoever shows a text
+// may run an event loop of its own, in which the sender's connection can end
+// and be deleted.
 class CopyDataChannel : public QObject {
     Q_OBJECT
 
@@ -42,6 +46,10 @@ Q_SIGNALS:
 private:
     void OnNewConnection();
     void ReadMessages(QLocalSocket* socket);
+    void Queue(const QString& text);
+    void Deliver();
 
     QLocalServer* m_server;
+    QStringList m_pending; // read, not yet handed on
+    bool m_delivering = false;
 };

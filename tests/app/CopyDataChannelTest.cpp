@@ -104,6 +104,18 @@ TEST_F(CopyDataChannelOnSocket, ASenderThatLeavesWhileItsTextIsShownIsForgottenS
     m_channel.Close(); // and the program ends
 }
 
+TEST_F(CopyDataChannelOnSocket, ASecondCopyAsksTheWindowToComeForward)
+{
+    QSignalSpy forward(&m_channel, &CopyDataChannel::showRequested);
+    QSignalSpy received(&m_channel, &CopyDataChannel::textReceived);
+    EXPECT_TRUE(CopyDataChannel::AskToShow(m_dir.path()));
+    ASSERT_TRUE(forward.wait(5000));
+    EXPECT_EQ(received.size(), 0); // and shows no text
+
+    QTemporaryDir noChannel;
+    EXPECT_FALSE(CopyDataChannel::AskToShow(noChannel.path()));
+}
+
 TEST_F(CopyDataChannelOnSocket, OnlyTheUserMayConnect)
 {
     const auto permissions = QFile::permissions(CopyDataChannel::ServerPath(m_dir.path()));

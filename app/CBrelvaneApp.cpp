@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CopyDataChannel.h"
+#include "config/UploadSettingsFile.h"
 #include "settings/DataDirectory.h"
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
@@ -66,6 +67,7 @@ bool CBrelvaneApp::InitInstance()
         return false;
 
     DataDirectory::Prepare(m_strDataDir);
+    UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
 
     const int language = SelectInterfaceLanguage(SettingsPath(), [this] {
         InterfaceTexts english;
@@ -102,11 +104,8 @@ bool CBrelvaneApp::TakeSingleInstanceLock()
 
 void CBrelvaneApp::Tell(int textId, const QString& folder)
 {
-    MessageBoxRequest box;
-    box.text = folder.isEmpty() ? m_texts.Text(textId) : m_texts.Text(textId).arg(QDir::toNativeSeparators(folder));
-    box.caption = DialogBoxes::ProgramCaption();
-    box.icon = BoxIcon::Warning;
-    m_boxes.Show(box);
+    DialogBoxes::Warn(m_boxes, folder.isEmpty() ? m_texts.Text(textId)
+                                                : m_texts.Text(textId).arg(QDir::toNativeSeparators(folder)));
 }
 
 void CBrelvaneApp::CreateWindows()

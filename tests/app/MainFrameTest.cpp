@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -341,6 +342,27 @@ TEST_F(ProgramRun, WithoutAFolderOfTheUsersOwnForTheLockTheProgramSaysWhyAndEnds
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0],
               Texts("English").Text(TextId::NoPrivateLockFolder).arg(QDir::toNativeSeparators(SingleInstanceLock::FallbackDirectory())));
+}
+
+TEST_F(ProgramRun, APlainPasswordOfAnOlderFileIsProtectedAtStart)
+{
+    // The key file goes to the user's own data location: here, a folder of the test's.
+    QTemporaryDir userData;
+    const QByteArray userDataBefore = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&userDataBefore] {
+        if (userDataBefore.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", userDataBefore);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
+    ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("SkyrillWiFi"))));
+    ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"),
+                                            QStringLiteral("old-plain-pw")));
+    auto program = MakeProgram();
+    ASSERT_TRUE(program->InitInstance());
+    EXPECT_TRUE(PasswordVault::IsProtected(
+        PrivateProfile::ReadString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"))));
 }
 
 TEST_F(ProgramRun, ClosingTheAdapterPickerEndsTheProgramWithoutAWindow)

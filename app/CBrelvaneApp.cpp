@@ -2,7 +2,11 @@
 
 #include "app/CMainFrame.h"
 #include "app/CopyDataChannel.h"
+#include "config/UploadSettingsFile.h"
 #include "settings/DataDirectory.h"
+#include "settings/MainIni.h"
+#include "settings/PrivateProfile.h"
+#include "widgets/DialogBoxes.h"
 #include "store/DocumentPollingSteps.h"
 #include "texts/InterfaceLanguage.h"
 #include "app/Language.h"
@@ -38,7 +42,8 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
     : m_options(std::move(options)),
       m_environment(std::move(environment)),
       m_strDataDir(ChooseDataDir(m_options)),
-      m_hInstanceMutex(m_environment.runtimeDir),
+      m_runtimeDir(m_environment.runtimeDir.value_or(SingleInstanceLock::DefaultDirectory())),
+      m_hInstanceMutex(m_runtimeDir),
       m_link(m_environment.link),
       // The demo keeps even the upload passwords' key in its own folder.
       m_vault(m_options.demo ? QDir(m_strDataDir).filePath(QStringLiteral("upload-passwords.key"))
@@ -58,10 +63,13 @@ QString CBrelvaneApp::SettingsPath() const
 
 bool CBrelvaneApp::InitInstance()
 {
-    if (!m_hInstanceMutex.TryLock())
-        return false; // another copy runs: end silently
+    // Texts for what is said before the language is settled.
+    m_texts.Load(PrivateProfile::ReadString(SettingsPath(), MainIni::kLanguageSection, MainIni::kLanguageKey));
+    if (!TakeSingleInstanceLock())
+        return false;
 
     DataDirectory::Prepare(m_strDataDir);
+    UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
 
     const int language = SelectInterfaceLanguage(SettingsPath(), [this] {
         InterfaceTexts english;
@@ -80,6 +88,26 @@ bool CBrelvaneApp::InitInstance()
         m_frame->move(screen->availableGeometry().center() - m_frame->rect().center());
     m_frame->show(); // the dashboard's first showing starts the link
     return true;
+}
+
+bool CBrelvaneApp::TakeSingleInstanceLock()
+{
+    if (m_runtimeDir.isEmpty()) {
+        Tell(TextId::NoPrivateLockFolder, SingleInstanceLock::FallbackDirectory());
+        return false;
+    }
+    if (m_hInstanceMutex.TryLock())
+        return true;
+    // Another copy runs: its window comes forward, or the user learns why nothing opens.
+    if (!CopyDataChannel::AskToShow(m_runtimeDir))
+        Tell(TextId::AlreadyRunning);
+    return false;
+}
+
+void CBrelvaneApp::Tell(int textId, const QString& folder)
+{
+    DialogBoxes::Warn(m_boxes, folder.isEmpty() ? m_texts.Text(textId)
+                                                : m_texts.Text(textId).arg(QDir::toNativeSeparators(folder)));
 }
 
 void CBrelvaneApp::CreateWindows()
@@ -118,8 +146,9 @@ void CBrelvaneApp::CreateWindows()
     ConnectLinkReports();
 
     m_copyData = std::make_unique<CopyDataChannel>();
-    m_copyData->Listen(m_environment.runtimeDir);
+    m_copyData->Listen(m_runtimeDir);
     QObject::connect(m_copyData.get(), &CopyDataChannel::textReceived, m_frame.get(), &CMainFrame::ShowReceivedText);
+    QObject::connect(m_copyData.get(), &CopyDataChannel::showRequested, m_frame.get(), &CMainFrame::BringToFront);
 }
 
 void CBrelvaneApp::ConnectLinkReports()

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CBrelvaneDoc;
 class CBrelvaneView;
@@ -42,10 +43,13 @@ public:
     using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
 
     struct Environment {
-        QString runtimeDir = SingleInstanceLock::DefaultDirectory(); // the lock and the text channel
-        QString program;                                             // this program's executable
-        QStringList arguments;                                       // this run's arguments, for the restart
+        // The folder of the lock and the text channel; by default
+        // SingleInstanceLock::DefaultDirectory(), empty when there is none.
+        std::optional<QString> runtimeDir;
+        QString program;      // this program's executable
+        QStringList arguments; // this run's arguments, for the restart
         StartupDialogs dialogs = RealDialogs();
+        QtMessageBoxes::Presenter presentBox = QtMessageBoxes::ShowMessageBox;
         ProgramStarter startProgram = StartDetached;
         LinkOptions link{};
         DiscoveryOptions discovery{};
@@ -58,7 +62,9 @@ public:
     CBrelvaneApp& operator=(const CBrelvaneApp&) = delete;
 
     // True when the main window is up and the program runs; false when it
-    // ends at once (another copy runs, or the user closed a start-up dialog).
+    // ends at once: another copy runs (asked to come to the front, or the
+    // user told), no folder of the user's own holds the lock, or the user
+    // closed a start-up dialog.
     bool InitInstance();
 
     const QString& DataDir() const { return m_strDataDir; }
@@ -74,6 +80,8 @@ public:
     static bool StartDetached(const QString& program, const QStringList& arguments);
 
 private:
+    bool TakeSingleInstanceLock();
+    void Tell(int textId, const QString& folder = {});
     void CreateWindows();
     void ConnectLinkReports();
     void StartLink();
@@ -84,10 +92,11 @@ private:
     const ProgramOptions m_options;
     Environment m_environment;
     QString m_strDataDir;
+    QString m_runtimeDir;
     InterfaceTexts m_texts;
 
     UiThreadCall m_uiThread;
-    QtMessageBoxes m_boxes{m_uiThread};
+    QtMessageBoxes m_boxes{m_uiThread, m_environment.presentBox};
     ViewMessageRelay m_relay{m_uiThread};
     SingleInstanceLock m_hInstanceMutex;
     StationLink m_link;

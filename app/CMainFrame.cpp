@@ -91,6 +91,14 @@ void CMainFrame::ShowReceivedText(const QString& text)
     m_services.boxes.Show(box);
 }
 
+void CMainFrame::BringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void CMainFrame::ShowDevice(const QString& name)
 {
     SetPaneText(DevicePane, StatusTexts::Device(name));

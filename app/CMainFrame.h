@@ -65,6 +65,8 @@ public:
 public Q_SLOTS:
     // Text another program sent through the copy-data channel.
     void ShowReceivedText(const QString& text);
+    // A copy started while this one runs asked for this window instead.
+    void BringToFront();
 
     // What the device link reports, in the status panes.
     void ShowDevice(const QString& name);

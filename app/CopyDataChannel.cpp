@@ -8,6 +8,8 @@
 namespace {
 
 constexpr qsizetype kHeaderSize = 4;
+// A running copy answers at once; this only ends the wait for one that hangs.
+constexpr int kAskTimeoutMs = 3000;
 
 } // namespace
 
@@ -60,6 +62,18 @@ QByteArray CopyDataChannel::Message(QByteArrayView block)
     return message;
 }
 
+bool CopyDataChannel::AskToShow(const QString& directory)
+{
+    QLocalSocket socket;
+    socket.connectToServer(ServerPath(directory));
+    if (!socket.waitForConnected(kAskTimeoutMs))
+        return false;
+    socket.write(Message({}));
+    const bool sent = socket.waitForBytesWritten(kAskTimeoutMs) || socket.bytesToWrite() == 0;
+    socket.disconnectFromServer();
+    return sent;
+}
+
 void CopyDataChannel::OnNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
@@ -84,7 +98,25 @@ void CopyDataChannel::ReadMessages(QLocalSocket* socket)
             return; // the rest is still on its way
         socket->skip(kHeaderSize);
         const QByteArray block = socket->read(size);
-        if (!block.isEmpty()) // a message without a data block shows nothing
-            Q_EMIT textReceived(BlockText(block));
+        if (block.isEmpty()) // shows no text, brings the window forward
+            QMetaObject::invokeMethod(this, &CopyDataChannel::showRequested, Qt::QueuedConnection);
+        else
+            Queue(BlockText(block));
     }
+}
+
+void CopyDataChannel::Queue(const QString& text)
+{
+    m_pending.append(text);
+    QMetaObject::invokeMethod(this, &CopyDataChannel::Deliver, Qt::QueuedConnection);
+}
+
+void CopyDataChannel::Deliver()
+{
+    if (m_delivering)
+        return; // the delivery under way hands this text on after the one it shows
+    m_delivering = true;
+    while (!m_pending.isEmpty())
+        Q_EMIT textReceived(m_pending.takeFirst());
+    m_delivering = false;
 }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,7 +15,12 @@ class QLocalSocket;
 // text to show. The channel is a local socket named after "rv5160", open to
 // the user only. A message is the length of a data block (four bytes, low byte
 // first) followed by the block; the block is UTF-16 text, read up to its first
-// NUL and never beyond its stated length.
+// NUL and never beyond its stated length. A message without a block asks the
+// program to come to the front: a second copy sends it before it ends.
+// Texts and requests are handed on one after the
+// other from the event loop, never from inside a read: whoever shows a text
+// may run an event loop of its own, in which the sender's connection can end
+// and be deleted.
 class CopyDataChannel : public QObject {
     Q_OBJECT
 
@@ -35,13 +41,21 @@ public:
     static QString BlockText(QByteArrayView block);
     // One message as a sender writes it.
     static QByteArray Message(QByteArrayView block);
+    // Asks the copy whose channel is in the directory to come to the front;
+    // false when no channel takes the request.
+    static bool AskToShow(const QString& directory);
 
 Q_SIGNALS:
     void textReceived(const QString& text);
+    void showRequested();
 
 private:
     void OnNewConnection();
     void ReadMessages(QLocalSocket* socket);
+    void Queue(const QString& text);
+    void Deliver();
 
     QLocalServer* m_server;
+    QStringList m_pending; // read, not yet handed on
+    bool m_delivering = false;
 };

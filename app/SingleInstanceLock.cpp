@@ -1,5 +1,8 @@
 #include "app/SingleInstanceLock.h"
 
+#include "settings/DataDirectory.h"
+#include "settings/PrivateFolder.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -25,6 +28,18 @@ void SingleInstanceLock::Release()
 
 QString SingleInstanceLock::DefaultDirectory()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    return ChooseDirectory(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), FallbackDirectory());
+}
+
+QString SingleInstanceLock::ChooseDirectory(const QString& runtimeDir, const QString& fallbackDir)
+{
+    using PrivateFolder::Access;
+    if (!runtimeDir.isEmpty() && PrivateFolder::Check(runtimeDir) == Access::UserOnly)
+        return runtimeDir;
+    return PrivateFolder::Make(fallbackDir) == Access::UserOnly ? fallbackDir : QString();
+}
+
+QString SingleInstanceLock::FallbackDirectory()
+{
+    return QDir(DataDirectory::DefaultPath()).filePath(QStringLiteral("run"));
 }

@@ -4,6 +4,7 @@
 #include "texts/TextId.h"
 #include "widgets/DialogBoxes.h"
 #include "config/DialogControls.h"
+#include "config/PasswordPrompt.h"
 #include "config/UploadHosts.h"
 #include "settings/MainIni.h"
 
@@ -142,7 +143,7 @@ void UploadInt::ShowAccount(const QString& section)
 {
     m_readOnly = m_file.Read(section, MainIni::kReadOnlyKey);
     m_stationId->setText(m_file.Read(section, MainIni::kStationIdKey));
-    m_password->setText(m_file.ReadPassword(section));
+    PasswordPrompt::Show(*m_password, m_file.ReadPassword(section), m_boxes, m_texts);
     m_autoUpload->setChecked(m_file.ReadFlag(section, MainIni::kAutosendKey));
 }
 
@@ -168,8 +169,12 @@ void UploadInt::Save()
     m_file.WriteFlag(section, MainIni::kUploadTypeKey, m_uploadType->currentIndex() == kCustomize);
     m_file.Write(section, MainIni::kReadOnlyKey, m_readOnly);
     m_file.Write(section, MainIni::kStationIdKey, m_stationId->text());
-    m_file.WritePassword(section, m_password->text());
+    const bool passwordKept = m_file.WritePassword(section, m_password->text());
     m_file.WriteFlag(section, MainIni::kAutosendKey, m_autoUpload->isChecked());
     m_file.WriteFlag(kUpSection, MainIni::kTypeKey, weatherUnderground);
+    if (!passwordKept) { // the dialog stays open for the password
+        PasswordPrompt::AskAgainUnprotected(*m_password, m_boxes, m_texts);
+        return;
+    }
     accept();
 }

@@ -4,6 +4,7 @@
 #include "texts/TextId.h"
 #include "widgets/DialogBoxes.h"
 #include "config/DialogControls.h"
+#include "config/PasswordPrompt.h"
 #include "settings/MainIni.h"
 
 #include <QCheckBox>
@@ -77,7 +78,7 @@ void UploadServiceDialog::ShowAccount()
     m_server->setText(m_service.host);
     m_serverPort = m_file.Read(section, MainIni::kServerPortKey);
     m_stationId->setText(m_file.Read(section, MainIni::kStationIdKey));
-    m_password->setText(m_file.ReadPassword(section));
+    PasswordPrompt::Show(*m_password, m_file.ReadPassword(section), m_boxes, m_texts);
     if (m_stationNumber != nullptr)
         m_stationNumber->setText(m_file.Read(section, MainIni::kNumKey));
     m_autoUpload->setChecked(m_file.ReadFlag(section, MainIni::kAutosendKey));
@@ -93,7 +94,11 @@ void UploadServiceDialog::Save()
     if (m_stationNumber != nullptr)
         m_file.Write(section, MainIni::kNumKey, m_stationNumber->text());
     m_file.Write(section, MainIni::kStationIdKey, m_stationId->text());
-    m_file.WritePassword(section, m_password->text());
+    const bool passwordKept = m_file.WritePassword(section, m_password->text());
     m_file.WriteFlag(section, MainIni::kAutosendKey, m_autoUpload->isChecked());
+    if (!passwordKept) { // the dialog stays open for the password
+        PasswordPrompt::AskAgainUnprotected(*m_password, m_boxes, m_texts);
+        return;
+    }
     accept();
 }

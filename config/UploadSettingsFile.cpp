@@ -1,13 +1,10 @@
 #include "config/UploadSettingsFile.h"
 
+#include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "config/PasswordVault.h"
 
 #include <utility>
-
-namespace {
-const QString kPasswordKey = QStringLiteral("Password");
-}
 
 UploadSettingsFile::UploadSettingsFile(QString path, const PasswordVault& vault)
     : m_path(std::move(path))
@@ -35,13 +32,25 @@ void UploadSettingsFile::WriteFlag(const QString& section, const QString& key, b
     Write(section, key, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QString UploadSettingsFile::ReadPassword(const QString& section) const
+std::optional<QString> UploadSettingsFile::ReadPassword(const QString& section) const
 {
-    return m_vault.Reveal(Read(section, kPasswordKey)).value_or(QString());
+    return m_vault.Reveal(Read(section, MainIni::kPasswordKey));
 }
 
-void UploadSettingsFile::WritePassword(const QString& section, const QString& password) const
+bool UploadSettingsFile::WritePassword(const QString& section, const QString& password) const
 {
-    if (const std::optional<QString> protectedForm = m_vault.Protect(password))
-        Write(section, kPasswordKey, *protectedForm);
+    const std::optional<QString> protectedForm = m_vault.Protect(password);
+    if (protectedForm)
+        Write(section, MainIni::kPasswordKey, *protectedForm);
+    return protectedForm.has_value();
+}
+
+void UploadSettingsFile::ProtectPlainPasswords() const
+{
+    for (const QString section : {MainIni::kUploadSection, MainIni::kCustomSection, MainIni::kWeatherBugSection,
+                                  MainIni::kWeathercloudSection}) {
+        const QString stored = Read(section, MainIni::kPasswordKey);
+        if (!stored.isEmpty() && !PasswordVault::IsProtected(stored))
+            static_cast<void>(WritePassword(section, stored));
+    }
 }

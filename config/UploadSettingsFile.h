@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class PasswordVault;
 
 // The upload sections of Main.ini: text values read with an empty default,
@@ -16,11 +18,16 @@ public:
     bool ReadFlag(const QString& section, const QString& key) const;
     void WriteFlag(const QString& section, const QString& key, bool on) const;
 
-    // The password in the clear; empty when a protected value cannot be opened.
-    QString ReadPassword(const QString& section) const;
-    // Stores the protected form. When it cannot be made, the stored value is left
-    // as it is rather than written in the clear.
-    void WritePassword(const QString& section, const QString& password) const;
+    // The password in the clear; nullopt when a protected value cannot be
+    // opened (its key file lost, or another user's): it must be entered again.
+    std::optional<QString> ReadPassword(const QString& section) const;
+    // Stores the protected form. False when it cannot be made (the key file
+    // cannot be created or read): the stored value is then left as it is
+    // rather than written in the clear.
+    [[nodiscard]] bool WritePassword(const QString& section, const QString& password) const;
+    // Protects every upload password an older file keeps in the clear. One
+    // that cannot be protected stays as it is, readable as before.
+    void ProtectPlainPasswords() const;
 
 private:
     QString m_path;

@@ -27,6 +27,13 @@ enum : int {
     Clear = 3108,
     Custom = 3119,
     Failure = 3121,
+
+    // The program's own texts, beyond the tables it was built from.
+    AlreadyRunning = 3201,
+    NoPrivateLockFolder = 3202,         // format: the folder
+    PasswordNotProtected = 3203,
+    PasswordNotReadable = 3204,
+    DataFolderOpenToOthers = 3205,      // format: the folder
 };
 
 } // namespace TextId

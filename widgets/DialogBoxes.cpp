@@ -35,6 +35,8 @@ void Inform(MessageBoxes& boxes, const QString& text) { Show(boxes, text, Progra
 
 void ReportError(MessageBoxes& boxes, const QString& text) { Show(boxes, text, ProgramCaption(), BoxIcon::Error); }
 
+void Warn(MessageBoxes& boxes, const QString& text) { Show(boxes, text, ProgramCaption(), BoxIcon::Warning); }
+
 QString RangeText(const InterfaceTexts& texts, const QString& label, const QString& lowest, const QString& highest)
 {
     // The translations keep the two "%s" of the format; fill them in order.

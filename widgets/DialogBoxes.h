@@ -21,6 +21,8 @@ bool ConfirmSave(MessageBoxes& boxes, const InterfaceTexts& texts, const QString
 // under the program's name.
 void Inform(MessageBoxes& boxes, const QString& text);
 void ReportError(MessageBoxes& boxes, const QString& text);
+// Something the user must know to act on, with the warning icon, under the program's name.
+void Warn(MessageBoxes& boxes, const QString& text);
 
 // `label` followed by the "range of values" text filled with the two bounds.
 QString RangeText(const InterfaceTexts& texts, const QString& label, const QString& lowest, const QString& highest);

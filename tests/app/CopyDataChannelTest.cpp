@@ -1,11 +1,16 @@
 #include "app/CopyDataChannel.h"
+#include "tools/simulator/CoreApplicationForTests.h"
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -74,6 +79,41 @@ TEST_F(CopyDataChannelOnSocket, DropsASenderThatAnnouncesAnOversizedBlock)
     m_sender.flush();
     ASSERT_TRUE(dropped.wait(5000));
     EXPECT_EQ(received.size(), 0);
+}
+
+// The program shows a received text in a modal box: an event loop of its own,
+// in which the sender may leave and its connection be deleted.
+TEST_F(CopyDataChannelOnSocket, ASenderThatLeavesWhileItsTextIsShownIsForgottenSafely)
+{
+    QObject::connect(&m_channel, &CopyDataChannel::textReceived, &m_channel, [this] {
+        const auto connections = m_channel.findChildren<QLocalSocket*>();
+        ASSERT_EQ(connections.size(), 1);
+        QEventLoop box;
+        QObject::connect(connections.front(), &QObject::destroyed, &box, &QEventLoop::quit);
+        QTimer::singleShot(std::chrono::seconds(10), &box, &QEventLoop::quit); // ends a hung test only
+        m_sender.disconnectFromServer();
+        box.exec();
+    });
+    QSignalSpy received(&m_channel, &CopyDataChannel::textReceived);
+    Connect();
+    m_sender.write(CopyDataChannel::Message(Utf16(u"bye", 3)));
+    m_sender.flush();
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("bye"));
+    EXPECT_TRUE(m_channel.findChildren<QLocalSocket*>().isEmpty());
+    m_channel.Close(); // and the program ends
+}
+
+TEST_F(CopyDataChannelOnSocket, ASecondCopyAsksTheWindowToComeForward)
+{
+    QSignalSpy forward(&m_channel, &CopyDataChannel::showRequested);
+    QSignalSpy received(&m_channel, &CopyDataChannel::textReceived);
+    EXPECT_TRUE(CopyDataChannel::AskToShow(m_dir.path()));
+    ASSERT_TRUE(forward.wait(5000));
+    EXPECT_EQ(received.size(), 0); // and shows no text
+
+    QTemporaryDir noChannel;
+    EXPECT_FALSE(CopyDataChannel::AskToShow(noChannel.path()));
 }
 
 TEST_F(CopyDataChannelOnSocket, OnlyTheUserMayConnect)

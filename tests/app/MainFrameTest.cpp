@@ -16,19 +16,26 @@
 #include "link/StationLink.h"
 #include "store/CBrelvaneDoc.h"
 #include "station/HistoryDownloadState.h"
+#include "texts/TextId.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -228,6 +235,7 @@ protected:
             ++m_adapterAsked;
             return m_adapterChosen;
         };
+        environment.presentBox = [this](const MessageBoxRequest& box) { return m_boxes.Show(box); };
         environment.startProgram = [this](const QString& program, const QStringList& arguments) {
             m_started.append(program + u' ' + arguments.join(u' '));
             // The new copy takes the lock while this one is still closing.
@@ -244,6 +252,19 @@ protected:
         return PrivateProfile::ReadString(Settings(), QStringLiteral("Language"), QStringLiteral("Language"));
     }
 
+    // Serves the event loop until the condition holds; the limit only ends a hung test.
+    static bool ServeUntil(const std::function<bool()>& condition)
+    {
+        QDeadlineTimer giveUp(std::chrono::seconds(30));
+        while (!condition()) {
+            if (giveUp.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    ScriptedBoxes m_boxes;
     QTemporaryDir m_data;
     QTemporaryDir m_runtime;
     int m_languageAsked = 0;
@@ -275,15 +296,73 @@ TEST_F(ProgramRun, FirstStartPreparesTheDataFolderAndAsksTheLanguageOnce)
     EXPECT_EQ(later->MainFrame()->CommandAction(CommandId::History)->text(), Texts("Polish").Menu()[7].itemText);
 }
 
-TEST_F(ProgramRun, ASecondCopyEndsSilently)
+TEST_F(ProgramRun, ASecondCopyEndsAndBringsTheRunningWindowToTheFront)
 {
     auto first = MakeProgram();
     ASSERT_TRUE(first->InitInstance());
+    first->MainFrame()->showMinimized();
+    ASSERT_TRUE(first->MainFrame()->isMinimized());
     auto second = MakeProgram();
     EXPECT_FALSE(second->InitInstance());
     EXPECT_EQ(second->MainFrame(), nullptr);
     EXPECT_EQ(m_languageAsked, 1);
     EXPECT_EQ(m_adapterAsked, 1);
+    EXPECT_TRUE(ServeUntil([&first] { return !first->MainFrame()->isMinimized(); }));
+    EXPECT_TRUE(m_boxes.Take().isEmpty());
+}
+
+TEST_F(ProgramRun, ACopyThatCannotReachTheRunningOneSaysSo)
+{
+    SingleInstanceLock starting(m_runtime.path()); // a copy still at its start-up dialogs: no channel yet
+    ASSERT_TRUE(starting.TryLock());
+    auto second = MakeProgram();
+    EXPECT_FALSE(second->InitInstance());
+    EXPECT_EQ(m_adapterAsked, 0);
+    const auto boxes = m_boxes.Take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, Texts("English").Text(TextId::AlreadyRunning));
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+}
+
+TEST_F(ProgramRun, WithoutAFolderOfTheUsersOwnForTheLockTheProgramSaysWhyAndEnds)
+{
+    ProgramOptions options;
+    options.dataDir = m_data.path();
+    CBrelvaneApp::Environment environment;
+    environment.runtimeDir = QString(); // none could be had
+    environment.presentBox = [this](const MessageBoxRequest& box) { return m_boxes.Show(box); };
+    environment.dialogs.pickAdapter = [this](StationLink&) {
+        ++m_adapterAsked;
+        return true;
+    };
+    CBrelvaneApp program(options, environment);
+    EXPECT_FALSE(program.InitInstance());
+    EXPECT_EQ(m_adapterAsked, 0);
+    const QStringList texts = m_boxes.TakeTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0],
+              Texts("English").Text(TextId::NoPrivateLockFolder).arg(QDir::toNativeSeparators(SingleInstanceLock::FallbackDirectory())));
+}
+
+TEST_F(ProgramRun, APlainPasswordOfAnOlderFileIsProtectedAtStart)
+{
+    // The key file goes to the user's own data location: here, a folder of the test's.
+    QTemporaryDir userData;
+    const QByteArray userDataBefore = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&userDataBefore] {
+        if (userDataBefore.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", userDataBefore);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
+    ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("SkyrillWiFi"))));
+    ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"),
+                                            QStringLiteral("old-plain-pw")));
+    auto program = MakeProgram();
+    ASSERT_TRUE(program->InitInstance());
+    EXPECT_TRUE(PasswordVault::IsProtected(
+        PrivateProfile::ReadString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"))));
 }
 
 TEST_F(ProgramRun, ClosingTheAdapterPickerEndsTheProgramWithoutAWindow)

@@ -7,7 +7,9 @@
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
+#include "config/UploadSettingsFile.h"
 #include "resources/ControlId.h"
+#include "texts/TextId.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -240,6 +245,76 @@ TEST_F(UploadDialogs, WeathercloudKeyIsMaskedAndProtected)
     EXPECT_LT(text.indexOf(QStringLiteral("ServerPort=")), text.indexOf(QStringLiteral("StationID=")));
     const UploadInt2 reopened(Ini(), vault, boxes, EnglishTexts());
     EXPECT_EQ(Text(reopened, 1240), QStringLiteral("cloud-key"));
+}
+
+// The two kinds of upload dialog, each with the section it keeps and its password box.
+struct AccountDialog {
+    const char* section;
+    int passwordId;
+    std::function<std::unique_ptr<QDialog>(const QString&, const PasswordVault&, MessageBoxes&)> open;
+};
+
+const AccountDialog kAccountDialogs[] = {
+    {"Custom", 1241,
+     [](const QString& ini, const PasswordVault& vault, MessageBoxes& boxes) -> std::unique_ptr<QDialog> {
+         return std::make_unique<UploadInt>(ini, vault, boxes, EnglishTexts());
+     }},
+    {"weathercloud", 1240,
+     [](const QString& ini, const PasswordVault& vault, MessageBoxes& boxes) -> std::unique_ptr<QDialog> {
+         return std::make_unique<UploadInt2>(ini, vault, boxes, EnglishTexts());
+     }},
+};
+
+TEST_F(UploadDialogs, APasswordThatCannotBeProtectedIsReportedAndAskedForAgain)
+{
+    QFile inTheWay(folder.filePath(QStringLiteral("blocked"))); // where the key file's folder would be
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    const PasswordVault noKey(folder.filePath(QStringLiteral("blocked/upload.key")));
+    for (const AccountDialog& kind : kAccountDialogs) {
+        const auto dialog = kind.open(Ini(), noKey, boxes);
+        Find<QLineEdit>(*dialog, kind.passwordId)->setText(QStringLiteral("secret"));
+        SaveConfirmed(*dialog);
+
+        EXPECT_EQ(boxes.TakeTexts(), (QStringList{QStringLiteral("Do you want to save?"),
+                                                 EnglishTexts().Text(TextId::PasswordNotProtected)}))
+            << kind.section;
+        EXPECT_EQ(Text(*dialog, kind.passwordId), QString()) << kind.section;
+        EXPECT_NE(dialog->result(), QDialog::Accepted) << kind.section;
+        EXPECT_EQ(Stored(QString::fromLatin1(kind.section), QStringLiteral("Password")), QString()) << kind.section;
+    }
+    EXPECT_FALSE(FileText().contains(QStringLiteral("secret")));
+}
+
+TEST_F(UploadDialogs, APasswordWhoseKeyIsLostIsReportedAndAskedForAgain)
+{
+    for (const AccountDialog& kind : kAccountDialogs)
+        Store(QString::fromLatin1(kind.section), QStringLiteral("Password"),
+              vault.Protect(QStringLiteral("secret")).value_or(QString()));
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("key/upload.key"))));
+    for (const AccountDialog& kind : kAccountDialogs) {
+        const auto dialog = kind.open(Ini(), vault, boxes);
+        EXPECT_EQ(boxes.TakeTexts(), QStringList{EnglishTexts().Text(TextId::PasswordNotReadable)}) << kind.section;
+        EXPECT_EQ(Text(*dialog, kind.passwordId), QString()) << kind.section;
+    }
+}
+
+TEST(UploadPasswords, PlainPasswordsOfAnOlderFileAreProtectedWithoutASave)
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("Main.ini"));
+    const PasswordVault vault(folder.filePath(QStringLiteral("upload.key")));
+    const QStringList sections{"Upload", "Custom", "weatherbug", "weathercloud"};
+    for (const QString& section : sections)
+        ASSERT_TRUE(PrivateProfile::WriteString(ini, section, QStringLiteral("Password"), section + "-plain"));
+    ASSERT_TRUE(PrivateProfile::WriteString(ini, QStringLiteral("DEV"), QStringLiteral("Password"), "not-a-pw"));
+
+    UploadSettingsFile(ini, vault).ProtectPlainPasswords();
+    for (const QString& section : sections) {
+        const QString stored = PrivateProfile::ReadString(ini, section, QStringLiteral("Password"));
+        EXPECT_TRUE(PasswordVault::IsProtected(stored)) << section.toStdString();
+        EXPECT_EQ(vault.Reveal(stored), section + "-plain");
+    }
+    EXPECT_EQ(PrivateProfile::ReadString(ini, QStringLiteral("DEV"), QStringLiteral("Password")), "not-a-pw");
 }
 
 } // namespace

@@ -54,6 +54,15 @@ TEST_P(EveryLanguage, NameSelectsItsIdentifierAndTables)
     EXPECT_EQ(byName.Text(TextId::Language), QString::fromUtf8(GetParam().languageWord));
 }
 
+TEST_P(EveryLanguage, HasTheProgramsOwnTexts)
+{
+    for (const int number : {TextId::AlreadyRunning, TextId::NoPrivateLockFolder, TextId::PasswordNotProtected,
+                             TextId::PasswordNotReadable, TextId::DataFolderOpenToOthers})
+        EXPECT_FALSE(m_texts.Text(number).isEmpty()) << number;
+    for (const int withFolder : {TextId::NoPrivateLockFolder, TextId::DataFolderOpenToOthers})
+        EXPECT_TRUE(m_texts.Text(withFolder).contains(QStringLiteral("%1"))) << withFolder;
+}
+
 TEST_P(EveryLanguage, HasEveryTextExceptTheDocumentedGaps)
 {
     for (int number = kFirstText; number <= kLastText; ++number) {

@@ -4,6 +4,7 @@
 #include "station/Decoders.h"
 #include "station/MessageBoxes.h"
 #include "store/DatabaseNames.h"
+#include "store/DownloadFolderLock.h"
 
 #include <array>
 #include <tuple>
@@ -58,6 +59,9 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
                                              const std::stop_token& stop)
 {
     std::lock_guard lock(m_storeMutex);
+    DownloadFolderLock folder(m_dataDirectory);
+    if (!folder.TryLock())
+        return DownloadResult::Busy;
     StationData work = m_stationData.Snapshot();
     HistoryDownloader downloader(console, {SettingsPath(), retryWait});
     const auto progress = [&](const HistoryDownloadState& state) {

@@ -43,7 +43,8 @@ public:
     [[nodiscard]] bool ReadStationSettings(ConsoleReader& reader);
 
     // One history download on a copy of the station data; the progress is
-    // published as it goes, the position and counter at the end.
+    // published as it goes, the position and counter at the end. Busy, with
+    // nothing read, while another download into the same folder runs.
     [[nodiscard]] DownloadResult DownloadHistory(HistoryConsole& console,
                                                  std::chrono::milliseconds retryWait = std::chrono::seconds(1),
                                                  const std::stop_token& stop = {});

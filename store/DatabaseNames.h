@@ -8,6 +8,8 @@
 namespace DatabaseNames {
 
 inline constexpr const char* kDatabaseFileName = "Tallowfen.db";
+// Beside the database while a history download runs (see DownloadFolderLock).
+inline constexpr const char* kDownloadLockFileName = "Download.lock";
 
 inline constexpr std::string_view kRecords = "Records";
 inline constexpr std::string_view kParam = "Param";

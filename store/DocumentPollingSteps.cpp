@@ -64,5 +64,8 @@ bool DocumentPollingSteps::ReadStationSettings()
 bool DocumentPollingSteps::DownloadHistory(const std::stop_token& stop)
 {
     LinkHistoryConsole console(m_link, m_reader);
-    return m_document.DownloadHistory(console, m_waits.read, stop) == DownloadResult::Completed;
+    const DownloadResult result = m_document.DownloadHistory(console, m_waits.read, stop);
+    // Another program downloading into the same folder stores the records
+    // this one would have: the console is fine, there is nothing to report.
+    return result == DownloadResult::Completed || result == DownloadResult::Busy;
 }

@@ -30,6 +30,9 @@ constexpr double kOlderTailRainLimit = 500.0;
 
 constexpr int kMemoryEnd = 0x10000;
 
+// Fetches from a position another download moved before this one could store.
+constexpr int kFetchRounds = 3;
+
 // Binds the download's parameters to the store, and restores the binding
 // the store had when the download is done with it.
 class StoreBinding {
@@ -195,19 +198,70 @@ std::int32_t LiveRainCounter(const WeatherRecord& current)
     return static_cast<std::int32_t>(std::lround(static_cast<double>(current.RainTotals) * 10.0));
 }
 
-// Stores the spooled records, the position and the rain sums of the new rows in one transaction.
-bool StoreAll(CRecordStore& store, const std::vector<WeatherRecord>& records, StationData& block,
-              const std::function<void()>& rainRowDone)
+// The stored position a download fetched from: whether there was a Param row, and its position group.
+struct StartingPosition {
+    bool stored = false;
+    DownloadParams params;
+
+    bool operator==(const StartingPosition& other) const
+    {
+        return stored == other.stored
+            && (!stored
+                || (params.RecordTime.value == other.params.RecordTime.value
+                    && params.RainCounter == other.params.RainCounter && params.m_nPage == other.params.m_nPage
+                    && params.m_nPage_Record == other.params.m_nPage_Record));
+    }
+};
+
+// Reads the position into the parameters the store is bound to; nothing after a reported error.
+std::optional<StartingPosition> LoadPosition(CRecordStore& store)
+{
+    StartingPosition position;
+    if (store.LoadParam(CRecordStore::kParamPosition, &position.stored) != 0)
+        return std::nullopt;
+    position.params = *store.m_pParams;
+    return position;
+}
+
+// The position as it is now; the store's own binding is left as it was.
+std::optional<StartingPosition> CurrentPosition(CRecordStore& store)
+{
+    DownloadParams* const bound = store.m_pParams;
+    DownloadParams current = *bound;
+    store.m_pParams = &current;
+    const auto position = LoadPosition(store);
+    store.m_pParams = bound;
+    return position;
+}
+
+enum class StoreOutcome { Stored, PositionMoved, Failed };
+
+// Stores the spooled records, the position and the rain sums of the new rows
+// in one transaction. Another download into the same database may have
+// stored since this one read the position: the transaction holds the write
+// lock from its start, so the position read under it is the one the rows
+// would follow, and when it moved nothing is stored.
+StoreOutcome StoreAll(CRecordStore& store, const StartingPosition& fetchedFrom,
+                      const std::vector<WeatherRecord>& records, StationData& block,
+                      const std::function<void()>& rainRowDone)
 {
     if (store.BeginTransaction() != 0)
-        return false;
+        return StoreOutcome::Failed;
+    const auto rollback = [&store](StoreOutcome outcome) {
+        store.RollbackTransaction();
+        return outcome;
+    };
+    const auto now = CurrentPosition(store);
+    if (!now)
+        return rollback(StoreOutcome::Failed);
+    if (!(*now == fetchedFrom))
+        return rollback(StoreOutcome::PositionMoved);
+
     std::vector<StoredRecordRef> rows;
     rows.reserve(records.size());
     for (const WeatherRecord& record : records) {
-        if (store.AppendRecord(record) != 0) {
-            store.RollbackTransaction();
-            return false;
-        }
+        if (store.AppendRecord(record) != 0)
+            return rollback(StoreOutcome::Failed);
         rows.push_back({store.LastAppendedRowId(), record.Time});
     }
     if (store.SaveParam() != 0
@@ -215,11 +269,56 @@ bool StoreAll(CRecordStore& store, const std::vector<WeatherRecord>& records, St
             block.Download.RainDoneCount = done;
             rainRowDone();
         }) != 0)
-        || store.CommitTransaction() != 0) {
-        store.RollbackTransaction();
-        return false;
+        || store.CommitTransaction() != 0)
+        return rollback(StoreOutcome::Failed);
+    return StoreOutcome::Stored;
+}
+
+// One pass: the header, the records after the stored position, and storing them.
+StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions& options, StationData& block,
+                           const HistoryProgress& progress, const std::stop_token& stop)
+{
+    const double startTime = OleDate::Now();
+    std::array<std::uint8_t, kMemoryHeaderEnd> header{};
+    if (!console.ReadMemoryHeader(header))
+        return StoreOutcome::Failed;
+    CRecordStore& store = *block.Store;
+    const auto fetchedFrom = LoadPosition(store);
+    if (!fetchedFrom)
+        return StoreOutcome::Failed;
+
+    RecordSpool spool;
+    if (!spool.Create())
+        return StoreOutcome::Failed;
+
+    HistoryDownloadState& state = block.Download;
+    const HistoryFetchPlan plan = PlanHistoryFetch(header, block.Params.m_nPage, block.Params.m_nPage_Record);
+    state.PageCount = plan.pageCount;
+    state.PageRecordCount = plan.recordCount;
+    state.CurrentPage = block.Params.m_nPage;
+    state.CurrentRecord = block.Params.m_nPage_Record;
+    state.FetchedCount = 0;
+    state.RainDoneCount = 0;
+    state.Downloading = 0;
+
+    DownloadRun run(console, options, block, progress, stop, header);
+    if (!run.Fetch(plan, fetchedFrom->stored, spool))
+        return StoreOutcome::Failed;
+    if (plan.emptyMemory)
+        block.Params.RainCounter = LiveRainCounter(block.Current);
+
+    const auto records = spool.ReadAll();
+    if (!records || stop.stop_requested())
+        return StoreOutcome::Failed;
+    block.Params.m_nPage = plan.NewestPage();
+    block.Params.m_nPage_Record = plan.NewestRecord();
+    block.Params.RecordTime = {startTime, OleDate::Status::Valid};
+    const StoreOutcome stored = StoreAll(store, *fetchedFrom, *records, block, [&] { run.Report(); });
+    if (stored == StoreOutcome::Stored) {
+        state.Downloading = 0;
+        run.Report();
     }
-    return true;
+    return stored;
 }
 
 } // namespace
@@ -233,53 +332,23 @@ HistoryDownloader::HistoryDownloader(HistoryConsole& console, HistoryDownloadOpt
 DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress& progress,
                                                   const std::stop_token& stop)
 {
-    const double startTime = OleDate::Now();
-    std::array<std::uint8_t, kMemoryHeaderEnd> header{};
-    if (!m_console.ReadMemoryHeader(header) || !block.Store)
+    if (!block.Store)
         return DownloadResult::Failed;
-
     const DownloadParams paramsBefore = block.Params;
-    auto fail = [&] {
+    StoreBinding binding(*block.Store, block.Params);
+    StoreOutcome outcome = StoreOutcome::PositionMoved;
+    // Another download that stored meanwhile moved the position: fetch again
+    // from there. A few rounds, so that two downloads can never keep each other busy.
+    for (int round = 0; round < kFetchRounds && outcome == StoreOutcome::PositionMoved; ++round) {
+        block.Params = paramsBefore;
+        outcome = FetchAndStore(m_console, m_options, block, progress, stop);
+    }
+    if (outcome != StoreOutcome::Stored) {
         block.Params = paramsBefore;
         return stop.stop_requested() ? DownloadResult::Stopped : DownloadResult::Failed;
-    };
-    CRecordStore& store = *block.Store;
-    StoreBinding binding(store, block.Params);
-    bool counterKnown = false;
-    if (store.LoadParam(CRecordStore::kParamPosition, &counterKnown) != 0)
-        return fail();
-
-    RecordSpool spool;
-    if (!spool.Create())
-        return fail();
+    }
 
     HistoryDownloadState& state = block.Download;
-    const HistoryFetchPlan plan = PlanHistoryFetch(header, block.Params.m_nPage, block.Params.m_nPage_Record);
-    state.PageCount = plan.pageCount;
-    state.PageRecordCount = plan.recordCount;
-    state.CurrentPage = block.Params.m_nPage;
-    state.CurrentRecord = block.Params.m_nPage_Record;
-    state.FetchedCount = 0;
-    state.RainDoneCount = 0;
-    state.Downloading = 0;
-
-    DownloadRun run(m_console, m_options, block, progress, stop, header);
-    if (!run.Fetch(plan, counterKnown, spool))
-        return fail();
-    if (plan.emptyMemory)
-        block.Params.RainCounter = LiveRainCounter(block.Current);
-
-    auto records = spool.ReadAll();
-    if (!records || stop.stop_requested())
-        return fail();
-    block.Params.m_nPage = plan.NewestPage();
-    block.Params.m_nPage_Record = plan.NewestRecord();
-    block.Params.RecordTime = {startTime, OleDate::Status::Valid};
-    if (!StoreAll(store, *records, block, [&] { run.Report(); }))
-        return fail();
-
-    state.Downloading = 0;
-    run.Report();
     if (state.CheckPending != 0 && !m_options.settingsPath.isEmpty()) {
         PrivateProfile::WriteString(m_options.settingsPath, MainIni::kCheckSection, MainIni::kCheckKey, QStringLiteral("0"));
         state.CheckPending = 0;

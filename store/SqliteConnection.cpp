@@ -2,18 +2,43 @@
 
 #include "store/DatabaseError.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
 
 namespace {
 // A second connection waiting for another's write lock waits this long
 // before the operation fails with "database is locked".
 constexpr int kBusyTimeoutMs = 10000;
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The history is the user's alone, whoever creates the file: a new database
+// is made readable by its owner only, and one with wider rights is narrowed.
+// SQLite gives the -wal and -shm files it makes the rights of the database;
+// those left from an earlier run are narrowed as well. A file that cannot be
+// made or changed here is left to the open that follows, which reports it.
+void KeepToOwner(const QString& path)
+{
+    QFile database(path);
+    if (database.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+        return; // an empty file is an empty database
+    const QString files[] = {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+    for (const QString& file : files) {
+        const QFileDevice::Permissions permissions = QFile::permissions(file);
+        if (permissions != QFileDevice::Permissions() && (permissions & ~(kOwnerOnly | QFileDevice::ReadUser
+                                                                          | QFileDevice::WriteUser)))
+            QFile::setPermissions(file, kOwnerOnly);
+    }
+}
+
 } // namespace
 
 void SqliteConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 SqliteConnection::SqliteConnection(const QString& path)
 {
+    KeepToOwner(path);
     sqlite3* raw = nullptr;
     const QByteArray utf8 = path.toUtf8();
     const int rc = sqlite3_open_v2(utf8.constData(), &raw,

@@ -3,6 +3,7 @@
 
 #include "tools/cli/CliCommand.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using ::testing::HasSubstr;
@@ -46,6 +47,10 @@ TEST(DownloadCommandTest, StoresTheNewRecordsAndPrintsTheCounts)
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_THAT(run.out, HasSubstr("fetched 39 records, rain sums of 39"));
     EXPECT_THAT(run.out, HasSubstr("position: page 2, record 7"));
+    // Checked before the test opens the file itself.
+    EXPECT_EQ(QFile::permissions(folder.filePath("station/Tallowfen.db"))
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
     EXPECT_EQ(QueryNumber(folder.filePath("station/Tallowfen.db"), "SELECT count(*) FROM Records"), 39);
 
     run = Download(arguments);

@@ -90,6 +90,25 @@ TEST_F(StoreTest, FileWithTablesButNoVersionGetsItsRainDaysFromItsRows)
     EXPECT_FLOAT_EQ(QueryNumber(path, "SELECT RainDay FROM Records WHERE rowid = 2"), 2.0);
 }
 
+constexpr QFileDevice::Permissions kGroupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+TEST_F(StoreTest, TheDatabaseAndItsWalFilesAreTheUsersAlone)
+{
+    Append(RecordAt(At(2024, 5, 1, 12)));
+    for (const QString& file : {DatabasePath(), DatabasePath() + QStringLiteral("-wal"),
+                                DatabasePath() + QStringLiteral("-shm")}) {
+        ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+        EXPECT_EQ(QFile::permissions(file) & kGroupOrOthers, QFileDevice::Permissions()) << file.toStdString();
+    }
+
+    // A database an earlier version left readable by others is narrowed when opened.
+    m_store.Close();
+    ASSERT_TRUE(QFile::setPermissions(DatabasePath(), QFile::permissions(DatabasePath()) | QFileDevice::ReadOther));
+    ASSERT_EQ(m_store.Open(DatabasePath()), 0);
+    EXPECT_EQ(QFile::permissions(DatabasePath()) & kGroupOrOthers, QFileDevice::Permissions());
+}
+
 struct BadFile {
     const char* name;
     void (*make)(const QString& folder, QString& path);

@@ -55,6 +55,11 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     LinkHistoryConsole history(*link, reader);
     const DownloadResult downloaded = document.DownloadHistory(history);
     const StationData block = document.Snapshot();
+    if (downloaded == DownloadResult::Busy) {
+        err << "skyrill-cli: another download into " << QDir::toNativeSeparators(dataDirectory)
+            << " is running; nothing was stored\n";
+        return kExitFailure;
+    }
     if (downloaded != DownloadResult::Completed) {
         err << "skyrill-cli: the download stopped early after " << block.Download.FetchedCount
             << " records; nothing was stored\n";

@@ -6,13 +6,22 @@
 #include "station/OleDate.h"
 #include "station/WeatherRecord.h"
 #include "store/CRecordStore.h"
+#include "store/DownloadResult.h"
 
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+// Readable results in test failures.
+inline void PrintTo(DownloadResult result, std::ostream* out)
+{
+    constexpr const char* kNames[] = {"Completed", "Stopped", "Failed", "Busy"};
+    *out << kNames[static_cast<int>(result)];
+}
 
 // The serial of a local date-time; the test fails on an impossible one.
 double At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// Held by a history download for its whole length, so that two downloads
+// into one data folder (the program's periodic one and skyrill-cli, or two
+// skyrill-cli) never run at once. A lock left behind by a process that ended
+// without releasing it is taken over.
+class DownloadFolderLock {
+public:
+    explicit DownloadFolderLock(const QString& dataDirectory);
+
+    // False when another download holds the folder. A folder where no lock
+    // can be made at all does not stop the download: the database then says
+    // what is wrong with the folder.
+    [[nodiscard]] bool TryLock();
+
+private:
+    QLockFile m_file;
+};

@@ -4,7 +4,9 @@
 // URL built and requested the same way. The difference is what the outbox
 // costs per record: reading it in batches and removing each observation once
 // the service took it. The two alternate for a few rounds and the best of
-// each counts, so that other work on the machine weighs on neither.
+// each counts, so that other work on the machine weighs on neither. Beside
+// the elapsed time, the process's CPU time (every thread, the fake service's
+// included) gives a figure that a busy machine disturbs less.
 #include "EventLoopWait.h"
 #include "FakeWeatherService.h"
 
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -111,8 +114,27 @@ bool AnswerAll(const FakeWeatherService& service)
     return WaitFor([&] { return service.Requests().size() == kRecords; }, std::chrono::minutes(5));
 }
 
+// Elapsed and CPU seconds of one run; zero when the run did not complete.
+struct RunCost {
+    double elapsed = 0.0;
+    double cpu = 0.0;
+};
+
+class CostMeter {
+public:
+    RunCost Stop() const
+    {
+        return {std::chrono::duration<double>(Clock::now() - m_start).count(),
+                static_cast<double>(std::clock() - m_cpuStart) / CLOCKS_PER_SEC};
+    }
+
+private:
+    Clock::time_point m_start = Clock::now();
+    std::clock_t m_cpuStart = std::clock();
+};
+
 // Each run has a service of its own: neither inherits the other's connections or recorded requests.
-double PlainLoopSeconds(const std::vector<UploadObservation>& observations)
+RunCost PlainLoopCost(const std::vector<UploadObservation>& observations)
 {
     FakeWeatherService service(kTarget);
     QThread thread;
@@ -120,16 +142,16 @@ double PlainLoopSeconds(const std::vector<UploadObservation>& observations)
     loop->moveToThread(&thread);
     QObject::connect(&thread, &QThread::started, loop, &PlainGetLoop::Start);
     QObject::connect(&thread, &QThread::finished, loop, &QObject::deleteLater);
-    const auto start = Clock::now();
+    const CostMeter meter;
     thread.start();
     const bool done = AnswerAll(service);
-    const auto elapsed = Clock::now() - start;
+    const RunCost cost = meter.Stop();
     thread.quit();
     thread.wait();
-    return done ? std::chrono::duration<double>(elapsed).count() : 0.0;
+    return done ? cost : RunCost{};
 }
 
-double OutboxSeconds(const std::vector<UploadObservation>& observations)
+RunCost OutboxCost(const std::vector<UploadObservation>& observations)
 {
     const QTemporaryDir folder;
     const QString database = folder.filePath(QStringLiteral("Tallowfen.db"));
@@ -138,18 +160,21 @@ double OutboxSeconds(const std::vector<UploadObservation>& observations)
         UploadOutbox(*connection).Add(kTarget, observations);
     }
     FakeWeatherService service(kTarget);
-    const auto start = Clock::now();
+    const CostMeter meter;
     const UploaderThread uploader(UploaderSettings{Account(service), database, Unthrottled()});
     const bool done = AnswerAll(service);
-    const auto elapsed = Clock::now() - start;
-    if (!done)
-        return 0.0;
+    const RunCost cost = meter.Stop();
     // The last removal follows the last answer; the outbox must end empty.
-    const bool emptied = WaitFor([&] {
+    const bool emptied = done && WaitFor([&] {
         const auto connection = UploadDatabase::Open(database);
         return UploadOutbox(*connection).Count(kTarget) == 0;
     });
-    return emptied ? std::chrono::duration<double>(elapsed).count() : 0.0;
+    return emptied ? cost : RunCost{};
+}
+
+RunCost Best(const RunCost& a, const RunCost& b)
+{
+    return {std::min(a.elapsed, b.elapsed), std::min(a.cpu, b.cpu)};
 }
 
 constexpr int kRounds = 3;
@@ -158,27 +183,30 @@ void BM_Send10000QueuedRecords(benchmark::State& state)
 {
     const std::vector<UploadObservation> observations = Observations();
     for (auto _ : state) {
-        double plain = 0.0;
-        double outbox = 0.0;
+        RunCost plain;
+        RunCost outbox;
         for (int round = 0; round < kRounds; ++round) {
             // Alternating which goes first.
             const bool plainFirst = round % 2 == 0;
-            const double firstRound = plainFirst ? PlainLoopSeconds(observations) : OutboxSeconds(observations);
-            const double secondRound = plainFirst ? OutboxSeconds(observations) : PlainLoopSeconds(observations);
-            const double plainRound = plainFirst ? firstRound : secondRound;
-            const double outboxRound = plainFirst ? secondRound : firstRound;
-            if (plainRound == 0.0 || outboxRound == 0.0) {
+            const RunCost first = plainFirst ? PlainLoopCost(observations) : OutboxCost(observations);
+            const RunCost second = plainFirst ? OutboxCost(observations) : PlainLoopCost(observations);
+            const RunCost plainRound = plainFirst ? first : second;
+            const RunCost outboxRound = plainFirst ? second : first;
+            if (plainRound.elapsed == 0.0 || outboxRound.elapsed == 0.0) {
                 state.SkipWithError("the loopback service did not get every request");
                 return;
             }
-            plain = round == 0 ? plainRound : std::min(plain, plainRound);
-            outbox = round == 0 ? outboxRound : std::min(outbox, outboxRound);
+            plain = round == 0 ? plainRound : Best(plain, plainRound);
+            outbox = round == 0 ? outboxRound : Best(outbox, outboxRound);
         }
-        state.SetIterationTime(outbox);
-        state.counters["records_per_s"] = kRecords / outbox;
-        state.counters["outbox_us_per_record"] = outbox / kRecords * 1e6;
-        state.counters["plain_get_us_per_record"] = plain / kRecords * 1e6;
-        state.counters["overhead_pct"] = (outbox / plain - 1.0) * 100.0;
+        state.SetIterationTime(outbox.elapsed);
+        state.counters["records_per_s"] = kRecords / outbox.elapsed;
+        state.counters["outbox_us_per_record"] = outbox.elapsed / kRecords * 1e6;
+        state.counters["plain_get_us_per_record"] = plain.elapsed / kRecords * 1e6;
+        state.counters["overhead_pct"] = (outbox.elapsed / plain.elapsed - 1.0) * 100.0;
+        state.counters["outbox_cpu_us_per_record"] = outbox.cpu / kRecords * 1e6;
+        state.counters["plain_get_cpu_us_per_record"] = plain.cpu / kRecords * 1e6;
+        state.counters["cpu_overhead_pct"] = (outbox.cpu / plain.cpu - 1.0) * 100.0;
     }
 }
 

@@ -38,6 +38,19 @@ QString CopyDataChannel::ServerPath(const QString& directory)
     return QDir(directory).filePath(QLatin1String(kName));
 }
 
+CopyDataChannel::ReceivedMessage CopyDataChannel::FirstMessage(QByteArrayView received)
+{
+    using Status = ReceivedMessage::Status;
+    if (received.size() < kHeaderSize)
+        return {};
+    const quint32 size = qFromLittleEndian<quint32>(received.data());
+    if (size > kMaxBlockSize)
+        return {Status::TooLarge, 0, {}};
+    if (received.size() < kHeaderSize + qsizetype{size})
+        return {}; // the rest is still on its way
+    return {Status::Complete, kHeaderSize + qsizetype{size}, received.sliced(kHeaderSize, size)};
+}
+
 QString CopyDataChannel::BlockText(QByteArrayView block)
 {
     QString text;
@@ -71,20 +84,19 @@ void CopyDataChannel::OnNewConnection()
 
 void CopyDataChannel::ReadMessages(QLocalSocket* socket)
 {
-    while (socket->bytesAvailable() >= kHeaderSize) {
-        QByteArray header(kHeaderSize, '\0');
-        socket->peek(header.data(), kHeaderSize);
-        const quint32 size = qFromLittleEndian<quint32>(header.constData());
-        if (size > kMaxBlockSize) {
+    using Status = ReceivedMessage::Status;
+    for (;;) {
+        const QByteArray received = socket->peek(kHeaderSize + kMaxBlockSize);
+        const ReceivedMessage message = FirstMessage(received);
+        if (message.status == Status::Incomplete)
+            return;
+        if (message.status == Status::TooLarge) {
             socket->abort();
             socket->deleteLater();
             return;
         }
-        if (socket->bytesAvailable() < kHeaderSize + qint64{size})
-            return; // the rest is still on its way
-        socket->skip(kHeaderSize);
-        const QByteArray block = socket->read(size);
-        if (!block.isEmpty()) // a message without a data block shows nothing
-            Q_EMIT textReceived(BlockText(block));
+        socket->skip(message.size);
+        if (!message.block.isEmpty()) // a message without a data block shows nothing
+            Q_EMIT textReceived(BlockText(message.block));
     }
 }

@@ -40,6 +40,19 @@ QString CopyDataChannel::ServerPath(const QString& directory)
     return QDir(directory).filePath(QLatin1String(kName));
 }
 
+CopyDataChannel::ReceivedMessage CopyDataChannel::FirstMessage(QByteArrayView received)
+{
+    using Status = ReceivedMessage::Status;
+    if (received.size() < kHeaderSize)
+        return {};
+    const quint32 size = qFromLittleEndian<quint32>(received.data());
+    if (size > kMaxBlockSize)
+        return {Status::TooLarge, 0, {}};
+    if (received.size() < kHeaderSize + qsizetype{size})
+        return {}; // the rest is still on its way
+    return {Status::Complete, kHeaderSize + qsizetype{size}, received.sliced(kHeaderSize, size)};
+}
+
 QString CopyDataChannel::BlockText(QByteArrayView block)
 {
     QString text;
@@ -85,23 +98,22 @@ void CopyDataChannel::OnNewConnection()
 
 void CopyDataChannel::ReadMessages(QLocalSocket* socket)
 {
-    while (socket->bytesAvailable() >= kHeaderSize) {
-        QByteArray header(kHeaderSize, '\0');
-        socket->peek(header.data(), kHeaderSize);
-        const quint32 size = qFromLittleEndian<quint32>(header.constData());
-        if (size > kMaxBlockSize) {
+    using Status = ReceivedMessage::Status;
+    for (;;) {
+        const QByteArray received = socket->peek(kHeaderSize + kMaxBlockSize);
+        const ReceivedMessage message = FirstMessage(received);
+        if (message.status == Status::Incomplete)
+            return;
+        if (message.status == Status::TooLarge) {
             socket->abort();
             socket->deleteLater();
             return;
         }
-        if (socket->bytesAvailable() < kHeaderSize + qint64{size})
-            return; // the rest is still on its way
-        socket->skip(kHeaderSize);
-        const QByteArray block = socket->read(size);
-        if (block.isEmpty()) // shows no text, brings the window forward
+        socket->skip(message.size);
+        if (message.block.isEmpty()) // shows no text, brings the window forward
             QMetaObject::invokeMethod(this, &CopyDataChannel::showRequested, Qt::QueuedConnection);
         else
-            Queue(BlockText(block));
+            Queue(BlockText(message.block));
     }
 }
 

@@ -37,6 +37,15 @@ public:
     void Close();
 
     static QString ServerPath(const QString& directory);
+
+    // The first message in what a connection has sent so far.
+    struct ReceivedMessage {
+        enum class Status { Incomplete, Complete, TooLarge };
+        Status status = Status::Incomplete;
+        qsizetype size = 0;   // bytes the message takes, its length included
+        QByteArrayView block; // inside the bytes it was read from
+    };
+    static ReceivedMessage FirstMessage(QByteArrayView received);
     // The text a data block carries: at most size / 2 characters, up to the first NUL.
     static QString BlockText(QByteArrayView block);
     // One message as a sender writes it.

@@ -20,6 +20,16 @@ if(SKYRILL_TSAN)
     target_compile_options(skyrill_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(skyrill_options INTERFACE -fsanitize=thread)
 endif()
+if(SKYRILL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "SKYRILL_FUZZ needs clang with libFuzzer: configure with CC=clang CXX=clang++")
+    endif()
+    # Every library is instrumented for the fuzzer's coverage; only the fuzz
+    # targets link its main (fuzz/CMakeLists.txt).
+    target_compile_options(skyrill_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1)
+    target_link_options(skyrill_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # skyrill_add_test(NAME sources... LIBS libs...): one GoogleTest executable registered with CTest.
 function(skyrill_add_test name)

@@ -41,6 +41,9 @@ int DaysInMonth(int year, int month)
 const std::int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
 constexpr int kMinYear = 100;
 constexpr int kMaxYear = 9999;
+// Further from the epoch than any day of those years: a serial beyond it is
+// no date, and its day count would not even fit a whole number.
+constexpr double kFurthestSerial = 4e6;
 
 } // namespace
 
@@ -60,7 +63,7 @@ std::optional<double> FromParts(int year, int month, int day, int hour, int minu
 
 std::optional<Parts> ToParts(double serial)
 {
-    if (!std::isfinite(serial))
+    if (!std::isfinite(serial) || std::fabs(serial) > kFurthestSerial)
         return std::nullopt;
     const double wholeDays = std::trunc(serial);
     double fraction = std::fabs(serial - wholeDays);

@@ -47,6 +47,9 @@ TEST(OleDate, RejectsImpossibleCombinations)
     EXPECT_FALSE(OleDate::FromParts(10000, 1, 1));
     EXPECT_FALSE(OleDate::ToParts(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_FALSE(OleDate::ToParts(1e9));
+    // A stored time of any bits, as a damaged database may hold: no date, and no overflow on the way.
+    for (const double serial : {2.41101e+64, -5.89947e+158, std::numeric_limits<double>::max()})
+        EXPECT_FALSE(OleDate::ToParts(serial)) << serial;
 }
 
 TEST(OleDate, AddSecondsCrossesMidnightAndTheEpoch)

@@ -68,7 +68,7 @@ bool CBrelvaneApp::InitInstance()
     if (!TakeSingleInstanceLock())
         return false;
 
-    DataDirectory::Prepare(m_strDataDir);
+    const PrivateFolder::Access dataFolder = DataDirectory::Prepare(m_strDataDir);
     UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
 
     const int language = SelectInterfaceLanguage(SettingsPath(), [this] {
@@ -77,6 +77,8 @@ bool CBrelvaneApp::InitInstance()
         m_environment.dialogs.chooseLanguage(SettingsPath(), english);
     });
     m_texts.Load(language);
+    if (dataFolder == PrivateFolder::Access::OpenToOthers || dataFolder == PrivateFolder::Access::OtherOwner)
+        Tell(TextId::DataFolderOpenToOthers, m_strDataDir);
     m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name) { ChosenStation::Remember(path, name); });
 
     if (!m_environment.dialogs.pickAdapter(m_link))

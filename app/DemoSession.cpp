@@ -48,7 +48,8 @@ void DemoSession::Configure(CBrelvaneApp::Environment& environment) const
 
 void DemoSession::PrepareDataFolder(const QString& dataDir) const
 {
-    DataDirectory::Prepare(dataDir);
+    if (DataDirectory::Prepare(dataDir) == PrivateFolder::Access::Missing)
+        return; // nothing to write into: the database says so when the program opens it
     const QString settings = DataDirectory::SettingsPath(dataDir);
     if (PrivateProfile::ReadString(settings, MainIni::kLanguageSection, MainIni::kLanguageKey).isEmpty())
         PrivateProfile::WriteString(settings, MainIni::kLanguageSection, MainIni::kLanguageKey,

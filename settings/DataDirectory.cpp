@@ -9,9 +9,16 @@ namespace DataDirectory {
 
 namespace {
 
-constexpr auto kUserOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                                 QFile::WriteUser | QFile::ExeUser;
-constexpr auto kUserOnlyFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+constexpr auto kUserOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// Also makes a read-only settings file (a copy from read-only media, or the
+// program's own resource) take the program's writes.
+void MakeSettingsFilePrivate(const QString& dataDir)
+{
+    const QString settings = SettingsPath(dataDir);
+    if (QFile::exists(settings))
+        QFile::setPermissions(settings, kUserOnlyFile);
+}
 
 } // namespace
 
@@ -26,20 +33,21 @@ QString SettingsPath(const QString& dataDir)
     return QDir(dataDir).filePath(MainIni::kFileName);
 }
 
-bool Prepare(const QString& dataDir, const QString& shippedSettingsFile)
+PrivateFolder::Access MakePrivate(const QString& dataDir)
 {
-    QDir dir(dataDir);
-    if (!dir.exists() && dir.mkpath(QStringLiteral(".")))
-        QFile::setPermissions(dir.absolutePath(), kUserOnlyFolder);
+    const PrivateFolder::Access access = PrivateFolder::Make(dataDir);
+    MakeSettingsFilePrivate(dataDir);
+    return access;
+}
 
+PrivateFolder::Access Prepare(const QString& dataDir, const QString& shippedSettingsFile)
+{
+    const PrivateFolder::Access access = PrivateFolder::Make(dataDir);
     const QString settings = SettingsPath(dataDir);
     if (!QFile::exists(settings))
         QFile::copy(shippedSettingsFile, settings); // an existing file is never replaced
-    // A read-only settings file (a copy from read-only media, or the
-    // program's own resource) must take the program's writes.
-    if (QFile::exists(settings))
-        QFile::setPermissions(settings, kUserOnlyFile);
-    return dir.exists();
+    MakeSettingsFilePrivate(dataDir);
+    return access;
 }
 
 } // namespace DataDirectory

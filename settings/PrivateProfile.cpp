@@ -105,6 +105,13 @@ bool WriteString(const QString& path, const QString& section, const QString& key
         return false;
     document->SetValue(section, key, SingleLine(value));
 
+    // Settings hold names and accounts: a new file is the user's alone, and
+    // the save below keeps the rights of the file it replaces.
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            return false;
+    }
     // Written beside the file and renamed over it, so a crash leaves either
     // the old or the new file, never half of one.
     QSaveFile file(path);

@@ -1,4 +1,3 @@
-#include "settings/DataDirectory.h"
 #include "texts/InterfaceLanguage.h"
 #include "app/LanguageSelection.h"
 #include "settings/PrivateProfile.h"
@@ -6,50 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <ostream>
 
 namespace {
-
-constexpr auto kGroupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                               QFile::WriteOther | QFile::ExeOther;
-
-class DataFolder : public testing::Test {
-protected:
-    QString Folder() const { return m_root.filePath(QStringLiteral("station/SkyrillWiFi")); }
-    QString Settings() const { return DataDirectory::SettingsPath(Folder()); }
-
-    QTemporaryDir m_root;
-};
-
-TEST_F(DataFolder, FirstStartCreatesAUserOnlyFolderWithTheShippedSettings)
-{
-    ASSERT_TRUE(DataDirectory::Prepare(Folder()));
-    EXPECT_FALSE(QFile::permissions(Folder()) & kGroupOrOther);
-    ASSERT_TRUE(QFile::exists(Settings()));
-    EXPECT_FALSE(QFile::permissions(Settings()) & kGroupOrOther);
-    EXPECT_FALSE(PrivateProfile::ReadString(Settings(), QStringLiteral("About"), QStringLiteral("Web")).isEmpty());
-    EXPECT_FALSE(
-        PrivateProfile::ReadString(Settings(), QStringLiteral("Copyright"), QStringLiteral("Copyright")).isEmpty());
-    EXPECT_TRUE(PrivateProfile::ReadString(Settings(), QStringLiteral("Language"), QStringLiteral("Language")).isEmpty());
-}
-
-TEST_F(DataFolder, AnExistingSettingsFileIsKeptAndMadeWritable)
-{
-    ASSERT_TRUE(QDir().mkpath(Folder()));
-    ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("DEV"), QStringLiteral("DEV"),
-                                            QStringLiteral("Garden")));
-    ASSERT_TRUE(QFile::setPermissions(Settings(), QFile::ReadOwner | QFile::ReadUser));
-
-    ASSERT_TRUE(DataDirectory::Prepare(Folder()));
-    EXPECT_EQ(PrivateProfile::ReadString(Settings(), QStringLiteral("DEV"), QStringLiteral("DEV")),
-              QStringLiteral("Garden"));
-    EXPECT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Check"), QStringLiteral("Check"),
-                                            QStringLiteral("0")));
-}
 
 struct LanguageCase {
     const char* stored; // nullptr: no value yet

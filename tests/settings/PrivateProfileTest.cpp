@@ -43,6 +43,20 @@ protected:
     QString m_path = m_dir.filePath(QStringLiteral("Main.ini"));
 };
 
+TEST_F(PrivateProfileFile, ANewFileIsTheUsersAloneAndAnOldOneKeepsItsRights)
+{
+    constexpr auto kUserOnly = QFile::ReadOwner | QFile::WriteOwner;
+    constexpr auto kEveryonesRights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOwner | QFile::ExeGroup |
+                                      QFile::ExeOther;
+    ASSERT_TRUE(Write(QStringLiteral("DEV"), QStringLiteral("DEV"), QStringLiteral("Garden")));
+    EXPECT_EQ(QFile::permissions(m_path) & kEveryonesRights, kUserOnly);
+
+    ASSERT_TRUE(QFile::setPermissions(m_path, kUserOnly | QFile::ReadGroup));
+    ASSERT_TRUE(Write(QStringLiteral("DEV"), QStringLiteral("DEV"), QStringLiteral("Roof")));
+    EXPECT_EQ(QFile::permissions(m_path) & kEveryonesRights, kUserOnly | QFile::ReadGroup);
+}
+
 TEST_F(PrivateProfileFile, SectionsAndKeysMatchWithoutRegardToCase)
 {
     Put("[LANGUAGE]\n  language = Deutsch  \n[dev]\nDev=Garden\n");

@@ -3,6 +3,7 @@
 #include "tools/cli/ErrorStreamBoxes.h"
 
 #include "link/ConsoleReader.h"
+#include "settings/DataDirectory.h"
 #include "link/StationLink.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/LinkHistoryConsole.h"
@@ -31,7 +32,10 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     }
 
     const QString dataDirectory = parser.value(kDataDir);
-    QDir().mkpath(dataDirectory);
+    const PrivateFolder::Access access = DataDirectory::MakePrivate(dataDirectory);
+    if (access == PrivateFolder::Access::OpenToOthers || access == PrivateFolder::Access::OtherOwner)
+        err << "skyrill-cli: warning: other users have rights on " << QDir::toNativeSeparators(dataDirectory)
+            << " and they cannot be taken away\n";
     ErrorStreamBoxes boxes(err);
     CBrelvaneDoc document(dataDirectory, boxes);
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 struct CommandRun {
@@ -97,6 +101,28 @@ TEST_F(Cli, DiscoverListsTheConsolesThatAnswer)
                                               "--timeout", "2"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("Garden\t127.0.0.1\n"));
+}
+
+TEST_F(Cli, AFirstDownloadLeavesTheDataFolderAndSettingsTheUsersAlone)
+{
+    HistoryLayout layout;
+    layout.recordsInNewestPage = 5;
+    layout.firstRecordTime = QDateTime(QDate(2024, 8, 1), QTime(6, 0));
+    console.LayOutHistory(layout);
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("station"));
+    const CommandRun run = RunCommand(&RunDownload, {"--data-dir", folder, "--address", "127.0.0.1", "--port",
+                                                     QString::number(console.TcpPort())});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    constexpr auto kEveryonesRights = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                      QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(folder) & kEveryonesRights, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString settings = QDir(folder).filePath(QStringLiteral("Main.ini"));
+    ASSERT_TRUE(QFile::exists(settings));
+    EXPECT_EQ(QFile::permissions(settings) & kEveryonesRights, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace

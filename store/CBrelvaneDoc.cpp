@@ -2,7 +2,6 @@
 
 #include "link/ConsoleReader.h"
 #include "station/Decoders.h"
-#include "station/MessageBoxes.h"
 #include "store/DatabaseNames.h"
 #include "store/DownloadFolderLock.h"
 
@@ -11,7 +10,6 @@
 
 CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QObject* parent)
     : QObject(parent)
-    , m_boxes(boxes)
     , m_dataDirectory(dataDirectory)
     , m_recordStore(boxes)
 {
@@ -21,9 +19,10 @@ CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QO
     });
 
     std::lock_guard lock(m_storeMutex);
+    // A database that cannot be opened is told once, by the store, naming the
+    // file and the cause; the program goes on with live readings.
     if (m_recordStore.Open(DatabasePath()) < 0)
-        m_boxes.Show({QStringLiteral("Cannot open the database!"), QString(), BoxIcon::Error, BoxButtons::Ok,
-                      BoxResult::Ok});
+        return;
     // The units and the position of the last run are back before the console is first read.
     DownloadParams params = m_stationData.Snapshot().Params;
     m_recordStore.m_pParams = &params;

@@ -59,7 +59,6 @@ Q_SIGNALS:
     void HistoryProgress(int fetched, int rainDone, bool downloading);
 
 private:
-    MessageBoxes& m_boxes;
     const QString m_dataDirectory;
     CUSBDrive m_usbDrive;
     std::mutex m_storeMutex; // one user of the record store at a time

@@ -64,8 +64,6 @@ std::string RainSumOf(const std::string& condition)
     return "SELECT sum(" + Quoted(RecordFields::Rain) + ") AS " + Quoted("Sum") + FromRecords() + condition;
 }
 
-const QString kNotOpen = QStringLiteral("The database is not open.");
-
 } // namespace
 
 CRecordStore::CRecordStore(MessageBoxes& boxes)
@@ -82,9 +80,9 @@ int CRecordStore::Run(Operation&& operation, int failure)
         std::forward<Operation>(operation)();
         return 0;
     } catch (const DatabaseError& error) {
-        ShowError(error.Text());
+        ShowError(error.Text(m_path));
     } catch (const std::bad_alloc&) {
-        ShowError(QStringLiteral("Out of memory."));
+        ShowError(DatabaseError(DatabaseFailure::OutOfMemory, m_path).Text());
     }
     return failure;
 }
@@ -97,7 +95,7 @@ void CRecordStore::ShowError(const QString& text) const
 SqliteConnection& CRecordStore::Connection() const
 {
     if (!m_connection)
-        throw DatabaseError(kNotOpen);
+        throw DatabaseError(DatabaseFailure::NotOpen, m_path);
     return *m_connection;
 }
 
@@ -117,6 +115,7 @@ std::string_view CRecordStore::CheckedColumn(const QString& name)
 int CRecordStore::Open(const QString& path)
 {
     Close();
+    m_path = path;
     const int result = Run([&] {
         auto connection = std::make_unique<SqliteConnection>(path);
         DatabaseSchema::Prepare(*connection);

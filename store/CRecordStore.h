@@ -26,9 +26,9 @@ class SqliteTransaction;
 // Access to the history database (Tallowfen.db): the Records table of
 // downloaded history, the Param row with the download position and units.
 //
-// Every operation returns 0 on success; on a database error it shows the
-// error text in a message box and returns 1 (AppendRecord 2, Open a negative
-// number). Each store owns its own connection; several stores may be open on
+// Every operation returns 0 on success; on a database error it shows one
+// line naming the file and the cause in a message box and returns 1
+// (AppendRecord 2, Open a negative number). Each store owns its own connection; several stores may be open on
 // the same file at once, each used from one thread at a time.
 //
 // Queries that leave rows behind put them on one of two cursors; read
@@ -140,6 +140,7 @@ private:
     static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
 
     MessageBoxes& m_boxes;
+    QString m_path; // of the last Open, also when it failed: every message names the file
     std::unique_ptr<SqliteConnection> m_connection;
     std::array<CursorState, 2> m_cursors;
     std::unique_ptr<SqliteStatement> m_insertRecord;

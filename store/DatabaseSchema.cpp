@@ -102,9 +102,7 @@ void Prepare(SqliteConnection& connection)
         // Another connection may have upgraded the file meanwhile: look again under the lock.
         const int version = UserVersion(connection);
         if (version < 0 || version > kCurrentVersion)
-            throw DatabaseError(
-                QStringLiteral("The database was written by another version of this program (version %1).")
-                    .arg(version));
+            throw DatabaseError(DatabaseFailure::NewerVersion, connection.Path(), QString::number(version));
         if (version < kCurrentVersion) {
             kUpgradeSteps[version](connection);
             connection.Execute(("PRAGMA user_version = " + std::to_string(version + 1)).c_str());

@@ -37,6 +37,7 @@ void KeepToOwner(const QString& path)
 void SqliteConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 SqliteConnection::SqliteConnection(const QString& path)
+    : m_path(path)
 {
     KeepToOwner(path);
     sqlite3* raw = nullptr;
@@ -46,7 +47,7 @@ SqliteConnection::SqliteConnection(const QString& path)
     m_db.reset(raw); // a failed open still hands back a handle that must be closed
     if (rc != SQLITE_OK) {
         if (!raw)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errstr(rc)));
+            throw DatabaseError::FromEngine(rc, path, QString::fromUtf8(sqlite3_errstr(rc)));
         ThrowLastError();
     }
     sqlite3_extended_result_codes(raw, 1);
@@ -67,7 +68,12 @@ QString SqliteConnection::LastErrorText() const
     return text;
 }
 
-void SqliteConnection::ThrowLastError() const { throw DatabaseError(LastErrorText()); }
+DatabaseError SqliteConnection::LastError() const
+{
+    return DatabaseError::FromEngine(sqlite3_extended_errcode(m_db.get()), m_path, LastErrorText());
+}
+
+void SqliteConnection::ThrowLastError() const { throw LastError(); }
 
 long long SqliteConnection::LastInsertRowId() const { return sqlite3_last_insert_rowid(m_db.get()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DatabaseError.h"
+
 #include <QString>
 
 #include <memory>
@@ -18,13 +20,18 @@ public:
 
     // The engine's text of the last error, without a trailing line break.
     QString LastErrorText() const;
+    // The last error, with its cause and this connection's file.
+    DatabaseError LastError() const;
     [[noreturn]] void ThrowLastError() const;
+
+    const QString& Path() const { return m_path; }
 
     long long LastInsertRowId() const;
     bool InTransaction() const;
     sqlite3* Handle() const { return m_db.get(); }
 
 private:
+    QString m_path;
     struct Closer {
         void operator()(sqlite3* db) const;
     };

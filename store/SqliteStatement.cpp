@@ -46,9 +46,9 @@ bool SqliteStatement::Step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const QString text = m_connection->LastErrorText();
+    DatabaseError error = m_connection->LastError();
     sqlite3_reset(m_statement.get());
-    throw DatabaseError(text);
+    throw error;
 }
 
 void SqliteStatement::Reset() { sqlite3_reset(m_statement.get()); }

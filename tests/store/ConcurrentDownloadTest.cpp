@@ -1,4 +1,4 @@
-#include "support/RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 #include "support/SimulatedConsole.h"
 #include "support/StoreTestSupport.h"
 
@@ -90,7 +90,7 @@ protected:
     double Count(const std::string& sql) const { return QueryNumber(DatabasePath(), sql); }
 
     QTemporaryDir m_folder;
-    RecordingMessageBoxes m_boxes;
+    ScriptedBoxes m_boxes;
 };
 
 } // namespace

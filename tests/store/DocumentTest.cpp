@@ -5,6 +5,7 @@
 #include "store/CBrelvaneDoc.h"
 #include "tools/simulator/ConsoleSettings.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <chrono>
@@ -52,17 +53,17 @@ TEST_F(DocumentTest, WithoutADatabaseTheUserIsToldAndTheDocumentStillWorks)
     QFile blocker(m_folder.filePath(QStringLiteral("data")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     CBrelvaneDoc document(m_folder.filePath(QStringLiteral("data")), m_boxes);
-    const QStringList boxes = m_boxes.TakeTexts();
-    ASSERT_THAT(boxes, SizeIs(3));
-    EXPECT_THAT(boxes[0].toStdString(), HasSubstr("unable to open"));
-    EXPECT_EQ(boxes[1], QStringLiteral("Cannot open the database!"));
-    EXPECT_EQ(boxes[2], QStringLiteral("The database is not open."));
+    // One box, naming the file and the cause.
+    const QString path = QDir::toNativeSeparators(document.DatabasePath());
+    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("Cannot open the database %1: its folder is missing or may "
+                                                           "not be written.")
+                                                .arg(path)));
 
     SimulatedConsole simulator;
     ASSERT_TRUE(simulator.Start());
     EXPECT_TRUE(document.ReadStationSettings(simulator.Reader()));
     EXPECT_EQ(document.DownloadHistory(simulator.History(), 0ms), DownloadResult::Failed);
-    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database is not open.")));
+    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database %1 is not open.").arg(path)));
 }
 
 TEST_F(DocumentTest, SettingsReadIntoTheStationDataAndTheBusyFlagEndsEitherWay)

@@ -8,6 +8,8 @@
 #include "store/SqliteStatement.h"
 #include "tools/simulator/CoreApplicationForTests.h"
 
+#include <QDir>
+
 #include <chrono>
 #include <functional>
 
@@ -375,7 +377,8 @@ TEST_F(DownloadTest, ADatabaseErrorWhileStoringRollsTheWholeCallBack)
                            " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     }
     EXPECT_EQ(Download(), DownloadResult::Failed);
-    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("disk full")));
+    EXPECT_THAT(m_boxes.TakeTexts(),
+                ElementsAre(QStringLiteral("The database %1: disk full").arg(QDir::toNativeSeparators(DatabasePath()))));
     EXPECT_THAT(Rows(), SizeIs(74));
     EXPECT_EQ(StoredPosition(), std::make_pair(3, 10));
     EXPECT_EQ(m_block.Params.m_nPage_Record, 10);
@@ -391,7 +394,8 @@ TEST_F(DownloadTest, WithoutAnOpenDatabaseTheCallFailsAndTellsWhy)
     m_simulator.Console().LayOutHistory(Layout(1, 1, 3));
     m_store.Close();
     EXPECT_EQ(Download(), DownloadResult::Failed);
-    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database is not open.")));
+    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database %1 is not open.")
+                                                .arg(QDir::toNativeSeparators(DatabasePath()))));
     m_block.Store = nullptr;
     EXPECT_EQ(Download(), DownloadResult::Failed);
 }

@@ -5,6 +5,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <set>
@@ -129,7 +130,10 @@ TEST_P(OpenFailureTest, ShowsTheEngineErrorOnceAndReturnsNegative)
     EXPECT_LT(store.Open(path), 0);
     const QStringList shown = boxes.TakeTexts();
     ASSERT_THAT(shown, SizeIs(1));
+    // One line naming the file and the cause.
     EXPECT_THAT(shown.front().toStdString(), HasSubstr(GetParam().errorPart));
+    EXPECT_THAT(shown.front().toStdString(), HasSubstr(QDir::toNativeSeparators(path).toStdString()));
+    EXPECT_FALSE(shown.front().contains(QLatin1Char('\n')));
     EXPECT_FALSE(store.IsOpen());
 
     // Every later operation reports the closed store and fails, without a crash.
@@ -137,8 +141,8 @@ TEST_P(OpenFailureTest, ShowsTheEngineErrorOnceAndReturnsNegative)
     store.m_pParams = &params;
     EXPECT_EQ(store.LoadParam(CRecordStore::kParamAll), 1);
     EXPECT_EQ(store.SelectRainTotal(1.0), 1);
-    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(QStringLiteral("The database is not open."),
-                                         QStringLiteral("The database is not open.")));
+    const QString notOpen = QStringLiteral("The database %1 is not open.").arg(QDir::toNativeSeparators(path));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(notOpen, notOpen));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,20 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                     file.write(QByteArray(8192, 'x'));
                 },
-                "not a database"},
+                "is not a database."},
         BadFile{"FolderIsARegularFile",
                 [](const QString& folder, QString& path) {
                     QFile file(folder + QStringLiteral("/data"));
                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                     path = folder + QStringLiteral("/data/Tallowfen.db");
                 },
-                "unable to open"},
+                "its folder is missing or may not be written"},
         BadFile{"NewerVersion",
                 [](const QString& folder, QString& path) {
                     path = folder + QStringLiteral("/Tallowfen.db");
                     SqliteConnection(path).Execute("PRAGMA user_version = 99");
                 },
-                "version 99"}),
+                "was written by a newer version of this program (version 99)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StoreTest, LoadParamOnAnEmptyTableChangesNothing)

@@ -14,6 +14,7 @@
 #include "app/LocalIP.h"
 #include "texts/TextId.h"
 #include "display/CBrelvaneView.h"
+#include "link/ConsoleAddress.h"
 #include "link/ConsoleJobs.h"
 #include "store/CBrelvaneDoc.h"
 #include "settings/ChosenStation.h"
@@ -79,10 +80,19 @@ bool CBrelvaneApp::InitInstance()
     m_texts.Load(language);
     if (dataFolder == PrivateFolder::Access::OpenToOthers || dataFolder == PrivateFolder::Access::OtherOwner)
         Tell(TextId::DataFolderOpenToOthers, m_strDataDir);
-    m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name) { ChosenStation::Remember(path, name); });
+    m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
+        ChosenStation::Remember(path, name);
+        ChosenStation::RememberAddress(path, address);
+    });
 
+    // The adapter picker offers the address discovery asked from last time first.
+    m_link.Directory().ChooseAdapter(ChosenStation::ReadLocalAddress(SettingsPath()), -1);
     if (!m_environment.dialogs.pickAdapter(m_link))
         return false; // closed by the user: no window
+    if (const QString bindAddress = m_link.Directory().BindAddress(); !bindAddress.isEmpty())
+        ChosenStation::RememberLocalAddress(SettingsPath(), bindAddress);
+    if (m_options.console)
+        m_link.ChooseAddress(*m_options.console); // remembered, and so taken up by StartLink
 
     CreateWindows();
     m_frame->FixSize();
@@ -171,6 +181,10 @@ void CBrelvaneApp::ConnectLinkReports()
 
 void CBrelvaneApp::StartLink()
 {
+    // A console given by its address is tried before discovery has heard anything.
+    const QString settings = SettingsPath();
+    if (const auto address = ConsoleAddress::Parse(ChosenStation::ReadAddress(settings), m_link.Options().consolePort))
+        m_link.Directory().UseRememberedAddress(*address, ChosenStation::Read(settings));
     m_discovery->Start([path = SettingsPath()] { return ChosenStation::Read(path); },
                        [worker = m_worker.get()] { worker->Start(); });
 }

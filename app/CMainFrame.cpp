@@ -174,7 +174,7 @@ void CMainFrame::OnCommand(int commandId)
     const Services& s = m_services;
     switch (commandId) {
     case CommandId::SelectDevice:
-        RunDialog<Selectdev>(s.link);
+        RunDialog<Selectdev>(s.link, s.texts);
         break;
     case CommandId::Setting:
         RunDialog<CSetting>(s.document.Snapshot(), s.boxes, s.jobs, s.texts);

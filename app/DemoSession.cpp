@@ -55,6 +55,8 @@ void DemoSession::PrepareDataFolder(const QString& dataDir) const
         PrivateProfile::WriteString(settings, MainIni::kLanguageSection, MainIni::kLanguageKey,
                                     QStringLiteral("English"));
     PrivateProfile::WriteString(settings, MainIni::kDeviceSection, MainIni::kDeviceKey, m_console.Snapshot().Name);
+    // The simulated console listens on a new port at every run: discovery finds it.
+    PrivateProfile::WriteString(settings, MainIni::kDeviceSection, MainIni::kConsoleAddressKey, QString());
 }
 
 void DemoSession::SaveScreenshotWhenLive(CBrelvaneApp& program, const QString& path)

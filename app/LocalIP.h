@@ -10,8 +10,10 @@ class QComboBox;
 class StationLink;
 
 // Start-up's adapter picker: lists the local IPv4 addresses and hands the
-// chosen one (and its broadcast address) to discovery. With no address at all
-// it confirms itself without being shown.
+// chosen one (and its broadcast address) to discovery. It offers first the
+// link's bind address as it finds it (start-up sets the one used last time),
+// else the first address that is not loopback. With no address at all it
+// confirms itself without being shown.
 class LocalIP : public QDialog {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ public:
                               const AdapterSource& adapters = LocalAdapterTable);
 
 private:
+    // The index of the entry to offer first; -1 for an empty list.
+    static int OfferedFirst(const QStringList& addresses, const QString& usedBefore);
     void OnOk();
 
     StationLink& m_link;

@@ -1,5 +1,7 @@
 #include "app/ProgramOptions.h"
 
+#include "link/LinkOptions.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
@@ -22,7 +24,12 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
         QStringLiteral("screenshot"),
         QStringLiteral("With --demo: save a picture of the window to <file> once live values show, then end."),
         QStringLiteral("file"));
-    parser.addOptions({dataDir, bind, demo, screenshot});
+    const QCommandLineOption console(
+        QStringLiteral("console"),
+        QStringLiteral("Talk to the console at <host[:port]> (an IPv4 address; port 45000 unless given) without "
+                       "searching for it, and remember it for later starts."),
+        QStringLiteral("host[:port]"));
+    parser.addOptions({dataDir, bind, demo, screenshot, console});
 
     if (!parser.parse(arguments)) {
         QTextStream(stderr) << parser.errorText() << '\n';
@@ -46,11 +53,22 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
         QTextStream(stderr) << "--screenshot works with --demo only.\n";
         return 1;
     }
+    if (parser.isSet(console) && parser.isSet(demo)) {
+        QTextStream(stderr) << "--console does not work with --demo: the demo talks to its own simulated console.\n";
+        return 1;
+    }
+    const auto consoleAddress = ConsoleAddress::Parse(parser.value(console), LinkOptions{}.consolePort);
+    if (parser.isSet(console) && !consoleAddress) {
+        QTextStream(stderr) << "--console needs an IPv4 address, optionally followed by :PORT (1 to 65535), not \""
+                            << parser.value(console) << "\".\n";
+        return 1;
+    }
 
     ProgramOptions options;
     options.dataDir = parser.value(dataDir);
     options.bindAddress = parser.value(bind);
     options.demo = parser.isSet(demo);
     options.screenshotPath = parser.value(screenshot);
+    options.console = consoleAddress;
     return options;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "link/ConsoleAddress.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 // What the command line asks of this run.
@@ -11,6 +14,7 @@ struct ProgramOptions {
     QString bindAddress;    // --bind: this local address instead of asking with the adapter picker
     bool demo = false;      // --demo: against a simulated console, with data of its own
     QString screenshotPath; // --screenshot FILE (with --demo): save the window once live values show, then end
+    std::optional<ConsoleAddress> console; // --console HOST[:PORT]: this console, without searching for it
 
     // The options, or the exit code of a run that ends at once: after the
     // help text (0) or a command line that cannot be understood (1).

@@ -9,7 +9,8 @@ DiscoverySender::DiscoverySender(StationLink& link, std::function<bool()> sendDi
     : m_thread([&link, send = std::move(sendDiscovery), tick](const std::stop_token& stop) {
           DiscoveryCadence cadence;
           do {
-              if (cadence.Tick(!link.Directory().CurrentAddress().isEmpty()))
+              const bool due = cadence.Tick(!link.DiscoveryNeeded());
+              if (link.Directory().TakeSearchRequest() || due)
                   send();
           } while (SleepUnlessStopped(stop, tick));
       })

@@ -6,8 +6,10 @@
 
 class StationLink;
 
-// Asks for consoles while none is chosen (see DiscoveryCadence), one tick a
-// second. Runs from construction until destruction, which stops and joins it.
+// Asks for consoles while the link needs them (StationLink::DiscoveryNeeded,
+// at the pace of DiscoveryCadence), and at the next tick after a search
+// request, one tick a second. Runs from construction until destruction, which
+// stops and joins it.
 class DiscoverySender {
 public:
     DiscoverySender(StationLink& link, std::function<bool()> sendDiscovery,

@@ -58,7 +58,7 @@ ConnectResult StationConnection::Connect(const QString& address, std::uint16_t p
         return Failed(result, ConnectResult::Outcome::SocketUnavailable, error);
     {
         std::lock_guard lock(m_mutex);
-        if (closeCount != m_closeCount)
+        if (m_closedForGood || closeCount != m_closeCount)
             return Failed(result, ConnectResult::Outcome::Closed);
         m_connecting = connection;
     }
@@ -85,6 +85,13 @@ void StationConnection::CloseFailingConnection()
     std::lock_guard lock(m_mutex);
     CloseConnectionLocked();
     m_consecutiveFailures = 0;
+}
+
+void StationConnection::CloseForGood()
+{
+    std::lock_guard lock(m_mutex);
+    m_closedForGood = true;
+    CloseConnectionLocked();
 }
 
 void StationConnection::CloseConnectionLocked()

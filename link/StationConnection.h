@@ -33,6 +33,9 @@ public:
     void CloseConnection();
     // Closes the connection and counts failures afresh.
     void CloseFailingConnection();
+    // Closes the connection for good: a connect under way ends at once, and
+    // every later one fails.
+    void CloseForGood();
     bool HasSocket() const;
     bool Disconnected() const { return m_disconnected.load(); }
     int ConsecutiveFailures() const { return m_consecutiveFailures.load(); }
@@ -60,10 +63,11 @@ private:
 
     const LinkOptions m_options;
 
-    mutable std::mutex m_mutex; // guards the three members below
+    mutable std::mutex m_mutex; // guards the four members below
     std::shared_ptr<TcpConnection> m_socket;
     std::shared_ptr<TcpConnection> m_connecting; // so that a close ends a connect under way
     std::uint64_t m_closeCount = 0;              // tells a connect that the link was closed meanwhile
+    bool m_closedForGood = false;
 
     std::atomic<bool> m_disconnected{true};
     std::atomic<bool> m_consoleBusy{false};

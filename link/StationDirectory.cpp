@@ -61,6 +61,7 @@ void StationDirectory::SetCurrentAddress(const QString& address)
 {
     std::lock_guard lock(m_mutex);
     m_currentAddress = address;
+    m_currentPort = 0;
 }
 
 void StationDirectory::SetConfiguredName(const QString& name)
@@ -78,6 +79,7 @@ void StationDirectory::StationHeard(const QString& heardName, const QString& add
     AddStationLocked(*name, address);
     if (*name == m_configuredName) {
         m_currentAddress = address;
+        m_currentPort = 0;
         m_currentName = *name;
     }
 }
@@ -129,17 +131,66 @@ bool StationDirectory::SelectStation(const QString& name)
     RememberStation remember;
     {
         std::lock_guard lock(m_mutex);
-        otherConsole = !m_configuredName.isEmpty() && m_configuredName != name;
+        // Leaving a console given by its address always ends its connection:
+        // the one picked by name may listen elsewhere.
+        otherConsole = (!m_configuredName.isEmpty() && m_configuredName != name) || m_givenAddress;
         if (otherConsole)
             m_currentAddress.clear();
+        m_givenAddress.reset();
+        m_currentPort = 0;
         m_currentName = name;
         if (const auto station = m_stations.find(name); station != m_stations.end())
             m_currentAddress = station->second.address;
         remember = m_rememberStation;
     }
     if (remember)
-        remember(name);
+        remember(name, QString());
     return otherConsole;
+}
+
+bool StationDirectory::ChooseAddress(const ConsoleAddress& address)
+{
+    QString name;
+    bool otherConsole = false;
+    RememberStation remember;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto heardThere = std::find_if(m_stations.cbegin(), m_stations.cend(),
+                                             [&](const auto& station) { return station.second.address == address.host; });
+        if (heardThere != m_stations.cend())
+            name = heardThere->first;
+        otherConsole = m_currentAddress != address.host || m_currentPort != address.port;
+        m_givenAddress = address;
+        m_givenName = name;
+        ChooseGivenLocked();
+        // Else a console of the old configured name, heard meanwhile, would take its place.
+        m_configuredName = name;
+        remember = m_rememberStation;
+    }
+    if (remember)
+        remember(name, address.Text());
+    return otherConsole;
+}
+
+void StationDirectory::UseRememberedAddress(const ConsoleAddress& address, const QString& name)
+{
+    std::lock_guard lock(m_mutex);
+    m_givenAddress = address;
+    m_givenName = name;
+    ChooseGivenLocked();
+}
+
+void StationDirectory::ChooseGivenLocked()
+{
+    m_currentAddress = m_givenAddress->host;
+    m_currentPort = m_givenAddress->port;
+    m_currentName = m_givenName;
+}
+
+std::optional<ConsoleAddress> StationDirectory::GivenAddress() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_givenAddress;
 }
 
 void StationDirectory::SetRememberStation(RememberStation remember)
@@ -151,7 +202,7 @@ void StationDirectory::SetRememberStation(RememberStation remember)
 StationDirectory::Choice StationDirectory::Chosen() const
 {
     std::lock_guard lock(m_mutex);
-    return {m_currentName, m_currentAddress};
+    return {m_currentName, m_currentAddress, m_currentPort};
 }
 
 void StationDirectory::ConfirmConnected(const QString& name)
@@ -167,7 +218,10 @@ void StationDirectory::ForgetStations()
     std::lock_guard lock(m_mutex);
     m_stations.clear();
     m_currentAddress.clear();
+    m_currentPort = 0;
     m_currentName.clear();
+    if (m_givenAddress)
+        ChooseGivenLocked();
 }
 
 void StationDirectory::EnumerateAdapters() { SetAdapterTable(LocalAdapterTable()); }

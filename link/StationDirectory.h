@@ -1,10 +1,12 @@
 #pragma once
 
 #include "link/AdapterTable.h"
+#include "link/ConsoleAddress.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,7 +31,9 @@ public:
     static constexpr int kMaxNameLength = 259;     // of the configured name
     static constexpr int kMaxHeardNameLength = 64; // longer names heard are dropped
 
-    using RememberStation = std::function<void(const QString& name)>;
+    // Keeps the console chosen for the next run: its name and, for a console
+    // given by its address, that address as "host:port" (empty otherwise).
+    using RememberStation = std::function<void(const QString& name, const QString& address)>;
 
     // --- The chosen console and the consoles heard.
     QString CurrentAddress() const;
@@ -50,17 +54,35 @@ public:
     [[nodiscard]] bool SelectStation(const QString& name);
     void SetRememberStation(RememberStation remember);
 
+    // The user gave the console's address (typed it, or named it on the
+    // command line): it is chosen at once, under the name discovery heard
+    // there if any, and is remembered. For the rest of the run it is the
+    // console to come back to when the watchdog forgets the chosen one. True
+    // when it is another console than the chosen one, whose connection must end.
+    [[nodiscard]] bool ChooseAddress(const ConsoleAddress& address);
+    // At start: the address remembered from an earlier run, for the console
+    // of that name, chosen before discovery has heard anything. A console of
+    // that name that discovery hears elsewhere still wins.
+    void UseRememberedAddress(const ConsoleAddress& address, const QString& name);
+    std::optional<ConsoleAddress> GivenAddress() const;
+
+    // "Search again": discovery asks once more at its next tick.
+    void RequestSearch() { m_searchRequested = true; }
+    bool TakeSearchRequest() { return m_searchRequested.exchange(false); }
+
     // The chosen console's name and address, read together.
     struct Choice {
         QString name;
         QString address;
+        std::uint16_t port = 0; // 0: the link's console port
     };
     Choice Chosen() const;
     // A connection to the console of that name stands: it is the configured
     // one now, and it keeps a place in the table for the rest of the run.
     void ConfirmConnected(const QString& name);
     // The console stopped answering: forget the consoles heard and the chosen
-    // one, so that discovery starts over.
+    // one, so that discovery starts over; a console given by its address is
+    // chosen again.
     void ForgetStations();
 
     // --- Local adapters for discovery.
@@ -82,11 +104,15 @@ private:
     void AddStationLocked(const QString& name, const QString& address);
     bool MakeRoomLocked(const QString& newcomer);
     bool IsKnownLocked(const QString& name) const;
+    void ChooseGivenLocked(); // needs m_givenAddress
 
     mutable std::mutex m_mutex;
     QString m_currentAddress;
     QString m_currentName;
+    std::uint16_t m_currentPort = 0;
     QString m_configuredName;
+    std::optional<ConsoleAddress> m_givenAddress;
+    QString m_givenName;
     std::map<QString, HeardStation> m_stations;
     std::uint64_t m_replies = 0;
     std::set<QString> m_connectedNames; // consoles that answered a connection in this run
@@ -94,4 +120,5 @@ private:
     QString m_bindAddress;
     int m_broadcastIndex = -1;
     RememberStation m_rememberStation;
+    std::atomic<bool> m_searchRequested{false};
 };

@@ -5,7 +5,7 @@ StationLink::StationLink(LinkOptions options) : m_options(options), m_connection
 ConnectResult StationLink::ConnectStation()
 {
     const StationDirectory::Choice chosen = m_directory.Chosen();
-    ConnectResult result = m_connection.Connect(chosen.address, m_options.consolePort);
+    ConnectResult result = m_connection.Connect(chosen.address, chosen.port != 0 ? chosen.port : m_options.consolePort);
     if (result)
         m_directory.ConfirmConnected(chosen.name);
     return result;
@@ -17,6 +17,17 @@ void StationLink::SelectStation(const QString& name)
     // closed already connects to the new console.
     if (m_directory.SelectStation(name))
         m_connection.CloseConnection();
+}
+
+void StationLink::ChooseAddress(const ConsoleAddress& address)
+{
+    if (m_directory.ChooseAddress(address))
+        m_connection.CloseConnection();
+}
+
+bool StationLink::DiscoveryNeeded() const
+{
+    return m_directory.CurrentAddress().isEmpty() || (m_directory.GivenAddress() && m_connection.Disconnected());
 }
 
 bool StationLink::DropFailingConnection()

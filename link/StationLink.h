@@ -30,6 +30,13 @@ public:
 
     // The user picked a console: a different one ends the connection.
     void SelectStation(const QString& name);
+    // The user gave the console's address: another console than the chosen
+    // one ends the connection.
+    void ChooseAddress(const ConsoleAddress& address);
+
+    // Discovery asks while no console is chosen, and while a console given by
+    // its address does not answer: one of the configured name may have moved.
+    bool DiscoveryNeeded() const;
 
     // After kFailureLimit failed exchanges: forget the consoles heard and the
     // chosen one and close the connection, so discovery starts over. True when it did.

@@ -21,6 +21,12 @@ inline constexpr QLatin1StringView kCopyrightKey{"Copyright"};
 // [DEV] DEV: the name of the console the user chose.
 inline constexpr QLatin1StringView kDeviceSection{"DEV"};
 inline constexpr QLatin1StringView kDeviceKey{"DEV"};
+// [DEV] ConsoleAddress: "host:port" of a console the user gave by its address,
+// tried before discovery at the next start; empty for a console picked by name.
+inline constexpr QLatin1StringView kConsoleAddressKey{"ConsoleAddress"};
+// [DEV] LocalAddress: the local address discovery asked from last time, offered
+// first by the adapter picker.
+inline constexpr QLatin1StringView kLocalAddressKey{"LocalAddress"};
 // [Check] Check: "0" after the first successful history download of a run.
 inline constexpr QLatin1StringView kCheckSection{"Check"};
 inline constexpr QLatin1StringView kCheckKey{"Check"};

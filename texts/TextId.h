@@ -34,6 +34,20 @@ enum : int {
     PasswordNotProtected = 3203,
     PasswordNotReadable = 3204,
     DataFolderOpenToOthers = 3205,      // format: the folder
+
+    // The console picker's address box and search.
+    IpAddress = 3300,
+    Port = 3301,
+    ConnectToAddress = 3302,
+    SearchAgain = 3303,
+    TryingAddress = 3304, // format: host:port
+    CannotConnect = 3305, // format: host:port, one of the reasons below
+    ConnectionRefused = 3306,
+    NoAnswer = 3307,
+    HostUnreachable = 3308,
+    NotAnIpv4Address = 3309,
+    NotAConsole = 3310,
+    SearchingForConsoles = 3311,
 };
 
 } // namespace TextId

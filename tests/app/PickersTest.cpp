@@ -1,3 +1,4 @@
+#include "EnglishTexts.h"
 #include "app/LocalIP.h"
 #include "settings/PrivateProfile.h"
 #include "app/Selectdev.h"
@@ -33,6 +34,24 @@ TEST(LocalIPPicker, OkHandsTheChosenAddressAndItsIndexToDiscovery)
     EXPECT_EQ(link.Directory().DiscoveryDestination(), std::optional<std::uint32_t>(0x0A0000FFU));
 }
 
+TEST(LocalIPPicker, OffersTheAddressUsedBeforeElseTheFirstThatIsNotLoopback)
+{
+    const auto adapters = [] {
+        return AdapterTable{{QStringLiteral("127.0.0.1"), QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.5")},
+                            {0x7F000001U, 0xC0A801FFU, 0x0A0000FFU}};
+    };
+    const struct {
+        const char* usedBefore;
+        int offered;
+    } cases[] = {{"", 1}, {"10.0.0.5", 2}, {"127.0.0.1", 0}, {"172.16.0.9", 1}};
+    for (const auto& c : cases) {
+        StationLink link;
+        link.Directory().ChooseAdapter(QString::fromLatin1(c.usedBefore), -1); // as start-up does
+        LocalIP picker(link, nullptr, adapters);
+        EXPECT_EQ(FindControl<QComboBox>(&picker, LocalIP::kAddressList)->currentIndex(), c.offered) << c.usedBefore;
+    }
+}
+
 TEST(LocalIPPicker, WithoutAnyAddressItConfirmsItselfUnseen)
 {
     StationLink link;
@@ -61,7 +80,7 @@ class ConsolePicker : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_link.Directory().SetRememberStation([this](const QString& name) { ChosenStation::Remember(m_settings, name); });
+        m_link.Directory().SetRememberStation([this](const QString& name, const QString&) { ChosenStation::Remember(m_settings, name); });
         m_link.Directory().StationHeard(QStringLiteral("B"), QStringLiteral("127.0.0.2"));
         m_link.Directory().StationHeard(QStringLiteral("A"), QStringLiteral("127.0.0.3"));
     }
@@ -86,7 +105,7 @@ protected:
 TEST_F(ConsolePicker, ListsConsolesByNameAndPreselectsTheCurrentOne)
 {
     ConnectedTo(QStringLiteral("B"));
-    Selectdev picker(m_link);
+    Selectdev picker(m_link, EnglishTexts());
     auto* list = FindControl<QComboBox>(&picker, Selectdev::kDeviceList);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemText(0), QStringLiteral("A"));
@@ -97,7 +116,7 @@ TEST_F(ConsolePicker, ListsConsolesByNameAndPreselectsTheCurrentOne)
 TEST_F(ConsolePicker, ChoosingAnotherConsoleSwitchesToItsAddress)
 {
     ConnectedTo(QStringLiteral("B"));
-    Selectdev picker(m_link);
+    Selectdev picker(m_link, EnglishTexts());
     FindControl<QComboBox>(&picker, Selectdev::kDeviceList)->setCurrentIndex(0);
     FindControl<QPushButton>(&picker, Selectdev::kOk)->click();
     EXPECT_EQ(picker.result(), QDialog::Accepted);
@@ -110,7 +129,7 @@ TEST_F(ConsolePicker, ChoosingAnotherConsoleSwitchesToItsAddress)
 TEST_F(ConsolePicker, ChoosingTheConfiguredConsoleKeepsItsAddress)
 {
     ConnectedTo(QStringLiteral("B"));
-    Selectdev picker(m_link);
+    Selectdev picker(m_link, EnglishTexts());
     FindControl<QPushButton>(&picker, Selectdev::kOk)->click();
     EXPECT_EQ(m_link.Directory().CurrentAddress(), QStringLiteral("127.0.0.2"));
     EXPECT_EQ(StoredDevice(), QStringLiteral("B"));
@@ -119,8 +138,8 @@ TEST_F(ConsolePicker, ChoosingTheConfiguredConsoleKeepsItsAddress)
 TEST_F(ConsolePicker, AnEmptyListOffersNothingToConfirm)
 {
     StationLink empty;
-    empty.Directory().SetRememberStation([this](const QString& name) { ChosenStation::Remember(m_settings, name); });
-    Selectdev picker(empty);
+    empty.Directory().SetRememberStation([this](const QString& name, const QString&) { ChosenStation::Remember(m_settings, name); });
+    Selectdev picker(empty, EnglishTexts());
     auto* ok = FindControl<QPushButton>(&picker, Selectdev::kOk);
     EXPECT_FALSE(ok->isEnabled());
     ok->click();

@@ -24,6 +24,14 @@ TEST(ProgramOptions, ReadsEachOption)
     ASSERT_TRUE(std::holds_alternative<ProgramOptions>(demo));
     EXPECT_TRUE(std::get<ProgramOptions>(demo).demo);
     EXPECT_EQ(std::get<ProgramOptions>(demo).screenshotPath, QStringLiteral("shot.png"));
+
+    const auto console = Parse({QStringLiteral("--console"), QStringLiteral("192.168.1.20:45001")});
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(console));
+    EXPECT_EQ(std::get<ProgramOptions>(console).console,
+              (ConsoleAddress{QStringLiteral("192.168.1.20"), 45001}));
+    const auto defaultPort = Parse({QStringLiteral("--console"), QStringLiteral("10.0.0.7")});
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(defaultPort));
+    EXPECT_EQ(std::get<ProgramOptions>(defaultPort).console, (ConsoleAddress{QStringLiteral("10.0.0.7"), 45000}));
 }
 
 TEST(ProgramOptions, EndsAtOnceForHelpAndForCommandLinesThatMakeNoSense)
@@ -37,6 +45,9 @@ TEST(ProgramOptions, EndsAtOnceForHelpAndForCommandLinesThatMakeNoSense)
         {{QStringLiteral("--screenshot"), QStringLiteral("shot.png")}, 1},
         {{QStringLiteral("--no-such-option")}, 1},
         {{QStringLiteral("stray")}, 1},
+        {{QStringLiteral("--console"), QStringLiteral("console.local")}, 1},
+        {{QStringLiteral("--console"), QStringLiteral("10.0.0.7:0")}, 1},
+        {{QStringLiteral("--console"), QStringLiteral("10.0.0.7"), QStringLiteral("--demo")}, 1},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);

@@ -1,5 +1,7 @@
 #include "link/StationLink.h"
 
+#include "ClosedPort.h"
+
 #include "settings/PrivateProfile.h"
 #include "link/NativeSocket.h"
 #include "settings/ChosenStation.h"
@@ -62,7 +64,7 @@ class SelectStation : public testing::Test {
 protected:
     SelectStation()
     {
-        link.Directory().SetRememberStation([this](const QString& name) { ChosenStation::Remember(settingsPath, name); });
+        link.Directory().SetRememberStation([this](const QString& name, const QString&) { ChosenStation::Remember(settingsPath, name); });
         link.Directory().StationHeard(QStringLiteral("Attic"), QStringLiteral("127.0.0.4"));
     }
 
@@ -111,20 +113,6 @@ TEST(StationLinkWithoutConnection, EveryExchangeFailsAtOnceAndCountsNothing)
     EXPECT_EQ(link.Connection().ConsecutiveFailures(), 0);
     EXPECT_FALSE(link.DropFailingConnection());
 }
-
-// A port on loopback that is bound, so nobody else takes it, but not listening.
-class ClosedPort {
-public:
-    ClosedPort() : m_handle(NativeSocket::OpenTcp())
-    {
-        NativeSocket::Bind(m_handle, 0x7F000001, 0);
-    }
-    ~ClosedPort() { NativeSocket::Close(m_handle); }
-    std::uint16_t Port() const { return NativeSocket::LocalPort(m_handle); }
-
-private:
-    NativeSocket::Handle m_handle;
-};
 
 // A failed connect is a value that names the address and the reason, and the
 // link itself prints nothing: what the user sees is the caller's to word.

@@ -18,6 +18,7 @@
 #include "link/ConsoleJobs.h"
 #include "store/CBrelvaneDoc.h"
 #include "settings/ChosenStation.h"
+#include "upload/UploadService.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -55,6 +56,7 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
 CBrelvaneApp::~CBrelvaneApp()
 {
     StopThreads();
+    m_uploads.reset(); // its uploaders use the database, which the document closes
 }
 
 QString CBrelvaneApp::SettingsPath() const
@@ -125,7 +127,9 @@ void CBrelvaneApp::Tell(int textId, const QString& folder)
 void CBrelvaneApp::CreateWindows()
 {
     m_document = std::make_unique<CBrelvaneDoc>(m_strDataDir, m_boxes);
+    StartUploads();
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
+    m_steps->OnLiveRead([feed = &m_uploads->Feed()](const WeatherRecord& current) { feed->QueueLive(current); });
     m_worker = std::make_unique<PollingWorker>(m_link, *m_steps, m_relay, m_environment.polling);
     m_jobs = std::make_unique<ConsoleJobs>(JobEnvironment{
         .link = m_link,
@@ -177,6 +181,16 @@ void CBrelvaneApp::ConnectLinkReports()
         std::ignore = m_document->ClearDatabase();
     });
     QObject::connect(&m_relay, &ViewMessageRelay::memoryCleared, frame, [this] { ShowMemoryCleared(); });
+}
+
+void CBrelvaneApp::StartUploads()
+{
+    UploadServiceOptions options;
+    options.databasePath = m_document->DatabasePath();
+    options.settingsPath = SettingsPath();
+    options.reveal = [this](const QString& stored) { return m_vault.Reveal(stored); };
+    m_uploads = std::make_unique<UploadService>(std::move(options));
+    m_uploads->Start();
 }
 
 void CBrelvaneApp::StartLink()

@@ -24,6 +24,7 @@ class CMainFrame;
 class ConsoleJobs;
 class CopyDataChannel;
 class DocumentPollingSteps;
+class UploadService;
 
 // The program: keeps one copy running, prepares the data folder and the
 // interface language, lets the user pick the network adapter, then builds the
@@ -84,6 +85,7 @@ private:
     void Tell(int textId, const QString& folder = {});
     void CreateWindows();
     void ConnectLinkReports();
+    void StartUploads();
     void StartLink();
     void ShowMemoryCleared();
     void RestartProgram();
@@ -102,6 +104,7 @@ private:
     StationLink m_link;
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;
+    std::unique_ptr<UploadService> m_uploads;
     std::unique_ptr<DocumentPollingSteps> m_steps;
     std::unique_ptr<PollingWorker> m_worker;
     std::unique_ptr<ConsoleJobs> m_jobs;

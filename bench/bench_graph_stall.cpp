@@ -7,7 +7,7 @@
 #include "bench_history_data.h"
 #include "tests/history/support/EnterRange.h"
 
-#include "RecordingMessageBoxes.h"
+#include "ScriptedBoxes.h"
 
 #include "history/GraphChartView.h"
 #include "history/GraphSeries.h"
@@ -41,7 +41,7 @@ std::string NameOf(int quantity)
 }
 
 // The reference: the lines of each quantity read on the calling thread; the longest.
-double LongestReadingMs(const InterfaceTexts& texts, RecordingMessageBoxes& boxes)
+double LongestReadingMs(const InterfaceTexts& texts, ScriptedBoxes& boxes)
 {
     double longest = 0.0;
     for (int quantity = 0; quantity < kGraphQuantityCount; ++quantity) {
@@ -107,7 +107,7 @@ struct Longest {
 void BM_GraphEveryQuantityPairStall(benchmark::State& state)
 {
     HistoryBenchData::DatabasePath(); // built before anything is timed
-    RecordingMessageBoxes boxes;
+    ScriptedBoxes boxes;
     InterfaceTexts texts;
     texts.Load(InterfaceLanguage::kEnglish);
     const double readingMs = LongestReadingMs(texts, boxes);

@@ -26,6 +26,11 @@ DocumentPollingSteps::~DocumentPollingSteps()
     QObject::disconnect(m_progress);
 }
 
+void DocumentPollingSteps::OnLiveRead(std::function<void(const WeatherRecord& current)> liveRead)
+{
+    m_liveRead = std::move(liveRead);
+}
+
 bool DocumentPollingSteps::ReadCurrent()
 {
     StationData block = m_document.Snapshot();
@@ -37,6 +42,8 @@ bool DocumentPollingSteps::ReadCurrent()
         data.LiveRelPressure = block.LiveRelPressure;
         data.LiveAbsPressure = block.LiveAbsPressure;
     });
+    if (read && m_liveRead)
+        m_liveRead(block.Current);
     return read;
 }
 

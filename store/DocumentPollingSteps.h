@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 
+#include <functional>
+
 class CBrelvaneDoc;
 class StationLink;
 class ViewMessages;
@@ -20,6 +22,10 @@ public:
     DocumentPollingSteps(const DocumentPollingSteps&) = delete;
     DocumentPollingSteps& operator=(const DocumentPollingSteps&) = delete;
 
+    // Called on the worker thread with the readings of each live read that
+    // succeeded; the program hands them to its uploads.
+    void OnLiveRead(std::function<void(const WeatherRecord& current)> liveRead);
+
     bool ReadCurrent() override;
     bool RefreshRecordSets() override;
     bool ReadStationSettings() override;
@@ -31,4 +37,5 @@ private:
     ConsoleReader m_reader;
     const RetryWaits m_waits;
     QMetaObject::Connection m_progress;
+    std::function<void(const WeatherRecord& current)> m_liveRead;
 };

@@ -25,4 +25,5 @@ std::span<const CliCommand> CliCommands();
 int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);

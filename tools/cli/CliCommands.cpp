@@ -11,6 +11,10 @@ std::span<const CliCommand> CliCommands()
         CliCommand{"download",
                    "download --data-dir DIR --address A [--port N]: store the console's new history records in DIR",
                    &RunDownload},
+        CliCommand{"upload-status",
+                   "upload-status --data-dir DIR [--json]: each upload service's last success, last failure and "
+                   "what waits",
+                   &RunUploadStatus},
 #ifdef SKYRILL_CLI_EXPORT
         CliCommand{"export",
                    "export --data-dir DIR --from \"YYYY-MM-DD H:MM:SS\" --to \"YYYY-MM-DD H:MM:SS\" --format tsv|pdf "

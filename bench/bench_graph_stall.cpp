@@ -47,7 +47,8 @@ double LongestReadingMs(const InterfaceTexts& texts, ScriptedBoxes& boxes)
     for (int quantity = 0; quantity < kGraphQuantityCount; ++quantity) {
         const auto start = Clock::now();
         CRecordStore store(boxes);
-        store.Open(HistoryBenchData::DatabasePath());
+        if (store.Open(HistoryBenchData::DatabasePath()) != 0)
+            return longest; // told through the boxes, which the run checks
         const auto plan = GraphQuantityPlan::For(static_cast<GraphQuantity>(quantity), texts);
         benchmark::DoNotOptimize(GraphSeries::Load(store, HistoryBenchData::FirstRecords(), plan, DownloadParams{}));
         longest = std::max(longest, Milliseconds(Clock::now() - start));

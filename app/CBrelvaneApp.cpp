@@ -156,6 +156,7 @@ void CBrelvaneApp::CreateWindows()
             .vault = m_vault,
             .restartProgram = [this] { RestartProgram(); },
             .requestDatabaseReset = [worker = m_worker.get()] { worker->RequestDatabaseReset(); },
+            .uploads = m_uploads.get(),
         },
         m_view);
     QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });

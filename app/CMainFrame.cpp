@@ -18,16 +18,32 @@
 #include "station/MessageBoxes.h"
 #include "config/CAlarm.h"
 #include "store/CBrelvaneDoc.h"
+#include "upload/UploadService.h"
+#include "upload/UploadStatusReport.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QString kProgramName = QStringLiteral("Skyrill for WiFi");
 constexpr int kUploadText = 3114; // "Upload"
+
+// The statuses of these services, leaving out one the user has never used.
+std::vector<UploadStatus> UsedServices(const std::vector<UploadStatus>& statuses,
+                                       std::initializer_list<UploadTarget> targets)
+{
+    std::vector<UploadStatus> used;
+    for (const UploadStatus& status : statuses)
+        if (!status.Untouched() && std::ranges::find(targets, status.target) != targets.end())
+            used.push_back(status);
+    return used;
+}
 
 enum Pane { DownloadPane = 0, CountersPane = 1, DevicePane = 2 };
 
@@ -169,6 +185,18 @@ void CMainFrame::RunDialog(Arguments&&... arguments)
     dialog.exec();
 }
 
+template <typename Dialog>
+void CMainFrame::RunUploadDialog(std::initializer_list<UploadTarget> targets)
+{
+    const Services& s = m_services;
+    Dialog dialog(s.settingsPath, s.vault, s.boxes, s.texts, this);
+    if (s.uploads != nullptr)
+        dialog.ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), targets)).trimmed());
+    if (dialog.exec() == QDialog::Accepted && s.uploads != nullptr)
+        for (const UploadTarget target : targets)
+            s.uploads->SettingsSaved(target);
+}
+
 void CMainFrame::OnCommand(int commandId)
 {
     const Services& s = m_services;
@@ -203,13 +231,14 @@ void CMainFrame::OnCommand(int commandId)
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
     case CommandId::UploadWeatherUnderground:
-        RunDialog<UploadInt>(s.settingsPath, s.vault, s.boxes, s.texts);
+        // One dialog keeps both accounts: Weather Underground's and the custom server's.
+        RunUploadDialog<UploadInt>({UploadTarget::WeatherUnderground, UploadTarget::CustomServer});
         break;
     case CommandId::UploadWeatherBug:
-        RunDialog<UploadInt1>(s.settingsPath, s.vault, s.boxes, s.texts);
+        RunUploadDialog<UploadInt1>({UploadTarget::WeatherBug});
         break;
     case CommandId::UploadWeathercloud:
-        RunDialog<UploadInt2>(s.settingsPath, s.vault, s.boxes, s.texts);
+        RunUploadDialog<UploadInt2>({UploadTarget::Weathercloud});
         break;
     case CommandId::Language:
         OnLanguage();

@@ -2,10 +2,13 @@
 
 #include "texts/InterfaceTexts.h"
 
+#include "upload/UploadTarget.h"
+
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 class CBrelvaneDoc;
@@ -23,6 +26,8 @@ struct HistoryDownloadState;
 // the dashboard, and a status bar of three panes that the device link writes.
 // It opens the dialogs of the menu commands, shows text other programs send
 // it, and restarts the program after a language change.
+class UploadService;
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -44,6 +49,9 @@ public:
         std::function<void()> restartProgram;
         // Asks the polling worker to empty the database at its next tick (History's Clear Data).
         std::function<void()> requestDatabaseReset;
+        // The uploads, whose state the upload dialogs show and which reread an account once
+        // its dialog saved it; none in tests that do not upload.
+        UploadService* uploads = nullptr;
     };
 
     CMainFrame(Services services, QWidget* view, QWidget* parent = nullptr);
@@ -85,6 +93,9 @@ private:
     // Runs a dialog of one command modally; it lives for that command only.
     template <typename Dialog, typename... Arguments>
     void RunDialog(Arguments&&... arguments);
+    // An upload dialog for the accounts of these services.
+    template <typename Dialog>
+    void RunUploadDialog(std::initializer_list<UploadTarget> targets);
     void OnLanguage();
     void CreateKeptDialogs();
 

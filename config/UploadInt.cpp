@@ -5,6 +5,7 @@
 #include "widgets/DialogBoxes.h"
 #include "config/DialogControls.h"
 #include "config/PasswordPrompt.h"
+#include "config/UploadStatusLine.h"
 #include "config/UploadHosts.h"
 #include "settings/MainIni.h"
 
@@ -98,10 +99,14 @@ void UploadInt::BuildControls()
     grid->addWidget(m_password, 6, 1);
     grid->addWidget(m_autoUpload, 7, 1);
     grid->setColumnMinimumWidth(1, 220);
+    m_status = new UploadStatusLine(this);
+    grid->addWidget(m_status, 8, 0, 1, 2);
 
     auto* buttons = MakeSaveButtons(this, t.Text(TextId::Save), t.Text(TextId::Cancel), &UploadInt::Save);
-    grid->addLayout(buttons, 8, 0, 1, 2);
+    grid->addLayout(buttons, 9, 0, 1, 2);
 }
+
+void UploadInt::ShowUploadStatus(const QString& text) { m_status->Show(text); }
 
 void UploadInt::ShowWeatherUnderground()
 {

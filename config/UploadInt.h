@@ -10,6 +10,7 @@ class PasswordVault;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class UploadStatusLine;
 
 // The account for uploads to Weather Underground or to a custom server, kept
 // in Main.ini: section Upload for the one, Custom for the other, and [Up] Type
@@ -26,6 +27,8 @@ public:
               const InterfaceTexts& texts, QWidget* parent = nullptr);
 
     Mode CurrentMode() const { return m_mode; }
+    // How the uploads of the two sections went, shown under the account.
+    void ShowUploadStatus(const QString& text);
 
 private:
     enum class Opening { First, Switch };
@@ -52,4 +55,5 @@ private:
     QLineEdit* m_stationId = nullptr;
     QLineEdit* m_password = nullptr;
     QCheckBox* m_autoUpload = nullptr;
+    UploadStatusLine* m_status = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "widgets/DialogBoxes.h"
 #include "config/DialogControls.h"
 #include "config/PasswordPrompt.h"
+#include "config/UploadStatusLine.h"
 #include "settings/MainIni.h"
 
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace {
 enum Text : int { Server = 3110, AutoUpload = 3115 };
 }
 
-UploadServiceDialog::UploadServiceDialog(UploadService service, const QString& settingsPath,
+UploadServiceDialog::UploadServiceDialog(UploadServiceForm service, const QString& settingsPath,
                                          const PasswordVault& vault, MessageBoxes& boxes,
                                          const InterfaceTexts& texts, QWidget* parent)
     : QDialog(parent)
@@ -59,6 +60,8 @@ void UploadServiceDialog::BuildControls()
     }
     grid->addWidget(m_autoUpload, grid->rowCount(), 1);
     grid->setColumnMinimumWidth(1, 220);
+    m_status = new UploadStatusLine(this);
+    grid->addWidget(m_status, grid->rowCount(), 0, 1, 2);
 
     auto* save = MakeControl<QPushButton>(this, 1, m_texts.Text(TextId::Save));
     auto* cancel = MakeControl<QPushButton>(this, 2, m_texts.Text(TextId::Cancel));
@@ -71,6 +74,8 @@ void UploadServiceDialog::BuildControls()
     buttons->addWidget(cancel);
     grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
 }
+
+void UploadServiceDialog::ShowUploadStatus(const QString& text) { m_status->Show(text); }
 
 void UploadServiceDialog::ShowAccount()
 {

@@ -8,9 +8,10 @@ class InterfaceTexts;
 class MessageBoxes;
 class QCheckBox;
 class QLineEdit;
+class UploadStatusLine;
 
 // What sets one upload service's dialog apart from another's.
-struct UploadService {
+struct UploadServiceForm {
     QString section;          // of Main.ini, also the dialog's caption
     QString host;             // shown read-only, written back as the server
     int serverLabelId = 0;
@@ -25,8 +26,12 @@ struct UploadService {
 class UploadServiceDialog : public QDialog {
     Q_OBJECT
 
+public:
+    // How the service's uploads went, shown under the account.
+    void ShowUploadStatus(const QString& text);
+
 protected:
-    UploadServiceDialog(UploadService service, const QString& settingsPath, const PasswordVault& vault,
+    UploadServiceDialog(UploadServiceForm service, const QString& settingsPath, const PasswordVault& vault,
                         MessageBoxes& boxes, const InterfaceTexts& texts, QWidget* parent);
 
 private:
@@ -34,7 +39,7 @@ private:
     void ShowAccount();
     void Save();
 
-    UploadService m_service;
+    UploadServiceForm m_service;
     UploadSettingsFile m_file;
     MessageBoxes& m_boxes;
     const InterfaceTexts& m_texts;
@@ -45,4 +50,5 @@ private:
     QLineEdit* m_password = nullptr;
     QLineEdit* m_stationNumber = nullptr; // null when the service has none
     QCheckBox* m_autoUpload = nullptr;
+    UploadStatusLine* m_status = nullptr;
 };

@@ -28,4 +28,10 @@ struct UploadStatus {
 
     // Blocked, or the last attempt failed.
     bool Failing() const { return block != UploadBlock::None || failuresInARow > 0; }
+    // Nothing was ever queued, sent or refused: a service the user does not use.
+    bool Untouched() const
+    {
+        return !lastSuccess.isValid() && !lastFailure.isValid() && block == UploadBlock::None && waiting == 0
+               && superseded == 0 && dropped == 0;
+    }
 };

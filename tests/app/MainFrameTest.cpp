@@ -18,6 +18,11 @@
 #include "station/HistoryDownloadState.h"
 #include "texts/TextId.h"
 
+#include "store/SqliteConnection.h"
+#include "upload/UploadDatabase.h"
+#include "upload/UploadService.h"
+#include "upload/UploadStatusStore.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -174,6 +180,39 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
     }
     EXPECT_TRUE(m_jobs.Jobs().empty());
     EXPECT_FALSE(frame.RestartRequested());
+}
+
+TEST_F(MainFrame, AnUploadDialogShowsItsServicesStateAndASaveLiftsARefusal)
+{
+    {
+        const auto connection = UploadDatabase::Open(m_document.DatabasePath());
+        UploadStatusStore(*connection).SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected,
+                                               QStringLiteral("wrong password"));
+    }
+    UploadServiceOptions options;
+    options.databasePath = m_document.DatabasePath();
+    options.settingsPath = m_dir.filePath(QStringLiteral("Main.ini"));
+    options.reveal = [](const QString& stored) { return stored; };
+    UploadService uploads(std::move(options));
+    CMainFrame::Services services = Services("English");
+    services.uploads = &uploads;
+    CMainFrame frame(std::move(services), nullptr);
+
+    QString shown;
+    WhenDialogOpens([this, &shown](QWidget* dialog) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("WeatherBug")))
+                shown = label->text();
+        m_boxes.Answer(BoxResult::Ok);
+        FindControl<QPushButton>(dialog, 1)->click();
+    });
+    frame.CommandAction(CommandId::UploadWeatherBug)->trigger();
+
+    EXPECT_TRUE(shown.contains(QStringLiteral("wrong password"))) << shown.toStdString();
+    const auto statuses = uploads.Statuses();
+    const auto weatherBug = std::ranges::find(statuses, UploadTarget::WeatherBug, &UploadStatus::target);
+    ASSERT_NE(weatherBug, statuses.end());
+    EXPECT_EQ(weatherBug->block, UploadBlock::None);
 }
 
 TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/ConsoleAddress.h"
+
 #include <QCommandLineParser>
 #include <QTextStream>
 
@@ -20,13 +22,18 @@ std::optional<quint16> Port(const QCommandLineParser& parser, const QString& opt
 // The option's value as seconds (fractions allowed, not negative).
 std::optional<double> Seconds(const QCommandLineParser& parser, const QString& option, QTextStream& err);
 
-// --address A and --port N: the console a command talks to.
+// --console HOST[:PORT], or --address A with --port N: the console a command talks to.
+inline const QString kConsole = QStringLiteral("console");
 inline const QString kAddress = QStringLiteral("address");
 inline const QString kConsolePort = QStringLiteral("port");
+inline constexpr quint16 kDefaultConsolePort = 45000;
 QList<QCommandLineOption> ConsoleOptions();
 
-// A link to the console the options name, connected; nothing when the
-// console does not answer (err is told).
-std::unique_ptr<StationLink> ConnectConsole(const QCommandLineParser& parser, quint16 port, QTextStream& err);
+// The console the options name; nothing when they name none or a bad one (err is told).
+std::optional<ConsoleAddress> Console(const QCommandLineParser& parser, QTextStream& err);
+
+// A link to the console, connected; nothing when the console does not answer
+// (err is told in one line).
+std::unique_ptr<StationLink> ConnectConsole(const ConsoleAddress& console, QTextStream& err);
 
 } // namespace CommandLine

@@ -10,21 +10,19 @@
 #include <array>
 #include <chrono>
 
+QList<QCommandLineOption> LiveOptions() { return CommandLine::ConsoleOptions(); }
+
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.addOptions(CommandLine::ConsoleOptions());
+    parser.addOptions(LiveOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    const auto port = CommandLine::Port(parser, CommandLine::kConsolePort, err);
-    if (!port)
+    const auto console = CommandLine::Console(parser, err);
+    if (!console)
         return kExitUsage;
-    if (!parser.isSet(CommandLine::kAddress)) {
-        err << "skyrill-cli: live needs --address\n";
-        return kExitUsage;
-    }
 
-    const auto link = CommandLine::ConnectConsole(parser, *port, err);
+    const auto link = CommandLine::ConnectConsole(*console, err);
     if (!link)
         return kExitFailure;
     ConsoleReader reader(*link);

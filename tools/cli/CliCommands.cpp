@@ -7,7 +7,8 @@ std::span<const CliCommand> CliCommands()
     static constexpr std::array kCommands = {
         CliCommand{"discover", "discover [--bind ADDR] [--port N] [--timeout S]: list the consoles that answer",
                    &RunDiscover, &DiscoverOptions},
-        CliCommand{"live", "live CONSOLE: read the console once and print every value", &RunLive, &LiveOptions},
+        CliCommand{"live", "live CONSOLE [--json]: read the console once and print every value", &RunLive,
+                   &LiveOptions},
         CliCommand{"download", "download --data-dir DIR CONSOLE: store the console's new history records in DIR",
                    &RunDownload, &DownloadOptions},
         CliCommand{"upload-status",

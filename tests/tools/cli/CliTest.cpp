@@ -1,3 +1,5 @@
+#include "CommandRun.h"
+
 #include "station/ValueText.h"
 #include "tools/cli/CliCommand.h"
 #include "tools/cli/CliDispatch.h"
@@ -11,25 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-using CommandFunction = int (*)(const QStringList&, QTextStream&, QTextStream&);
-
-CommandRun RunCommand(CommandFunction command, const QStringList& arguments)
-{
-    CommandRun run{};
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.exitCode = command(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 // The lines of one section of the report, without its title.
 QStringList Section(const QString& report, const QString& title)
@@ -115,10 +98,7 @@ TEST_F(Cli, TheConsoleIsNamedOnceAndWell)
 
 TEST(CliHelp, EveryCommandAnswersHelpWithAllItsOptions)
 {
-    const auto run = [](const QStringList& arguments) {
-        return RunCommand([](const QStringList& a, QTextStream& o, QTextStream& e) { return RunCli(a, o, e); },
-                          arguments);
-    };
+    const auto run = [](const QStringList& arguments) { return RunCommand(&RunCli, arguments); };
     const CommandRun usage = run({"--help"});
     EXPECT_EQ(usage.exitCode, kExitOk);
     EXPECT_TRUE(usage.out.contains(QStringLiteral("2 bad usage")));

@@ -29,11 +29,13 @@ std::span<const CliCommand> CliCommands();
 int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunWatch(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 QList<QCommandLineOption> DiscoverOptions();
 QList<QCommandLineOption> LiveOptions();
 QList<QCommandLineOption> DownloadOptions();
+QList<QCommandLineOption> WatchOptions();
 QList<QCommandLineOption> UploadStatusOptions();
 QList<QCommandLineOption> ExportOptions();

@@ -9,6 +9,10 @@ std::span<const CliCommand> CliCommands()
                    &RunDiscover, &DiscoverOptions},
         CliCommand{"live", "live CONSOLE [--json]: read the console once and print every value", &RunLive,
                    &LiveOptions},
+        CliCommand{"watch",
+                   "watch CONSOLE [--json] [--interval S] [--count N] [--timeout S]: read the console every S "
+                   "seconds until SIGINT or SIGTERM, one report (or JSON line) per read",
+                   &RunWatch, &WatchOptions},
         CliCommand{"download", "download --data-dir DIR CONSOLE: store the console's new history records in DIR",
                    &RunDownload, &DownloadOptions},
         CliCommand{"upload-status",

@@ -36,15 +36,26 @@ std::optional<ConsoleAddress> Console(const QCommandLineParser& parser, QTextStr
     return console;
 }
 
+std::unique_ptr<StationLink> LinkTo(const ConsoleAddress& console, std::chrono::milliseconds answerTimeout)
+{
+    auto link = std::make_unique<StationLink>(
+        LinkOptions{.consolePort = console.port, .receiveTimeout = answerTimeout, .connectTimeout = answerTimeout});
+    link->ChooseAddress(console);
+    return link;
+}
+
+bool Connect(StationLink& link, QTextStream& err)
+{
+    const ConnectResult connected = link.ConnectStation();
+    if (!connected)
+        err << "skyrill-cli: " << connected.Describe() << '\n';
+    return static_cast<bool>(connected);
+}
+
 std::unique_ptr<StationLink> ConnectConsole(const ConsoleAddress& console, QTextStream& err)
 {
-    auto link = std::make_unique<StationLink>(LinkOptions{.consolePort = console.port});
-    link->ChooseAddress(console);
-    const ConnectResult connected = link->ConnectStation();
-    if (connected)
-        return link;
-    err << "skyrill-cli: " << connected.Describe() << '\n';
-    return nullptr;
+    auto link = LinkTo(console);
+    return Connect(*link, err) ? std::move(link) : nullptr;
 }
 
 bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "link/ConsoleAddress.h"
+#include "link/LinkOptions.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -32,8 +34,14 @@ QList<QCommandLineOption> ConsoleOptions();
 // The console the options name; nothing when they name none or a bad one (err is told).
 std::optional<ConsoleAddress> Console(const QCommandLineParser& parser, QTextStream& err);
 
-// A link to the console, connected; nothing when the console does not answer
-// (err is told in one line).
+// A link to the console, not yet connected, that waits answerTimeout for each answer.
+std::unique_ptr<StationLink> LinkTo(const ConsoleAddress& console,
+                                    std::chrono::milliseconds answerTimeout = LinkOptions{}.receiveTimeout);
+
+// Connects the link; false when the console does not answer (err is told in one line).
+bool Connect(StationLink& link, QTextStream& err);
+
+// A link to the console, connected; nothing when the console does not answer.
 std::unique_ptr<StationLink> ConnectConsole(const ConsoleAddress& console, QTextStream& err);
 
 } // namespace CommandLine

@@ -30,6 +30,7 @@ int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunWatch(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
@@ -37,5 +38,6 @@ QList<QCommandLineOption> DiscoverOptions();
 QList<QCommandLineOption> LiveOptions();
 QList<QCommandLineOption> DownloadOptions();
 QList<QCommandLineOption> WatchOptions();
+QList<QCommandLineOption> SettingsOptions();
 QList<QCommandLineOption> UploadStatusOptions();
 QList<QCommandLineOption> ExportOptions();

@@ -13,6 +13,14 @@ std::span<const CliCommand> CliCommands()
                    "watch CONSOLE [--json] [--interval S] [--count N] [--timeout S]: read the console every S "
                    "seconds until SIGINT or SIGTERM, one report (or JSON line) per read",
                    &RunWatch, &WatchOptions},
+        CliCommand{"settings",
+                   "settings CONSOLE [--json] [set NAME=VALUE ...]: print the console's settings; with set, "
+                   "change them first as the settings and alarm dialogs do. NAME is IntervalValue, IntervalUnit "
+                   "(0 minutes, 1 seconds), InTempUnit, PressureUnit, WindUnit, RainUnit, LightUnit (the unit's "
+                   "code), TimeZone, RainSeasonStart, LcdContrast, AlarmHour, AlarmMinute, AlarmTimeOn, an alarm "
+                   "switch (OutTempHighOn, ...: true or false) or AlarmHigh.X/AlarmLow.X (X as in live --json, "
+                   "in base units; AlarmHigh.UV as a UV index)",
+                   &RunSettings, &SettingsOptions},
         CliCommand{"download", "download --data-dir DIR CONSOLE: store the console's new history records in DIR",
                    &RunDownload, &DownloadOptions},
         CliCommand{"upload-status",

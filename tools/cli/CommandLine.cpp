@@ -58,10 +58,11 @@ std::unique_ptr<StationLink> ConnectConsole(const ConsoleAddress& console, QText
     return Connect(*link, err) ? std::move(link) : nullptr;
 }
 
-bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err)
+bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err, Positionals positionals)
 {
     // The parser skips the first argument as the program's name.
-    if (parser.parse(QStringList{QStringLiteral("skyrill-cli")} + arguments) && parser.positionalArguments().isEmpty())
+    if (parser.parse(QStringList{QStringLiteral("skyrill-cli")} + arguments)
+        && (positionals == Positionals::Allowed || parser.positionalArguments().isEmpty()))
         return true;
     err << "skyrill-cli: "
         << (parser.errorText().isEmpty() ? QStringLiteral("unexpected argument ") + parser.positionalArguments().join(u' ')

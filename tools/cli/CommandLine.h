@@ -16,7 +16,10 @@ class StationLink;
 namespace CommandLine {
 
 // Parses the command's arguments; on an error tells err and returns false.
-bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err);
+// Arguments that are no option are an error unless allowed.
+enum class Positionals { Refused, Allowed };
+bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err,
+           Positionals positionals = Positionals::Refused);
 
 // The option's value as a port (0..65535); a bad value is reported to err.
 std::optional<quint16> Port(const QCommandLineParser& parser, const QString& option, QTextStream& err);

@@ -35,7 +35,6 @@ bool WatchCycle(StationLink& link, bool json, QTextStream& out, QTextStream& err
     ConsoleReader reader(link);
     StationData block;
     if (!ReadLive(reader, block, err).All()) {
-        err.flush();
         link.Connection().CloseFailingConnection();
         return false;
     }
@@ -90,6 +89,7 @@ int RunWatch(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (cycle > 0 && !SleepUnlessStopped(stop, Milliseconds(*interval)))
             break;
         anyRead = WatchCycle(*link, parser.isSet(kJson), out, err) || anyRead;
+        err.flush(); // a failure shows now, not when the watch ends
     }
     return anyRead ? kExitOk : kExitFailure;
 }

@@ -1,22 +1,26 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QStringList>
 #include <QTextStream>
 
 #include <span>
 
-// One subcommand of skyrill-cli: its name, a one-line synopsis, and the
-// function that runs it with the arguments after the name. A command writes
-// its results to out and its complaints to err, and returns the exit code.
+// One subcommand of skyrill-cli: its name, a one-line synopsis, the function
+// that runs it with the arguments after the name, and the options it takes,
+// which its help lists. A command writes its results to out and its
+// complaints to err, and returns the exit code.
 struct CliCommand {
     const char* name;
     const char* synopsis;
     int (*run)(const QStringList& arguments, QTextStream& out, QTextStream& err);
+    QList<QCommandLineOption> (*options)() = nullptr;
 };
 
 // Exit codes shared by the commands.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;
+inline constexpr int kExitFailure = 1; // the console or the database failed
 inline constexpr int kExitUsage = 2;
 
 // Every command the tool knows, in the order the help lists them.
@@ -25,5 +29,15 @@ std::span<const CliCommand> CliCommands();
 int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunWatch(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+QList<QCommandLineOption> DiscoverOptions();
+QList<QCommandLineOption> LiveOptions();
+QList<QCommandLineOption> DownloadOptions();
+QList<QCommandLineOption> WatchOptions();
+QList<QCommandLineOption> SettingsOptions();
+QList<QCommandLineOption> UploadStatusOptions();
+QList<QCommandLineOption> ExportOptions();

@@ -6,20 +6,32 @@ std::span<const CliCommand> CliCommands()
 {
     static constexpr std::array kCommands = {
         CliCommand{"discover", "discover [--bind ADDR] [--port N] [--timeout S]: list the consoles that answer",
-                   &RunDiscover},
-        CliCommand{"live", "live --address A [--port N]: read the console once and print every value", &RunLive},
-        CliCommand{"download",
-                   "download --data-dir DIR --address A [--port N]: store the console's new history records in DIR",
-                   &RunDownload},
+                   &RunDiscover, &DiscoverOptions},
+        CliCommand{"live", "live CONSOLE [--json]: read the console once and print every value", &RunLive,
+                   &LiveOptions},
+        CliCommand{"watch",
+                   "watch CONSOLE [--json] [--interval S] [--count N] [--timeout S]: read the console every S "
+                   "seconds until SIGINT or SIGTERM, one report (or JSON line) per read",
+                   &RunWatch, &WatchOptions},
+        CliCommand{"settings",
+                   "settings CONSOLE [--json] [set NAME=VALUE ...]: print the console's settings; with set, "
+                   "change them first as the settings and alarm dialogs do. NAME is IntervalValue, IntervalUnit "
+                   "(0 minutes, 1 seconds), InTempUnit, PressureUnit, WindUnit, RainUnit, LightUnit (the unit's "
+                   "code), TimeZone, RainSeasonStart, LcdContrast, AlarmHour, AlarmMinute, AlarmTimeOn, an alarm "
+                   "switch (OutTempHighOn, ...: true or false) or AlarmHigh.X/AlarmLow.X (X as in live --json, "
+                   "in base units; AlarmHigh.UV as a UV index)",
+                   &RunSettings, &SettingsOptions},
+        CliCommand{"download", "download --data-dir DIR CONSOLE: store the console's new history records in DIR",
+                   &RunDownload, &DownloadOptions},
         CliCommand{"upload-status",
                    "upload-status --data-dir DIR [--json]: each upload service's last success, last failure and "
                    "what waits",
-                   &RunUploadStatus},
+                   &RunUploadStatus, &UploadStatusOptions},
 #ifdef SKYRILL_CLI_EXPORT
         CliCommand{"export",
                    "export --data-dir DIR --from \"YYYY-MM-DD H:MM:SS\" --to \"YYYY-MM-DD H:MM:SS\" --format tsv|pdf "
                    "[--language NAME] --out FILE: write the listed history as the history window exports it",
-                   &RunExport},
+                   &RunExport, &ExportOptions},
 #endif
     };
     return kCommands;

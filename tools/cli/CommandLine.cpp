@@ -7,26 +7,62 @@ namespace CommandLine {
 QList<QCommandLineOption> ConsoleOptions()
 {
     return {
-        {kAddress, QStringLiteral("The console's IPv4 address."), QStringLiteral("A")},
-        {kConsolePort, QStringLiteral("The console's TCP port."), QStringLiteral("N"), QStringLiteral("45000")},
+        {kConsole, QStringLiteral("The console as HOST[:PORT], e.g. 192.168.1.20:45000."), QStringLiteral("HOST[:PORT]")},
+        {kAddress, QStringLiteral("The console's IPv4 address (instead of --console)."), QStringLiteral("A")},
+        {kConsolePort, QStringLiteral("The console's TCP port, with --address."), QStringLiteral("N"),
+         QString::number(kDefaultConsolePort)},
     };
 }
 
-std::unique_ptr<StationLink> ConnectConsole(const QCommandLineParser& parser, quint16 port, QTextStream& err)
+std::optional<ConsoleAddress> Console(const QCommandLineParser& parser, QTextStream& err)
 {
-    auto link = std::make_unique<StationLink>(LinkOptions{.consolePort = port});
-    link->Directory().SetCurrentAddress(parser.value(kAddress));
-    const ConnectResult connected = link->ConnectStation();
-    if (connected)
-        return link;
-    err << "skyrill-cli: " << connected.Describe() << '\n';
-    return nullptr;
+    if (parser.isSet(kConsole) == parser.isSet(kAddress)) {
+        err << "skyrill-cli: name the console with either --console HOST[:PORT] or --address A\n";
+        return std::nullopt;
+    }
+    if (parser.isSet(kConsole)) {
+        auto console = ConsoleAddress::Parse(parser.value(kConsole), kDefaultConsolePort);
+        if (!console)
+            err << "skyrill-cli: --console wants an IPv4 address and a port 1..65535, not " << parser.value(kConsole)
+                << '\n';
+        return console;
+    }
+    const auto port = Port(parser, kConsolePort, err);
+    if (!port)
+        return std::nullopt;
+    auto console = ConsoleAddress::Parse(parser.value(kAddress), *port);
+    if (!console)
+        err << "skyrill-cli: --address wants an IPv4 address and --port a port 1..65535\n";
+    return console;
 }
 
-bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err)
+std::unique_ptr<StationLink> LinkTo(const ConsoleAddress& console, std::chrono::milliseconds answerTimeout)
+{
+    auto link = std::make_unique<StationLink>(
+        LinkOptions{.consolePort = console.port, .receiveTimeout = answerTimeout, .connectTimeout = answerTimeout});
+    link->ChooseAddress(console);
+    return link;
+}
+
+bool Connect(StationLink& link, QTextStream& err)
+{
+    const ConnectResult connected = link.ConnectStation();
+    if (!connected)
+        err << "skyrill-cli: " << connected.Describe() << '\n';
+    return static_cast<bool>(connected);
+}
+
+std::unique_ptr<StationLink> ConnectConsole(const ConsoleAddress& console, QTextStream& err)
+{
+    auto link = LinkTo(console);
+    return Connect(*link, err) ? std::move(link) : nullptr;
+}
+
+bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err, Positionals positionals)
 {
     // The parser skips the first argument as the program's name.
-    if (parser.parse(QStringList{QStringLiteral("skyrill-cli")} + arguments) && parser.positionalArguments().isEmpty())
+    if (parser.parse(QStringList{QStringLiteral("skyrill-cli")} + arguments)
+        && (positionals == Positionals::Allowed || parser.positionalArguments().isEmpty()))
         return true;
     err << "skyrill-cli: "
         << (parser.errorText().isEmpty() ? QStringLiteral("unexpected argument ") + parser.positionalArguments().join(u' ')

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "link/ConsoleAddress.h"
+#include "link/LinkOptions.h"
+
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -12,7 +16,10 @@ class StationLink;
 namespace CommandLine {
 
 // Parses the command's arguments; on an error tells err and returns false.
-bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err);
+// Arguments that are no option are an error unless allowed.
+enum class Positionals { Refused, Allowed };
+bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err,
+           Positionals positionals = Positionals::Refused);
 
 // The option's value as a port (0..65535); a bad value is reported to err.
 std::optional<quint16> Port(const QCommandLineParser& parser, const QString& option, QTextStream& err);
@@ -20,13 +27,24 @@ std::optional<quint16> Port(const QCommandLineParser& parser, const QString& opt
 // The option's value as seconds (fractions allowed, not negative).
 std::optional<double> Seconds(const QCommandLineParser& parser, const QString& option, QTextStream& err);
 
-// --address A and --port N: the console a command talks to.
+// --console HOST[:PORT], or --address A with --port N: the console a command talks to.
+inline const QString kConsole = QStringLiteral("console");
 inline const QString kAddress = QStringLiteral("address");
 inline const QString kConsolePort = QStringLiteral("port");
+inline constexpr quint16 kDefaultConsolePort = 45000;
 QList<QCommandLineOption> ConsoleOptions();
 
-// A link to the console the options name, connected; nothing when the
-// console does not answer (err is told).
-std::unique_ptr<StationLink> ConnectConsole(const QCommandLineParser& parser, quint16 port, QTextStream& err);
+// The console the options name; nothing when they name none or a bad one (err is told).
+std::optional<ConsoleAddress> Console(const QCommandLineParser& parser, QTextStream& err);
+
+// A link to the console, not yet connected, that waits answerTimeout for each answer.
+std::unique_ptr<StationLink> LinkTo(const ConsoleAddress& console,
+                                    std::chrono::milliseconds answerTimeout = LinkOptions{}.receiveTimeout);
+
+// Connects the link; false when the console does not answer (err is told in one line).
+bool Connect(StationLink& link, QTextStream& err);
+
+// A link to the console, connected; nothing when the console does not answer.
+std::unique_ptr<StationLink> ConnectConsole(const ConsoleAddress& console, QTextStream& err);
 
 } // namespace CommandLine

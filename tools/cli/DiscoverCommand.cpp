@@ -46,10 +46,9 @@ bool ChooseAdapter(StationLink& link, const QCommandLineParser& parser, QTextStr
 
 } // namespace
 
-int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err)
+QList<QCommandLineOption> DiscoverOptions()
 {
-    QCommandLineParser parser;
-    parser.addOptions({
+    return {
         {kBind, QStringLiteral("Local address to ask from (default: the first adapter's)."), QStringLiteral("ADDR")},
         {kBroadcast, QStringLiteral("Where to send the request (default: the adapter's broadcast address)."),
          QStringLiteral("ADDR")},
@@ -57,7 +56,13 @@ int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err
         {kLocalPort, QStringLiteral("Port the replies come back to (0: any)."), QStringLiteral("N"),
          QStringLiteral("43210")},
         {kTimeout, QStringLiteral("Seconds to wait for replies."), QStringLiteral("S"), QStringLiteral("3")},
-    });
+    };
+}
+
+int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.addOptions(DiscoverOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
     const auto port = CommandLine::Port(parser, kPort, err);

@@ -16,20 +16,26 @@ const QString kDataDir = QStringLiteral("data-dir");
 
 } // namespace
 
+QList<QCommandLineOption> DownloadOptions()
+{
+    return QList<QCommandLineOption>{{kDataDir, QStringLiteral("The folder of Tallowfen.db and Main.ini."),
+                                      QStringLiteral("DIR")}}
+           + CommandLine::ConsoleOptions();
+}
+
 int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.addOption({kDataDir, QStringLiteral("The folder of Tallowfen.db and Main.ini."), QStringLiteral("DIR")});
-    parser.addOptions(CommandLine::ConsoleOptions());
+    parser.addOptions(DownloadOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    const auto port = CommandLine::Port(parser, CommandLine::kConsolePort, err);
-    if (!port)
-        return kExitUsage;
-    if (!parser.isSet(kDataDir) || !parser.isSet(CommandLine::kAddress)) {
-        err << "skyrill-cli: download needs --data-dir and --address\n";
+    if (!parser.isSet(kDataDir)) {
+        err << "skyrill-cli: download needs --data-dir\n";
         return kExitUsage;
     }
+    const auto console = CommandLine::Console(parser, err);
+    if (!console)
+        return kExitUsage;
 
     const QString dataDirectory = parser.value(kDataDir);
     const PrivateFolder::Access access = DataDirectory::MakePrivate(dataDirectory);
@@ -39,7 +45,7 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     ErrorStreamBoxes boxes(err);
     CBrelvaneDoc document(dataDirectory, boxes);
 
-    const auto link = CommandLine::ConnectConsole(parser, *port, err);
+    const auto link = CommandLine::ConnectConsole(*console, err);
     if (!link)
         return kExitFailure;
     ConsoleReader reader(*link);

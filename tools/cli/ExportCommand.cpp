@@ -49,10 +49,9 @@ std::optional<DownloadParams> StoredUnits(const QString& databasePath, MessageBo
 
 } // namespace
 
-int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
+QList<QCommandLineOption> ExportOptions()
 {
-    QCommandLineParser parser;
-    parser.addOptions({
+    return {
         {kDataDir, QStringLiteral("The folder of Tallowfen.db."), QStringLiteral("DIR")},
         {kFrom, QStringLiteral("Records after this local time, \"YYYY-MM-DD H:MM:SS\"."), QStringLiteral("TIME")},
         {kTo, QStringLiteral("Records up to and including this local time."), QStringLiteral("TIME")},
@@ -60,7 +59,13 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
         {kLanguage, QStringLiteral("Language of the headers, as Main.ini names it."), QStringLiteral("NAME"),
          QStringLiteral("English")},
         {kOut, QStringLiteral("The file to write."), QStringLiteral("FILE")},
-    });
+    };
+}
+
+int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.addOptions(ExportOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
     for (const QString& option : {kDataDir, kFrom, kTo, kFormat, kOut}) {

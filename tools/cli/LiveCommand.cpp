@@ -1,51 +1,46 @@
 #include "tools/cli/CliCommand.h"
 #include "tools/cli/CommandLine.h"
+#include "tools/cli/ConsoleReads.h"
 #include "tools/cli/LiveReport.h"
 
 #include "link/ConsoleReader.h"
 #include "link/StationLink.h"
-#include "station/Decoders.h"
 #include "station/StationData.h"
 
-#include <array>
-#include <chrono>
+#include <QJsonDocument>
+
+namespace {
+
+const QString kJson = QStringLiteral("json");
+
+} // namespace
+
+QList<QCommandLineOption> LiveOptions()
+{
+    return CommandLine::ConsoleOptions()
+           + QList<QCommandLineOption>{{kJson, QStringLiteral("Print one JSON object, values in base units.")}};
+}
 
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.addOptions(CommandLine::ConsoleOptions());
+    parser.addOptions(LiveOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    const auto port = CommandLine::Port(parser, CommandLine::kConsolePort, err);
-    if (!port)
+    const auto console = CommandLine::Console(parser, err);
+    if (!console)
         return kExitUsage;
-    if (!parser.isSet(CommandLine::kAddress)) {
-        err << "skyrill-cli: live needs --address\n";
-        return kExitUsage;
-    }
 
-    const auto link = CommandLine::ConnectConsole(parser, *port, err);
+    const auto link = CommandLine::ConnectConsole(*console, err);
     if (!link)
         return kExitFailure;
     ConsoleReader reader(*link);
     StationData block;
-    std::array<std::uint8_t, kSettingsImageSize> image{};
-    bool complete = true;
-    if (!reader.ReadCurrent(block)) {
-        err << "skyrill-cli: the console did not deliver its current readings\n";
-        complete = false;
-    }
-    if (!reader.RefreshRecordSets(block)) {
-        err << "skyrill-cli: the console did not deliver all of its records\n";
-        complete = false;
-    }
-    if (reader.ReadSettingsImage(image)) {
-        DecodeSettingsImage(image, block);
-    } else {
-        err << "skyrill-cli: the console did not deliver its settings\n";
-        complete = false;
-    }
-    WriteLiveReport(block, out);
+    const LiveReads reads = ReadLive(reader, block, err);
+    if (parser.isSet(kJson))
+        out << QString::fromUtf8(QJsonDocument(LiveJson(block, reads)).toJson(QJsonDocument::Compact)) << '\n';
+    else
+        WriteLiveReport(block, out);
     out.flush();
-    return complete ? kExitOk : kExitFailure;
+    return reads.All() ? kExitOk : kExitFailure;
 }

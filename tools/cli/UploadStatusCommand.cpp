@@ -13,11 +13,18 @@ const QString kJson = QStringLiteral("json");
 
 } // namespace
 
+QList<QCommandLineOption> UploadStatusOptions()
+{
+    return {
+        {kDataDir, QStringLiteral("The folder of Tallowfen.db."), QStringLiteral("DIR")},
+        {kJson, QStringLiteral("Print JSON for scripts instead of one line per service.")},
+    };
+}
+
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.addOption({kDataDir, QStringLiteral("The folder of Tallowfen.db."), QStringLiteral("DIR")});
-    parser.addOption({kJson, QStringLiteral("Print JSON for scripts instead of one line per service.")});
+    parser.addOptions(UploadStatusOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
     if (!parser.isSet(kDataDir)) {

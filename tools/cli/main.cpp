@@ -1,4 +1,4 @@
-#include "tools/cli/CliCommand.h"
+#include "tools/cli/CliDispatch.h"
 
 #include <QCoreApplication>
 #ifdef SKYRILL_CLI_EXPORT
@@ -9,17 +9,21 @@
 
 namespace {
 
-void PrintUsage(QTextStream& out)
+// Standard error belongs to the tool's own one-line messages, which scripts
+// read: Qt's runtime warnings (a missing XDG_RUNTIME_DIR, font look-ups of the
+// offscreen platform) say nothing about the command and are dropped. Only a
+// fatal message, which ends the process, is still shown.
+void KeepQtMessagesOffStandardError(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    out << "usage: skyrill-cli COMMAND [options]\n";
-    for (const CliCommand& command : CliCommands())
-        out << "  " << command.synopsis << '\n';
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "skyrill-cli: %s\n", qUtf8Printable(message));
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(&KeepQtMessagesOffStandardError);
 #ifdef SKYRILL_CLI_EXPORT
     // The PDF export draws text, which needs the fonts of a GUI application;
     // the tool never opens a window.
@@ -31,20 +35,8 @@ int main(int argc, char* argv[])
 #endif
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty()) {
-        PrintUsage(err);
-        return kExitUsage;
-    }
-    const QString name = arguments.takeFirst();
-    for (const CliCommand& command : CliCommands())
-        if (name == QLatin1String(command.name))
-            return command.run(arguments, out, err);
-    if (name != QLatin1String("--help") && name != QLatin1String("help")) {
-        err << "skyrill-cli: no command " << name << '\n';
-        PrintUsage(err);
-        return kExitUsage;
-    }
-    PrintUsage(out);
-    return kExitOk;
+    const int exitCode = RunCli(QCoreApplication::arguments().mid(1), out, err);
+    out.flush();
+    err.flush();
+    return exitCode;
 }

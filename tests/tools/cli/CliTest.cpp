@@ -1,5 +1,8 @@
+#include "CommandRun.h"
+
 #include "station/ValueText.h"
 #include "tools/cli/CliCommand.h"
+#include "tools/cli/CliDispatch.h"
 #include "tools/simulator/ConsoleSimulator.h"
 #include "tools/simulator/CoreApplicationForTests.h"
 
@@ -10,23 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CommandRun RunCommand(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& arguments)
-{
-    CommandRun run{};
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.exitCode = command(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 // The lines of one section of the report, without its title.
 QStringList Section(const QString& report, const QString& title)
@@ -80,17 +66,57 @@ TEST_F(Cli, LivePrintsTheConsoleValuesWithTheirUnits)
         EXPECT_FALSE(Section(run.out, QString::fromLatin1(title)).isEmpty()) << title;
 }
 
-TEST_F(Cli, LiveWithoutAConsoleFails)
+TEST_F(Cli, LiveWithoutAConsoleFailsInOneLine)
 {
-    const quint16 port = console.TcpPort();
+    const QString port = QString::number(console.TcpPort());
     console.Stop();
-    testing::internal::CaptureStdout(); // the link's own connect diagnostic
-    const CommandRun run = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(port)});
-    testing::internal::GetCapturedStdout();
+    const CommandRun run = RunCommand(&RunLive, {"--console", "127.0.0.1:" + port});
     EXPECT_EQ(run.exitCode, kExitFailure);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot connect")));
-    EXPECT_EQ(RunCommand(&RunLive, {"--port", "45000"}).exitCode, kExitUsage);
-    EXPECT_EQ(RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", "70000"}).exitCode, kExitUsage);
+    EXPECT_EQ(run.err, "skyrill-cli: cannot connect to 127.0.0.1:" + port + ": connection refused\n");
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST_F(Cli, TheConsoleIsNamedOnceAndWell)
+{
+    const QString port = QString::number(console.TcpPort());
+    EXPECT_EQ(RunCommand(&RunLive, {"--console", "127.0.0.1:" + port}).exitCode, kExitOk);
+    EXPECT_EQ(RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", port}).exitCode, kExitOk);
+    const QList<QStringList> badUsage = {
+        {},
+        {"--port", "45000"},
+        {"--address", "127.0.0.1", "--port", "70000"},
+        {"--console", "127.0.0.1:0"},
+        {"--console", "console.local"},
+        {"--console", "127.0.0.1:" + port, "--address", "127.0.0.1"},
+    };
+    for (const QStringList& arguments : badUsage) {
+        const CommandRun run = RunCommand(&RunLive, arguments);
+        EXPECT_EQ(run.exitCode, kExitUsage) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    }
+}
+
+TEST(CliHelp, EveryCommandAnswersHelpWithAllItsOptions)
+{
+    const auto run = [](const QStringList& arguments) { return RunCommand(&RunCli, arguments); };
+    const CommandRun usage = run({"--help"});
+    EXPECT_EQ(usage.exitCode, kExitOk);
+    EXPECT_TRUE(usage.out.contains(QStringLiteral("2 bad usage")));
+    for (const CliCommand& command : CliCommands()) {
+        const QString name = QString::fromLatin1(command.name);
+        EXPECT_TRUE(usage.out.contains("  " + name + " ")) << command.name;
+        const CommandRun help = run({name, "--help"});
+        EXPECT_EQ(help.exitCode, kExitOk) << command.name;
+        EXPECT_TRUE(help.out.startsWith("usage: skyrill-cli " + name)) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(QStringLiteral("Exit status: 0 success")));
+        ASSERT_NE(command.options, nullptr) << command.name;
+        for (const QCommandLineOption& option : command.options())
+            EXPECT_TRUE(help.out.contains("--" + option.names().constFirst() + " ")) << command.name;
+        EXPECT_EQ(run({"help", name}).out, help.out);
+    }
+    EXPECT_EQ(run({"--version"}).out, QStringLiteral("skyrill-cli %1\n").arg(QLatin1StringView(SKYRILL_VERSION)));
+    for (const QStringList& wrong : QList<QStringList>{{}, {"lve"}, {"help", "lve"}})
+        EXPECT_EQ(run(wrong).exitCode, kExitUsage) << wrong.join(u' ').toStdString();
 }
 
 TEST_F(Cli, DiscoverListsTheConsolesThatAnswer)

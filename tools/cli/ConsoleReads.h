@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/cli/LiveJson.h"
+
+#include <QTextStream>
+
+class ConsoleReader;
+struct StationData;
+
+// The reads of the console the commands share. Each read that fails is told
+// to err in one line; the fields it would fill keep their values.
+
+// Current readings, records and settings: everything the live report shows.
+LiveReads ReadLive(ConsoleReader& reader, StationData& block, QTextStream& err);
+
+// The settings image, decoded into block.
+bool ReadSettings(ConsoleReader& reader, StationData& block, QTextStream& err);

@@ -2,7 +2,7 @@
 #include "CaseName.h"
 #include "EnglishTexts.h"
 #include "ScriptedBoxes.h"
-#include "SilentView.h"
+#include "link/SilentView.h"
 
 #include "config/CSetting.h"
 #include "link/ConsoleJobs.h"

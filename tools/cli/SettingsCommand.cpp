@@ -5,7 +5,7 @@
 #include "tools/cli/LiveJson.h"
 #include "tools/cli/LiveReport.h"
 #include "tools/cli/SettingsAssignments.h"
-#include "tools/cli/SilentView.h"
+#include "link/SilentView.h"
 
 #include "link/ConsoleReader.h"
 #include "link/StationLink.h"

@@ -10,7 +10,7 @@
 #include "station/SharedStationData.h"
 #include "tools/cli/CliCommand.h"
 #include "tools/cli/JobOutcomeBoxes.h"
-#include "tools/cli/SilentView.h"
+#include "link/SilentView.h"
 #include "tools/simulator/ConsoleSimulator.h"
 #include "tools/simulator/CoreApplicationForTests.h"
 

@@ -1,3 +1,5 @@
+#include "CommandRun.h"
+
 #include "store/DatabaseNames.h"
 #include "store/SqliteConnection.h"
 #include "tools/cli/CliCommand.h"
@@ -14,24 +16,9 @@
 
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 class UploadStatusCommand : public testing::Test {
 protected:
-    CommandRun Run(const QStringList& arguments)
-    {
-        CommandRun run{};
-        QTextStream out(&run.out);
-        QTextStream err(&run.err);
-        run.exitCode = RunUploadStatus(arguments, out, err);
-        out.flush();
-        err.flush();
-        return run;
-    }
+    static CommandRun Run(const QStringList& arguments) { return RunCommand(&RunUploadStatus, arguments); }
 
     // A history database whose Weathercloud upload last failed.
     void WriteFailedUpload()

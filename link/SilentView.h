@@ -2,7 +2,8 @@
 
 #include "link/ViewMessages.h"
 
-// The main window, as far as the jobs of a dialog test are concerned: nobody looks.
+// The main window, as far as console jobs run without one are concerned (the
+// command-line tool, tests of the dialogs): nothing is shown.
 class SilentView : public ViewMessages {
 public:
     void DeviceConnected(const QString&) override {}

@@ -130,7 +130,8 @@ void CBrelvaneApp::CreateWindows()
     StartUploads();
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
     m_steps->OnLiveRead([feed = &m_uploads->Feed()](const WeatherRecord& current) { feed->QueueLive(current); });
-    m_worker = std::make_unique<PollingWorker>(m_link, *m_steps, m_relay, m_environment.polling);
+    m_readSteps = std::make_unique<ValuesReadSteps>(*m_steps);
+    m_worker = std::make_unique<PollingWorker>(m_link, *m_readSteps, m_relay, m_environment.polling);
     m_jobs = std::make_unique<ConsoleJobs>(JobEnvironment{
         .link = m_link,
         .station = m_document->StationDataShared(),
@@ -156,6 +157,8 @@ void CBrelvaneApp::CreateWindows()
             .vault = m_vault,
             .restartProgram = [this] { RestartProgram(); },
             .requestDatabaseReset = [worker = m_worker.get()] { worker->RequestDatabaseReset(); },
+            .consoleValuesRead = [steps = m_readSteps.get()] { return steps->ValuesRead(); },
+            .consoleSearchTime = m_environment.consoleSearchTime,
         },
         m_view);
     QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });

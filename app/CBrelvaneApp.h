@@ -5,6 +5,7 @@
 #include "widgets/QtMessageBoxes.h"
 #include "app/SingleInstanceLock.h"
 #include "widgets/UiThreadCall.h"
+#include "app/ValuesReadSteps.h"
 #include "app/ViewMessageRelay.h"
 #include "config/PasswordVault.h"
 #include "link/PollingWorker.h"
@@ -13,6 +14,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
 
 #include <functional>
 #include <memory>
@@ -55,6 +58,8 @@ public:
         LinkOptions link{};
         DiscoveryOptions discovery{};
         PollingOptions polling{};
+        // How long discovery may go unheard before the window says no console was found.
+        std::chrono::milliseconds consoleSearchTime = std::chrono::seconds(30);
     };
 
     CBrelvaneApp(ProgramOptions options, Environment environment);
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<UploadService> m_uploads;
     std::unique_ptr<DocumentPollingSteps> m_steps;
+    std::unique_ptr<ValuesReadSteps> m_readSteps; // m_steps, noting the first complete live read
     std::unique_ptr<PollingWorker> m_worker;
     std::unique_ptr<ConsoleJobs> m_jobs;
     std::unique_ptr<StationDiscovery> m_discovery;

@@ -16,13 +16,19 @@
 #include "history/Grapsh.h"
 #include "history/History.h"
 #include "station/MessageBoxes.h"
+#include "widgets/DialogBoxes.h"
 #include "config/CAlarm.h"
 #include "store/CBrelvaneDoc.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +40,11 @@ enum Pane { DownloadPane = 0, CountersPane = 1, DevicePane = 2 };
 } // namespace
 
 CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
-    : QMainWindow(parent), m_services(std::move(services))
+    : QMainWindow(parent),
+      m_services(std::move(services)),
+      m_jobs(m_services.jobs, [&link = m_services.link] { return ConsoleWatch::Connected(link); }, m_services.boxes,
+             m_services.texts.Text(TextId::NotConnected)),
+      m_consoleWatch(QDateTime::currentDateTime(), m_services.consoleSearchTime)
 {
     setWindowTitle(kProgramName);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -51,14 +61,19 @@ CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
     setStatusBar(bar);
     BuildMenu();
     CreateKeptDialogs();
+
+    auto* statusTimer = new QTimer(this);
+    connect(statusTimer, &QTimer::timeout, this, &CMainFrame::RefreshConsoleStatus);
+    statusTimer->start(std::min<std::chrono::milliseconds>(std::chrono::seconds(1), m_services.consoleSearchTime));
+    RefreshConsoleStatus();
 }
 
 void CMainFrame::CreateKeptDialogs()
 {
     Services& s = m_services;
-    m_maxMinDlg = new CMaxMin(s.boxes, s.jobs, s.texts, this);
-    m_maxMinDayDlg = new CMAXMINDAY(s.boxes, s.jobs, s.texts, this);
-    m_historyDlg = new History({s.texts, s.boxes, s.jobs, s.requestDatabaseReset, s.document.DataDirectory()}, this);
+    m_maxMinDlg = new CMaxMin(s.boxes, m_jobs, s.texts, this);
+    m_maxMinDayDlg = new CMAXMINDAY(s.boxes, m_jobs, s.texts, this);
+    m_historyDlg = new History({s.texts, s.boxes, m_jobs, s.requestDatabaseReset, s.document.DataDirectory()}, this);
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text)
@@ -102,12 +117,47 @@ void CMainFrame::BringToFront()
 void CMainFrame::ShowDevice(const QString& name)
 {
     SetPaneText(DevicePane, StatusTexts::Device(name));
+    RefreshConsoleStatus();
 }
 
 void CMainFrame::ShowNoDevice()
 {
-    SetPaneText(DownloadPane, {});
+    m_downloadText.clear();
+    RefreshConsoleStatus();
     SetPaneText(DevicePane, StatusTexts::NoDevice());
+}
+
+void CMainFrame::RefreshConsoleStatus()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_consoleStatus = m_consoleWatch.Update(ConsoleWatch::Read(m_services.link), now);
+    // A download's news only means something while the console answers.
+    const bool showDownload = m_consoleStatus.state == ConsoleStatus::State::Connected && !m_downloadText.isEmpty();
+    SetPaneText(DownloadPane, showDownload ? m_downloadText
+                                           : StatusTexts::Console(m_consoleStatus, m_services.texts, PickerName()));
+    if (m_consoleWatch.TakeNoneFoundNotice(now))
+        ShowNoConsoleNotice();
+}
+
+void CMainFrame::ShowNoConsoleNotice()
+{
+    // Not modal: the dashboard stays usable, and the notice may simply be closed.
+    auto* notice = new QMessageBox(QMessageBox::Information, kProgramName,
+                                   m_services.texts.Text(TextId::NoConsoleAnswered).arg(PickerName()),
+                                   QMessageBox::Close, this);
+    notice->setObjectName(QStringLiteral("noConsoleNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setModal(false);
+    QPushButton* pick = notice->addButton(PickerName(), QMessageBox::ActionRole);
+    // Queued: the picker opens once the notice has closed.
+    connect(pick, &QPushButton::clicked, this, [this] { OnCommand(CommandId::SelectDevice); }, Qt::QueuedConnection);
+    notice->show();
+}
+
+QString CMainFrame::PickerName() const
+{
+    const QAction* picker = CommandAction(CommandId::SelectDevice);
+    return picker != nullptr ? picker->iconText() : QString();
 }
 
 void CMainFrame::ShowPollCounters(int pollCount, int pollFailCount, int pollTick)
@@ -120,12 +170,14 @@ void CMainFrame::ShowDownloadProgress(const HistoryDownloadState& state)
     const StatusTexts::DownloadTexts texts{m_services.texts.Text(TextId::DataReading),
                                            m_services.texts.Text(TextId::ComputeRain),
                                            m_services.texts.Text(TextId::Complete)};
-    SetPaneText(DownloadPane, StatusTexts::DownloadProgress(state, texts));
+    m_downloadText = StatusTexts::DownloadProgress(state, texts);
+    SetPaneText(DownloadPane, m_downloadText);
 }
 
 void CMainFrame::ClearDownloadProgress()
 {
-    SetPaneText(DownloadPane, {});
+    m_downloadText.clear();
+    RefreshConsoleStatus();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -177,21 +229,29 @@ void CMainFrame::OnCommand(int commandId)
         RunDialog<Selectdev>(s.link, s.texts);
         break;
     case CommandId::Setting:
-        RunDialog<CSetting>(s.document.Snapshot(), s.boxes, s.jobs, s.texts);
+        if (ConsoleReady())
+            RunDialog<CSetting>(s.document.Snapshot(), s.boxes, m_jobs, s.texts);
         break;
     case CommandId::Alarm:
-        RunDialog<CAlarm>(s.document.Snapshot(), s.boxes, s.jobs, s.texts);
+        if (ConsoleReady())
+            RunDialog<CAlarm>(s.document.Snapshot(), s.boxes, m_jobs, s.texts);
         break;
     case CommandId::MaxMin:
+        if (!ConsoleReady())
+            break;
         m_maxMinDlg->SetStationData(s.document.Snapshot());
         m_maxMinDlg->exec();
         break;
     case CommandId::MaxMinDay:
+        if (!ConsoleReady())
+            break;
         m_maxMinDayDlg->SetStationData(s.document.Snapshot());
         m_maxMinDayDlg->exec();
         break;
     case CommandId::Calibration: {
-        CalRain dialog(s.boxes, s.jobs, s.texts, this);
+        if (!ConsoleReady())
+            break;
+        CalRain dialog(s.boxes, m_jobs, s.texts, this);
         dialog.SetStationData(s.document.Snapshot());
         dialog.exec();
         break;
@@ -220,6 +280,19 @@ void CMainFrame::OnCommand(int commandId)
     default:
         break;
     }
+}
+
+bool CMainFrame::ConsoleReady()
+{
+    if (!ConsoleWatch::Connected(m_services.link)) {
+        DialogBoxes::Warn(m_services.boxes, m_services.texts.Text(TextId::NotConnected));
+        return false;
+    }
+    if (!m_services.consoleValuesRead()) {
+        DialogBoxes::Warn(m_services.boxes, m_services.texts.Text(TextId::ValuesNotReadYet));
+        return false;
+    }
+    return true;
 }
 
 void CMainFrame::OnLanguage()

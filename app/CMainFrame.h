@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/ConnectedJobs.h"
+#include "app/ConsoleWatch.h"
 #include "texts/InterfaceTexts.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -16,6 +19,7 @@ class JobStarter;
 class MessageBoxes;
 class PasswordVault;
 class QLabel;
+class QTimer;
 class StationLink;
 struct HistoryDownloadState;
 
@@ -44,6 +48,11 @@ public:
         std::function<void()> restartProgram;
         // Asks the polling worker to empty the database at its next tick (History's Clear Data).
         std::function<void()> requestDatabaseReset;
+        // Whether a live read has delivered the console's values; the dialogs
+        // that show them wait for it rather than show zeros.
+        std::function<bool()> consoleValuesRead;
+        // How long discovery may go unheard before the window says no console was found.
+        std::chrono::milliseconds consoleSearchTime = std::chrono::seconds(30);
     };
 
     CMainFrame(Services services, QWidget* view, QWidget* parent = nullptr);
@@ -70,6 +79,9 @@ public Q_SLOTS:
 
     // What the device link reports, in the status panes.
     void ShowDevice(const QString& name);
+    // Pane 0: where the program stands with the console, and once, when no
+    // console answered in the search time, a notice that offers the picker.
+    void RefreshConsoleStatus();
     void ShowNoDevice();
     void ShowPollCounters(int pollCount, int pollFailCount, int pollTick);
     void ShowDownloadProgress(const HistoryDownloadState& state);
@@ -87,8 +99,17 @@ private:
     void RunDialog(Arguments&&... arguments);
     void OnLanguage();
     void CreateKeptDialogs();
+    // True when the console answers and its values were read; otherwise the user is told why not.
+    bool ConsoleReady();
+    void ShowNoConsoleNotice();
+    // The picker's menu item, as texts name it.
+    QString PickerName() const;
 
     Services m_services;
+    ConnectedJobs m_jobs; // what the dialogs write through
+    ConsoleWatch m_consoleWatch;
+    ConsoleStatus m_consoleStatus;
+    QString m_downloadText; // the download's news, shown in pane 0 while the console answers
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
     CMaxMin* m_maxMinDlg = nullptr;

@@ -1,10 +1,26 @@
 #include "texts/StatusTexts.h"
 
 #include "station/HistoryDownloadState.h"
+#include "texts/ConsoleStatus.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 
 #include <cstdint>
 
 namespace StatusTexts {
+
+namespace {
+
+// The time alone on the day itself; the date too once it is older.
+QString SinceText(const QDateTime& since)
+{
+    const QString time = since.toString(QStringLiteral("HH:mm:ss"));
+    if (since.date() == QDate::currentDate())
+        return time;
+    return since.toString(QStringLiteral("yyyy-MM-dd ")) + time;
+}
+
+} // namespace
 
 QString Device(const QString& name)
 {
@@ -14,6 +30,22 @@ QString Device(const QString& name)
 QString NoDevice()
 {
     return QStringLiteral("Device :");
+}
+
+QString Console(const ConsoleStatus& status, const InterfaceTexts& texts, const QString& pickerName)
+{
+    using State = ConsoleStatus::State;
+    switch (status.state) {
+    case State::Searching:
+        return texts.Text(TextId::SearchingAnswers).arg(status.answers);
+    case State::Connected:
+        return texts.Text(TextId::ConnectedTo).arg(status.name, status.address);
+    case State::NotAnswering:
+        return texts.Text(TextId::NotAnsweringSince).arg(SinceText(status.since));
+    case State::NoneFound:
+        return texts.Text(TextId::NoConsoleFound).arg(pickerName);
+    }
+    return {};
 }
 
 QString Counters(int pollCount, int pollFailCount, int pollTick)

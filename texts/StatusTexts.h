@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class InterfaceTexts;
+struct ConsoleStatus;
 struct HistoryDownloadState;
 
 // The texts of the main window's status panes that the device link reports.
@@ -11,6 +13,9 @@ namespace StatusTexts {
 QString Device(const QString& name);
 // Pane 2 while no console is chosen.
 QString NoDevice();
+// Pane 0 outside a download. pickerName is the picker's menu item, named
+// where the user can give the console's address.
+QString Console(const ConsoleStatus& status, const InterfaceTexts& texts, const QString& pickerName);
 // Pane 1 on every connected tick: exchanges started, cycles failed, the tick.
 QString Counters(int pollCount, int pollFailCount, int pollTick);
 

@@ -48,6 +48,15 @@ enum : int {
     NotAnIpv4Address = 3309,
     NotAConsole = 3310,
     SearchingForConsoles = 3311,
+
+    // What the window tells about the console, and why a command waits for it.
+    SearchingAnswers = 3500,      // format: consoles heard so far
+    ConnectedTo = 3501,           // format: name, host:port
+    NotAnsweringSince = 3502,     // format: time
+    NoConsoleFound = 3503,        // format: the picker's menu item
+    NoConsoleAnswered = 3504,     // format: the picker's menu item
+    NotConnected = 3505,
+    ValuesNotReadYet = 3506,
 };
 
 } // namespace TextId

@@ -1,3 +1,4 @@
+#include "EventLoopWait.h"
 #include "ScriptedBoxes.h"
 #include "RecordingJobs.h"
 
@@ -27,10 +28,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,7 +56,17 @@ protected:
     CMainFrame::Services Services(const char* language)
     {
         return {Texts(language), m_dir.filePath(QStringLiteral("Main.ini")), m_boxes, m_link, m_document, m_jobs,
-                m_vault, {}, [this] { ++m_resetRequests; }};
+                m_vault, {}, [this] { ++m_resetRequests; }, [this] { return m_valuesRead; }};
+    }
+
+    // A console that answers the connection on loopback, its values read.
+    void ConnectConsole()
+    {
+        ASSERT_TRUE(m_listener.listen(QHostAddress::LocalHost));
+        m_link.Directory().SetConfiguredName(QStringLiteral("Garden"));
+        m_link.Directory().StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.1"));
+        ASSERT_TRUE(m_link.Connection().Connect(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+        m_valuesRead = true;
     }
 
     ScriptedBoxes m_boxes;
@@ -62,6 +75,8 @@ protected:
     CBrelvaneDoc m_document{m_dir.path(), m_boxes};
     RecordingJobs m_jobs;
     int m_resetRequests = 0;
+    bool m_valuesRead = false;
+    QTcpServer m_listener;
     PasswordVault m_vault{m_dir.filePath(QStringLiteral("upload-passwords.key"))};
 };
 
@@ -123,12 +138,82 @@ TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
     state.Downloading = 0;
     frame.ShowDownloadProgress(state);
     EXPECT_EQ(frame.PaneText(0), QStringLiteral("Complete"));
+    // A failed download, or no console: the pane tells where the console stands.
+    const QString searching = QStringLiteral("Searching for consoles … 0 answered so far");
     frame.ClearDownloadProgress();
-    EXPECT_EQ(frame.PaneText(0), QString());
+    EXPECT_EQ(frame.PaneText(0), searching);
     frame.ShowDownloadProgress(state);
     frame.ShowNoDevice();
-    EXPECT_EQ(frame.PaneText(0), QString());
+    EXPECT_EQ(frame.PaneText(0), searching);
     EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device :"));
+}
+
+TEST_F(MainFrame, TheFirstPaneTellsWhereTheConsoleStandsAndKeepsTheDownloadNewsWhileItAnswers)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    ConnectConsole();
+    const QString connected = QStringLiteral("Connected to Garden at 127.0.0.1:%1").arg(m_link.Options().consolePort);
+    frame.ShowDevice(QStringLiteral("Garden"));
+    EXPECT_EQ(frame.PaneText(0), connected);
+
+    HistoryDownloadState done;
+    frame.ShowDownloadProgress(done);
+    frame.RefreshConsoleStatus();
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Complete"));
+
+    m_link.Connection().CloseConnection();
+    frame.RefreshConsoleStatus();
+    EXPECT_TRUE(frame.PaneText(0).startsWith(QStringLiteral("Console not answering since ")))
+        << frame.PaneText(0).toStdString();
+}
+
+TEST_F(MainFrame, NoConsoleFoundInTheSearchTimeIsToldOnceWithAWayToThePicker)
+{
+    CMainFrame::Services services = Services("English");
+    services.consoleSearchTime = std::chrono::milliseconds(20);
+    CMainFrame frame(std::move(services), nullptr);
+    QMessageBox* notice = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        notice = frame.findChild<QMessageBox*>(QStringLiteral("noConsoleNotice"));
+        return notice != nullptr;
+    }));
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_EQ(notice->text(), QStringLiteral("No console has answered on this network. If it is on another network, "
+                                             "enter its address in Select Device."));
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("No console found – enter its address in Select Device"));
+
+    QString opened;
+    QTimer answerPicker;
+    QObject::connect(&answerPicker, &QTimer::timeout, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    answerPicker.start(std::chrono::milliseconds(5));
+    QPushButton* pick = nullptr;
+    for (QAbstractButton* button : notice->buttons())
+        if (button->text() == QStringLiteral("Select Device"))
+            pick = qobject_cast<QPushButton*>(button);
+    ASSERT_NE(pick, nullptr);
+    pick->click();
+    ASSERT_TRUE(WaitFor([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringLiteral("Selectdev"));
+}
+
+TEST_F(MainFrame, DialogsOfTheConsoleWaitForAConsoleWhoseValuesWereRead)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    for (const int command :
+         {CommandId::Setting, CommandId::Alarm, CommandId::MaxMin, CommandId::MaxMinDay, CommandId::Calibration})
+        frame.CommandAction(command)->trigger();
+    EXPECT_EQ(m_boxes.TakeTexts(), QStringList(5, QStringLiteral("Not connected to a console.")));
+
+    ConnectConsole();
+    m_valuesRead = false;
+    frame.CommandAction(CommandId::Setting)->trigger();
+    EXPECT_EQ(m_boxes.TakeTexts(), QStringList{QStringLiteral(
+                                       "The console's values have not been read yet. Please try again in a moment.")});
 }
 
 TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
@@ -144,6 +229,7 @@ TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
 
 TEST_F(MainFrame, EachCommandOpensItsDialog)
 {
+    ConnectConsole();
     CMainFrame frame(Services("English"), nullptr);
     const struct {
         int command;
@@ -178,6 +264,7 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
 
 TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening)
 {
+    ConnectConsole();
     CMainFrame frame(Services("English"), nullptr);
     std::vector<std::pair<QWidget*, QString>> shown;
     const auto openWith = [&](float indoorMaximum) {

@@ -122,7 +122,7 @@ void CMainFrame::ShowDevice(const QString& name)
 
 void CMainFrame::ShowNoDevice()
 {
-    m_downloadText.clear();
+    m_downloadText.clear(); // a download under way ended with the connection
     RefreshConsoleStatus();
     SetPaneText(DevicePane, StatusTexts::NoDevice());
 }
@@ -131,12 +131,22 @@ void CMainFrame::RefreshConsoleStatus()
 {
     const QDateTime now = QDateTime::currentDateTime();
     m_consoleStatus = m_consoleWatch.Update(ConsoleWatch::Read(m_services.link), now);
-    // A download's news only means something while the console answers.
-    const bool showDownload = m_consoleStatus.state == ConsoleStatus::State::Connected && !m_downloadText.isEmpty();
-    SetPaneText(DownloadPane, showDownload ? m_downloadText
-                                           : StatusTexts::Console(m_consoleStatus, m_services.texts, PickerName()));
+    SetPaneText(DownloadPane, FirstPaneText());
     if (m_consoleWatch.TakeNoneFoundNotice(now))
         ShowNoConsoleNotice();
+}
+
+QString CMainFrame::FirstPaneText() const
+{
+    // While the console answers, pane 2 names it and this pane gives the
+    // download's news; otherwise this pane says what is wrong.
+    if (m_consoleStatus.state == ConsoleStatus::State::Connected) {
+        if (!m_downloadText.isEmpty())
+            return m_downloadText;
+        if (!m_lastDownloadText.isEmpty())
+            return m_lastDownloadText;
+    }
+    return StatusTexts::Console(m_consoleStatus, m_services.texts, PickerName());
 }
 
 void CMainFrame::ShowNoConsoleNotice()
@@ -167,11 +177,14 @@ void CMainFrame::ShowPollCounters(int pollCount, int pollFailCount, int pollTick
 
 void CMainFrame::ShowDownloadProgress(const HistoryDownloadState& state)
 {
-    const StatusTexts::DownloadTexts texts{m_services.texts.Text(TextId::DataReading),
-                                           m_services.texts.Text(TextId::ComputeRain),
-                                           m_services.texts.Text(TextId::Complete)};
-    m_downloadText = StatusTexts::DownloadProgress(state, texts);
-    SetPaneText(DownloadPane, m_downloadText);
+    const InterfaceTexts& texts = m_services.texts;
+    if (state.Downloading != 0) {
+        m_downloadText = StatusTexts::HistoryDownloading(state.RainDoneCount, state.FetchedCount, texts);
+    } else {
+        m_downloadText.clear();
+        m_lastDownloadText = StatusTexts::LastDownload(QDateTime::currentDateTime(), state.FetchedCount, texts);
+    }
+    RefreshConsoleStatus();
 }
 
 void CMainFrame::ClearDownloadProgress()

@@ -101,6 +101,7 @@ private:
     void CreateKeptDialogs();
     // True when the console answers and its values were read; otherwise the user is told why not.
     bool ConsoleReady();
+    QString FirstPaneText() const;
     void ShowNoConsoleNotice();
     // The picker's menu item, as texts name it.
     QString PickerName() const;
@@ -109,7 +110,8 @@ private:
     ConnectedJobs m_jobs; // what the dialogs write through
     ConsoleWatch m_consoleWatch;
     ConsoleStatus m_consoleStatus;
-    QString m_downloadText; // the download's news, shown in pane 0 while the console answers
+    QString m_downloadText;     // the progress of a download under way
+    QString m_lastDownloadText; // when the last complete download ended, and what it stored
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
     CMaxMin* m_maxMinDlg = nullptr;

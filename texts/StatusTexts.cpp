@@ -1,11 +1,10 @@
 #include "texts/StatusTexts.h"
 
-#include "station/HistoryDownloadState.h"
 #include "texts/ConsoleStatus.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextId.h"
 
-#include <cstdint>
+#include <QDateTime>
 
 namespace StatusTexts {
 
@@ -53,13 +52,14 @@ QString Counters(int pollCount, int pollFailCount, int pollTick)
     return QStringLiteral("all : %1 , fail : %2           %3").arg(pollCount).arg(pollFailCount).arg(pollTick);
 }
 
-QString DownloadProgress(const HistoryDownloadState& state, const DownloadTexts& texts)
+QString HistoryDownloading(int done, int total, const InterfaceTexts& texts)
 {
-    if (state.Downloading == 0)
-        return texts.complete;
-    const std::int64_t percent =
-        state.FetchedCount > 0 ? std::int64_t{state.RainDoneCount} * 100 / state.FetchedCount : 0;
-    return QStringLiteral("%1:%2 %3:%4%").arg(texts.reading).arg(state.FetchedCount).arg(texts.computeRain).arg(percent);
+    return texts.Text(TextId::DownloadingHistory).arg(done).arg(total);
+}
+
+QString LastDownload(const QDateTime& ended, int stored, const InterfaceTexts& texts)
+{
+    return texts.Text(TextId::LastDownload).arg(ended.toString(QStringLiteral("HH:mm")), QString::number(stored));
 }
 
 } // namespace StatusTexts

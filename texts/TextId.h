@@ -57,6 +57,9 @@ enum : int {
     NoConsoleAnswered = 3504,     // format: the picker's menu item
     NotConnected = 3505,
     ValuesNotReadYet = 3506,
+    DownloadingHistory = 3507,    // format: records done, records of the download
+    LastDownload = 3508,          // format: time, records stored
+    RecordCount = 3509,           // format: records in the searched range
 };
 
 } // namespace TextId

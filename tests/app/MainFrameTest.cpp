@@ -124,42 +124,34 @@ TEST_F(MainFrame, HasOneFixedSizeWithoutMaximizing)
 TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
 {
     CMainFrame frame(Services("English"), nullptr);
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Searching for consoles … 0 answered so far"));
+    frame.ShowNoDevice();
+    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device :"));
+
+    ConnectConsole();
     frame.ShowDevice(QStringLiteral("Garden"));
     frame.ShowPollCounters(7, 1, 42);
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Connected to Garden at 127.0.0.1:%1").arg(m_link.Options().consolePort));
+    EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 7 , fail : 1           42"));
+    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device : Garden"));
+
     HistoryDownloadState state;
     state.Downloading = 1;
     state.FetchedCount = 8;
     state.RainDoneCount = 2;
     frame.ShowDownloadProgress(state);
-    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Data Reading:8 Compute Rain:25%"));
-    EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 7 , fail : 1           42"));
-    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device : Garden"));
-
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Downloading history: 2 of 8 records"));
     state.Downloading = 0;
     frame.ShowDownloadProgress(state);
-    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Complete"));
-    // A failed download, or no console: the pane tells where the console stands.
-    const QString searching = QStringLiteral("Searching for consoles … 0 answered so far");
-    frame.ClearDownloadProgress();
-    EXPECT_EQ(frame.PaneText(0), searching);
+    const QString lastDownload = frame.PaneText(0);
+    EXPECT_TRUE(lastDownload.startsWith(QStringLiteral("Last download ")) &&
+                lastDownload.endsWith(QStringLiteral(": 8 records stored")))
+        << lastDownload.toStdString();
+    // A later download that fails leaves the last complete one shown.
+    state.Downloading = 1;
     frame.ShowDownloadProgress(state);
-    frame.ShowNoDevice();
-    EXPECT_EQ(frame.PaneText(0), searching);
-    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device :"));
-}
-
-TEST_F(MainFrame, TheFirstPaneTellsWhereTheConsoleStandsAndKeepsTheDownloadNewsWhileItAnswers)
-{
-    CMainFrame frame(Services("English"), nullptr);
-    ConnectConsole();
-    const QString connected = QStringLiteral("Connected to Garden at 127.0.0.1:%1").arg(m_link.Options().consolePort);
-    frame.ShowDevice(QStringLiteral("Garden"));
-    EXPECT_EQ(frame.PaneText(0), connected);
-
-    HistoryDownloadState done;
-    frame.ShowDownloadProgress(done);
-    frame.RefreshConsoleStatus();
-    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Complete"));
+    frame.ClearDownloadProgress();
+    EXPECT_EQ(frame.PaneText(0), lastDownload);
 
     m_link.Connection().CloseConnection();
     frame.RefreshConsoleStatus();

@@ -112,6 +112,7 @@ void CSetting::BuildControls()
     m_minutes = MakeControl<QRadioButton>(this, MinutesButton, t.Text(Minute));
     m_seconds = MakeControl<QRadioButton>(this, SecondsButton, t.Text(Second));
     m_minuteInterval = MakeControl<QLineEdit>(this, MinuteIntervalEdit);
+    AcceptOnly(m_minuteInterval, QStringLiteral("[0-9]{0,3}")); // minutes, up to three digits
     m_secondInterval
         = MakeList(this, SecondIntervalList, {QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("48")});
     m_intervalUnit = MakeControl<QLabel>(this, IntervalUnitLabel, t.Text(Minute));

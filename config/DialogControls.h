@@ -7,7 +7,10 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStringList>
 
 #include <utility>
@@ -40,6 +43,12 @@ QHBoxLayout* MakeSaveButtons(Dialog* dialog, const QString& saveText, const QStr
     buttons->addWidget(saveButton);
     buttons->addWidget(closeButton);
     return buttons;
+}
+
+// Lets only what the pattern allows, or a beginning of it, be typed or pasted.
+inline void AcceptOnly(QLineEdit* edit, const QString& pattern)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
 }
 
 inline QComboBox* MakeList(QWidget* parent, int id, const QStringList& items)

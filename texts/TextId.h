@@ -60,6 +60,7 @@ enum : int {
     DownloadingHistory = 3507,    // format: records done, records of the download
     LastDownload = 3508,          // format: time, records stored
     RecordCount = 3509,           // format: records in the searched range
+    HighBelowLow = 3510,          // format: high field, its entry, low field, its entry
 };
 
 } // namespace TextId

@@ -80,6 +80,7 @@ bool CBrelvaneApp::InitInstance()
         m_environment.dialogs.chooseLanguage(SettingsPath(), english);
     });
     m_texts.Load(language);
+    m_qtLanguage.Apply(language); // without Qt's translation its own buttons stay English
     if (dataFolder == PrivateFolder::Access::OpenToOthers || dataFolder == PrivateFolder::Access::OtherOwner)
         Tell(TextId::DataFolderOpenToOthers, m_strDataDir);
     m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {

@@ -2,6 +2,7 @@
 
 #include "texts/InterfaceTexts.h"
 #include "app/ProgramOptions.h"
+#include "app/QtLanguage.h"
 #include "widgets/QtMessageBoxes.h"
 #include "app/SingleInstanceLock.h"
 #include "widgets/UiThreadCall.h"
@@ -101,6 +102,7 @@ private:
     QString m_strDataDir;
     QString m_runtimeDir;
     InterfaceTexts m_texts;
+    QtLanguage m_qtLanguage;
 
     UiThreadCall m_uiThread;
     QtMessageBoxes m_boxes{m_uiThread, m_environment.presentBox};

@@ -81,10 +81,10 @@ CalRain::CalRain(MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& te
         ++line;
     }
 
-    auto* save = new QPushButton(QStringLiteral("Save"));
+    auto* save = new QPushButton(texts.Text(TextId::Save));
     SetControlId(save, kSave);
     connect(save, &QPushButton::clicked, this, &CalRain::Save);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(texts.Text(TextId::Cancel));
     SetControlId(cancel, kCancel);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -61,6 +61,20 @@ enum : int {
     LastDownload = 3508,          // format: time, records stored
     RecordCount = 3509,           // format: records in the searched range
     HighBelowLow = 3510,          // format: high field, its entry, low field, its entry
+
+    // Texts of the dialogs that were English in every language.
+    SelectDevice = 3511,
+    Device = 3512,
+    KeyTone = 3513,
+    Dst = 3514,
+    On = 3515,
+    Off = 3516,
+    RainDisplayDay = 3517, // the rain display choices follow in order up to RainDisplayEvent
+    RainDisplayEvent = 3523,
+    MaxMinDay = 3524,
+    Password = 3525,
+    DefaultUpload = 3526,
+    CustomizedUpload = 3527,
 };
 
 } // namespace TextId

@@ -106,7 +106,7 @@ TEST_F(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
                               CommandId::Graph, CommandId::About, CommandId::UploadWeatherUnderground,
                               CommandId::UploadWeatherBug, CommandId::UploadWeathercloud})
         EXPECT_NE(frame.CommandAction(command), nullptr) << command;
-    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->text(), QStringLiteral("Select Device"));
+    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->text(), QStringLiteral("Gerät wählen"));
     EXPECT_EQ(frame.CommandAction(CommandId::History)->text(), Texts("Deutsch").Menu()[7].itemText);
 }
 
@@ -464,7 +464,7 @@ TEST_F(ProgramRun, ALanguageChangeRestartsWithACopyThatIsNotRefused)
     EXPECT_TRUE(m_started.isEmpty());
 
     WhenDialogOpens([](QWidget* dialog) {
-        FindControl<QComboBox>(dialog, Language::kLanguageList)->setCurrentText(QStringLiteral("French"));
+        FindControl<QComboBox>(dialog, Language::kLanguageList)->setCurrentText(QStringLiteral("Français"));
         FindControl<QPushButton>(dialog, Language::kOk)->click();
     });
     frame->CommandAction(CommandId::Language)->trigger();

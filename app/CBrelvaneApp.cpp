@@ -158,7 +158,7 @@ void CBrelvaneApp::CreateWindows()
             .vault = m_vault,
             .restartProgram = [this] { RestartProgram(); },
             .requestDatabaseReset = [worker = m_worker.get()] { worker->RequestDatabaseReset(); },
-            .consoleValuesRead = [steps = m_readSteps.get()] { return steps->ValuesRead(); },
+            .consoleReads = [steps = m_readSteps.get()] { return steps->CompleteReads(); },
             .consoleSearchTime = m_environment.consoleSearchTime,
         },
         m_view);

@@ -64,6 +64,7 @@ CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
 
     auto* statusTimer = new QTimer(this);
     connect(statusTimer, &QTimer::timeout, this, &CMainFrame::RefreshConsoleStatus);
+    connect(statusTimer, &QTimer::timeout, this, &CMainFrame::ShowNewReadings);
     statusTimer->start(std::min<std::chrono::milliseconds>(std::chrono::seconds(1), m_services.consoleSearchTime));
     RefreshConsoleStatus();
 }
@@ -134,6 +135,18 @@ void CMainFrame::RefreshConsoleStatus()
     SetPaneText(DownloadPane, FirstPaneText());
     if (m_consoleWatch.TakeNoneFoundNotice(now))
         ShowNoConsoleNotice();
+}
+
+void CMainFrame::ShowNewReadings()
+{
+    const int reads = m_services.consoleReads();
+    if (reads == m_readsShown)
+        return;
+    m_readsShown = reads;
+    for (CMaxMinBase* dialog : std::initializer_list<CMaxMinBase*>{m_maxMinDlg, m_maxMinDayDlg}) {
+        if (dialog->isVisible())
+            dialog->Refresh(m_services.document.Snapshot());
+    }
 }
 
 QString CMainFrame::FirstPaneText() const
@@ -252,12 +265,14 @@ void CMainFrame::OnCommand(int commandId)
     case CommandId::MaxMin:
         if (!ConsoleReady())
             break;
+        m_readsShown = s.consoleReads();
         m_maxMinDlg->SetStationData(s.document.Snapshot());
         m_maxMinDlg->exec();
         break;
     case CommandId::MaxMinDay:
         if (!ConsoleReady())
             break;
+        m_readsShown = s.consoleReads();
         m_maxMinDayDlg->SetStationData(s.document.Snapshot());
         m_maxMinDayDlg->exec();
         break;
@@ -301,7 +316,7 @@ bool CMainFrame::ConsoleReady()
         DialogBoxes::Warn(m_services.boxes, m_services.texts.Text(TextId::NotConnected));
         return false;
     }
-    if (!m_services.consoleValuesRead()) {
+    if (m_services.consoleReads() == 0) {
         DialogBoxes::Warn(m_services.boxes, m_services.texts.Text(TextId::ValuesNotReadYet));
         return false;
     }

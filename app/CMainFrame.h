@@ -48,9 +48,10 @@ public:
         std::function<void()> restartProgram;
         // Asks the polling worker to empty the database at its next tick (History's Clear Data).
         std::function<void()> requestDatabaseReset;
-        // Whether a live read has delivered the console's values; the dialogs
-        // that show them wait for it rather than show zeros.
-        std::function<bool()> consoleValuesRead;
+        // How many live reads delivered all the console's values. The dialogs
+        // that show them wait for the first rather than show zeros; an open
+        // max/min dialog takes in each later one (what its Clear left).
+        std::function<int()> consoleReads;
         // How long discovery may go unheard before the window says no console was found.
         std::chrono::milliseconds consoleSearchTime = std::chrono::seconds(30);
     };
@@ -82,6 +83,8 @@ public Q_SLOTS:
     // Pane 0: where the program stands with the console, and once, when no
     // console answered in the search time, a notice that offers the picker.
     void RefreshConsoleStatus();
+    // An open max/min dialog shows the records of a live read newer than what it shows.
+    void ShowNewReadings();
     void ShowNoDevice();
     void ShowPollCounters(int pollCount, int pollFailCount, int pollTick);
     void ShowDownloadProgress(const HistoryDownloadState& state);
@@ -110,6 +113,7 @@ private:
     ConnectedJobs m_jobs; // what the dialogs write through
     ConsoleWatch m_consoleWatch;
     ConsoleStatus m_consoleStatus;
+    int m_readsShown = 0; // the live reads the open max/min dialogs have taken in
     QString m_downloadText;     // the progress of a download under way
     QString m_lastDownloadText; // when the last complete download ended, and what it stored
     std::array<QLabel*, kPaneWidths.size()> m_panes{};

@@ -4,14 +4,15 @@
 
 #include <atomic>
 
-// The polling steps, noting whether a live read ever delivered all the
-// console's values. Until then the dialogs that show them would show zeros.
+// The polling steps, counting the live reads that delivered all the
+// console's values. Until the first, the dialogs that show them would show
+// zeros; each later one may bring what a dialog's job changed.
 class ValuesReadSteps : public PollingSteps {
 public:
     explicit ValuesReadSteps(PollingSteps& steps) : m_steps(steps) {}
 
     // Any thread.
-    bool ValuesRead() const { return m_valuesRead.load(); }
+    int CompleteReads() const { return m_completeReads.load(); }
 
     bool ReadCurrent() override { return m_steps.ReadCurrent(); }
     bool RefreshRecordSets() override { return m_steps.RefreshRecordSets(); }
@@ -20,12 +21,12 @@ public:
     {
         const bool read = m_steps.ReadStationSettings();
         if (read)
-            m_valuesRead = true;
+            ++m_completeReads;
         return read;
     }
     bool DownloadHistory(const std::stop_token& stop) override { return m_steps.DownloadHistory(stop); }
 
 private:
     PollingSteps& m_steps;
-    std::atomic<bool> m_valuesRead{false};
+    std::atomic<int> m_completeReads{0};
 };

@@ -56,7 +56,7 @@ protected:
     CMainFrame::Services Services(const char* language)
     {
         return {Texts(language), m_dir.filePath(QStringLiteral("Main.ini")), m_boxes, m_link, m_document, m_jobs,
-                m_vault, {}, [this] { ++m_resetRequests; }, [this] { return m_valuesRead; }};
+                m_vault, {}, [this] { ++m_resetRequests; }, [this] { return m_reads; }};
     }
 
     // A console that answers the connection on loopback, its values read.
@@ -66,7 +66,7 @@ protected:
         m_link.Directory().SetConfiguredName(QStringLiteral("Garden"));
         m_link.Directory().StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.1"));
         ASSERT_TRUE(m_link.Connection().Connect(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
-        m_valuesRead = true;
+        m_reads = 1;
     }
 
     ScriptedBoxes m_boxes;
@@ -75,7 +75,7 @@ protected:
     CBrelvaneDoc m_document{m_dir.path(), m_boxes};
     RecordingJobs m_jobs;
     int m_resetRequests = 0;
-    bool m_valuesRead = false;
+    int m_reads = 0; // live reads that delivered all the console's values
     QTcpServer m_listener;
     PasswordVault m_vault{m_dir.filePath(QStringLiteral("upload-passwords.key"))};
 };
@@ -202,7 +202,7 @@ TEST_F(MainFrame, DialogsOfTheConsoleWaitForAConsoleWhoseValuesWereRead)
     EXPECT_EQ(m_boxes.TakeTexts(), QStringList(5, QStringLiteral("Not connected to a console.")));
 
     ConnectConsole();
-    m_valuesRead = false;
+    m_reads = 0;
     frame.CommandAction(CommandId::Setting)->trigger();
     EXPECT_EQ(m_boxes.TakeTexts(), QStringList{QStringLiteral(
                                        "The console's values have not been read yet. Please try again in a moment.")});
@@ -277,6 +277,32 @@ TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening
     EXPECT_EQ(shown[1].first, kept);
     EXPECT_EQ(shown[0].second, QStringLiteral("25.0 °C"));
     EXPECT_EQ(shown[1].second, QStringLiteral("18.5 °C"));
+}
+
+TEST_F(MainFrame, AnOpenMaxMinShowsTheValuesReadBackAfterItsClear)
+{
+    ConnectConsole();
+    CMainFrame frame(Services("English"), nullptr);
+    m_document.StationDataShared().Modify([](StationData& block) { block.MaxRecord.InTemp = 25.0F; });
+    QStringList shown;
+    m_boxes.Answer(BoxResult::Ok); // clear them
+    WhenDialogOpens([&](QWidget* dialog) {
+        const auto indoorMaximum = [dialog] { return FindControl<QLineEdit>(dialog, kIndoorMaximum)->text(); };
+        shown.append(indoorMaximum());
+        FindControl<QPushButton>(dialog, CMaxMinBase::kClear)->click();
+        // The clear's job done, the next live read brings what the console now holds.
+        m_document.StationDataShared().Modify([](StationData& block) { block.MaxRecord.InTemp = 21.5F; });
+        frame.ShowNewReadings();
+        shown.append(indoorMaximum());
+        ++m_reads;
+        frame.ShowNewReadings();
+        shown.append(indoorMaximum());
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    frame.CommandAction(CommandId::MaxMin)->trigger();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("25.0 °C"), QStringLiteral("25.0 °C"), QStringLiteral("21.5 °C")}));
+    ASSERT_EQ(m_jobs.Jobs().size(), 1U);
+    m_boxes.TakeTexts();
 }
 
 TEST_F(MainFrame, HistoryClearDataAsksThePollingWorkerToEmptyTheDatabase)

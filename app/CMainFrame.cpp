@@ -2,6 +2,8 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CommandId.h"
+#include "app/HelpPage.h"
+#include "app/MenuMnemonics.h"
 #include "app/Language.h"
 #include "app/Selectdev.h"
 #include "texts/StatusTexts.h"
@@ -60,6 +62,7 @@ CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
     }
     setStatusBar(bar);
     BuildMenu();
+    AddKeys();
     CreateKeptDialogs();
 
     auto* statusTimer = new QTimer(this);
@@ -216,20 +219,38 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 void CMainFrame::BuildMenu()
 {
     std::map<QString, QMenu*> menus;
+    std::map<QMenu*, MenuMnemonics> itemMnemonics; // per menu
+    MenuMnemonics titleMnemonics;
     for (const MenuEntry& entry : m_services.texts.Menu()) {
         QMenu*& menu = menus[entry.menuTitle];
         if (menu == nullptr)
-            menu = menuBar()->addMenu(entry.menuTitle);
-        AddCommand(menu, entry.itemText, entry.commandId);
+            menu = menuBar()->addMenu(titleMnemonics.Marked(entry.menuTitle));
+        AddCommand(menu, itemMnemonics[menu].Marked(entry.itemText), entry.commandId);
         // The upload services have no item of their own in the shipped menus;
         // they sit together in a submenu after the console commands.
         if (entry.commandId == CommandId::Calibration) {
-            QMenu* upload = menu->addMenu(m_services.texts.Text(kUploadText));
-            AddCommand(upload, QStringLiteral("Weather Underground"), CommandId::UploadWeatherUnderground);
-            AddCommand(upload, QStringLiteral("WeatherBug"), CommandId::UploadWeatherBug);
-            AddCommand(upload, QStringLiteral("Weathercloud"), CommandId::UploadWeathercloud);
+            QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(kUploadText)));
+            MenuMnemonics services;
+            AddCommand(upload, services.Marked(QStringLiteral("Weather Underground")), CommandId::UploadWeatherUnderground);
+            AddCommand(upload, services.Marked(QStringLiteral("WeatherBug")), CommandId::UploadWeatherBug);
+            AddCommand(upload, services.Marked(QStringLiteral("Weathercloud")), CommandId::UploadWeathercloud);
         }
     }
+}
+
+void CMainFrame::AddKeys()
+{
+    // On the window rather than in the menus, whose items stay as shipped.
+    auto* quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close); // the shutdown of a closed window
+    addAction(quit);
+    auto* help = new QAction(this);
+    help->setObjectName(QStringLiteral("help"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] { RunDialog<HelpPage>(); });
+    addAction(help);
 }
 
 void CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)

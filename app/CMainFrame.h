@@ -95,6 +95,8 @@ protected:
 
 private:
     void BuildMenu();
+    // Ctrl+Q ends the program, F1 opens the help page.
+    void AddKeys();
     void AddCommand(QMenu* menu, const QString& text, int commandId);
     void OnCommand(int commandId);
     // Runs a dialog of one command modally; it lives for that command only.

@@ -5,6 +5,7 @@
 #include "app/CBrelvaneApp.h"
 #include "app/CMainFrame.h"
 #include "app/CommandId.h"
+#include "app/HelpPage.h"
 #include "settings/DataDirectory.h"
 #include "app/Language.h"
 #include "settings/PrivateProfile.h"
@@ -34,6 +35,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -106,8 +108,38 @@ TEST_F(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
                               CommandId::Graph, CommandId::About, CommandId::UploadWeatherUnderground,
                               CommandId::UploadWeatherBug, CommandId::UploadWeathercloud})
         EXPECT_NE(frame.CommandAction(command), nullptr) << command;
-    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->text(), QStringLiteral("Gerät wählen"));
-    EXPECT_EQ(frame.CommandAction(CommandId::History)->text(), Texts("Deutsch").Menu()[7].itemText);
+    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->iconText(), QStringLiteral("Gerät wählen"));
+    EXPECT_EQ(frame.CommandAction(CommandId::History)->iconText(), Texts("Deutsch").Menu()[7].itemText);
+}
+
+TEST_F(MainFrame, MenusOpenWithAltAndTheirLetterF1ShowsHelpCtrlQCloses)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    QStringList titles;
+    for (const QAction* menu : frame.menuBar()->actions())
+        titles.append(menu->text());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&System"), QStringLiteral("&Record"), QStringLiteral("&Help")}));
+    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->text(), QStringLiteral("&Select Device"));
+    EXPECT_EQ(frame.CommandAction(CommandId::Setting)->text(), QStringLiteral("S&etting"));
+    EXPECT_EQ(frame.CommandAction(CommandId::About)->text(), QStringLiteral("About Skyrill(&A)..."));
+
+    auto* help = frame.findChild<QAction*>(QStringLiteral("help"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
+    QString helpText;
+    WhenDialogOpens([&helpText](QWidget* dialog) {
+        helpText = FindControl<QTextBrowser>(dialog, HelpPage::kBrowser)->toPlainText();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    help->trigger();
+    EXPECT_TRUE(helpText.contains(QStringLiteral("Select Device"))) << helpText.toStdString();
+
+    auto* quit = frame.findChild<QAction*>(QStringLiteral("quit"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    frame.show();
+    quit->trigger();
+    EXPECT_FALSE(frame.isVisible());
 }
 
 TEST_F(MainFrame, HasOneFixedSizeWithoutMaximizing)
@@ -398,7 +430,7 @@ TEST_F(ProgramRun, FirstStartPreparesTheDataFolderAndAsksTheLanguageOnce)
     auto later = MakeProgram();
     ASSERT_TRUE(later->InitInstance());
     EXPECT_EQ(m_languageAsked, 1);
-    EXPECT_EQ(later->MainFrame()->CommandAction(CommandId::History)->text(), Texts("Polish").Menu()[7].itemText);
+    EXPECT_EQ(later->MainFrame()->CommandAction(CommandId::History)->iconText(), Texts("Polish").Menu()[7].itemText);
 }
 
 TEST_F(ProgramRun, ASecondCopyEndsAndBringsTheRunningWindowToTheFront)

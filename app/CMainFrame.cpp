@@ -231,7 +231,8 @@ void CMainFrame::BuildMenu()
         if (entry.commandId == CommandId::Calibration) {
             QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(kUploadText)));
             MenuMnemonics services;
-            AddCommand(upload, services.Marked(QStringLiteral("Weather Underground")), CommandId::UploadWeatherUnderground);
+            AddCommand(upload, services.Marked(QStringLiteral("Weather Underground")),
+                       CommandId::UploadWeatherUnderground);
             AddCommand(upload, services.Marked(QStringLiteral("WeatherBug")), CommandId::UploadWeatherBug);
             AddCommand(upload, services.Marked(QStringLiteral("Weathercloud")), CommandId::UploadWeathercloud);
         }

@@ -259,9 +259,8 @@ void CAlarm::Save()
 {
     const LimitTexts entered = EnteredLimits();
     if (const std::optional<AlarmRangeError> error = FirstAlarmRangeError(entered, m_read)) {
-        DialogBoxes::WarnRange(m_boxes,
-                               DialogBoxes::RangeText(m_texts, FieldLabel(error->editId), error->lowest, error->highest),
-                               QString());
+        const QString field = FieldLabel(error->editId);
+        DialogBoxes::WarnRange(m_boxes, DialogBoxes::RangeText(m_texts, field, error->lowest, error->highest), QString());
         return;
     }
     if (const HighLowRow* row = HighBelowLow(entered)) {

@@ -74,7 +74,8 @@ void UploadInt::BuildControls()
     m_serverType = MakeList(this, 1222, {QStringLiteral("asp"), QStringLiteral("jsp"), QStringLiteral("php")});
     m_port = MakeControl<QLineEdit>(this, 1239);
     // A TCP port, 1 to 65535.
-    AcceptOnly(m_port, QStringLiteral("[1-9][0-9]{0,3}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-2][0-9]|6553[0-5]"));
+    AcceptOnly(m_port,
+               QStringLiteral("[1-9][0-9]{0,3}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-2][0-9]|6553[0-5]"));
     m_uploadType = MakeList(this, 1296, {t.Text(TextId::DefaultUpload), t.Text(TextId::CustomizedUpload)});
     m_stationId = MakeControl<QLineEdit>(this, 1240);
     m_password = MakeControl<QLineEdit>(this, 1241);

@@ -141,8 +141,9 @@ bool CalRain::WithinLimits()
         const std::optional<double> typed = TypedNumber(FindControl<QLineEdit>(this, row.editId));
         if (typed && *typed >= 0.0 && *typed <= highest)
             continue;
+        const QString field = m_texts.Text(row.labelText);
         DialogBoxes::WarnRange(m_boxes,
-                               DialogBoxes::RangeText(m_texts, m_texts.Text(row.labelText), QString::number(0.0, 'f', 2),
+                               DialogBoxes::RangeText(m_texts, field, QString::number(0.0, 'f', 2),
                                                       QString::number(highest, 'f', 2)),
                                DialogBoxes::ProgramCaption());
         return false;

@@ -80,6 +80,7 @@ bool CBrelvaneApp::InitInstance()
         m_environment.dialogs.chooseLanguage(SettingsPath(), english);
     });
     m_texts.Load(language);
+    m_qtLanguage.Apply(language); // without Qt's translation its own buttons stay English
     if (dataFolder == PrivateFolder::Access::OpenToOthers || dataFolder == PrivateFolder::Access::OtherOwner)
         Tell(TextId::DataFolderOpenToOthers, m_strDataDir);
     m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
@@ -130,7 +131,8 @@ void CBrelvaneApp::CreateWindows()
     StartUploads();
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
     m_steps->OnLiveRead([feed = &m_uploads->Feed()](const WeatherRecord& current) { feed->QueueLive(current); });
-    m_worker = std::make_unique<PollingWorker>(m_link, *m_steps, m_relay, m_environment.polling);
+    m_readSteps = std::make_unique<ValuesReadSteps>(*m_steps);
+    m_worker = std::make_unique<PollingWorker>(m_link, *m_readSteps, m_relay, m_environment.polling);
     m_jobs = std::make_unique<ConsoleJobs>(JobEnvironment{
         .link = m_link,
         .station = m_document->StationDataShared(),
@@ -156,6 +158,8 @@ void CBrelvaneApp::CreateWindows()
             .vault = m_vault,
             .restartProgram = [this] { RestartProgram(); },
             .requestDatabaseReset = [worker = m_worker.get()] { worker->RequestDatabaseReset(); },
+            .consoleReads = [steps = m_readSteps.get()] { return steps->CompleteReads(); },
+            .consoleSearchTime = m_environment.consoleSearchTime,
             .uploads = m_uploads.get(),
         },
         m_view);

@@ -2,9 +2,11 @@
 
 #include "texts/InterfaceTexts.h"
 #include "app/ProgramOptions.h"
+#include "app/QtLanguage.h"
 #include "widgets/QtMessageBoxes.h"
 #include "app/SingleInstanceLock.h"
 #include "widgets/UiThreadCall.h"
+#include "app/ValuesReadSteps.h"
 #include "app/ViewMessageRelay.h"
 #include "config/PasswordVault.h"
 #include "link/PollingWorker.h"
@@ -13,6 +15,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
 
 #include <functional>
 #include <memory>
@@ -55,6 +59,8 @@ public:
         LinkOptions link{};
         DiscoveryOptions discovery{};
         PollingOptions polling{};
+        // How long discovery may go unheard before the window says no console was found.
+        std::chrono::milliseconds consoleSearchTime = std::chrono::seconds(30);
     };
 
     CBrelvaneApp(ProgramOptions options, Environment environment);
@@ -96,6 +102,7 @@ private:
     QString m_strDataDir;
     QString m_runtimeDir;
     InterfaceTexts m_texts;
+    QtLanguage m_qtLanguage;
 
     UiThreadCall m_uiThread;
     QtMessageBoxes m_boxes{m_uiThread, m_environment.presentBox};
@@ -106,6 +113,7 @@ private:
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<UploadService> m_uploads;
     std::unique_ptr<DocumentPollingSteps> m_steps;
+    std::unique_ptr<ValuesReadSteps> m_readSteps; // m_steps, noting the first complete live read
     std::unique_ptr<PollingWorker> m_worker;
     std::unique_ptr<ConsoleJobs> m_jobs;
     std::unique_ptr<StationDiscovery> m_discovery;

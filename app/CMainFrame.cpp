@@ -2,6 +2,8 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CommandId.h"
+#include "app/HelpPage.h"
+#include "app/MenuMnemonics.h"
 #include "app/Language.h"
 #include "app/Selectdev.h"
 #include "texts/StatusTexts.h"
@@ -16,6 +18,7 @@
 #include "history/Grapsh.h"
 #include "history/History.h"
 #include "station/MessageBoxes.h"
+#include "widgets/DialogBoxes.h"
 #include "config/CAlarm.h"
 #include "store/CBrelvaneDoc.h"
 #include "upload/UploadService.h"
@@ -24,7 +27,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <algorithm>
 #include <vector>
@@ -50,7 +58,11 @@ enum Pane { DownloadPane = 0, CountersPane = 1, DevicePane = 2 };
 } // namespace
 
 CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
-    : QMainWindow(parent), m_services(std::move(services))
+    : QMainWindow(parent),
+      m_services(std::move(services)),
+      m_jobs(m_services.jobs, [&link = m_services.link] { return ConsoleWatch::Connected(link); }, m_services.boxes,
+             m_services.texts.Text(TextId::NotConnected)),
+      m_consoleWatch(QDateTime::currentDateTime(), m_services.consoleSearchTime)
 {
     setWindowTitle(kProgramName);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -66,15 +78,22 @@ CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
     }
     setStatusBar(bar);
     BuildMenu();
+    AddKeys();
     CreateKeptDialogs();
+
+    auto* statusTimer = new QTimer(this);
+    connect(statusTimer, &QTimer::timeout, this, &CMainFrame::RefreshConsoleStatus);
+    connect(statusTimer, &QTimer::timeout, this, &CMainFrame::ShowNewReadings);
+    statusTimer->start(std::min<std::chrono::milliseconds>(std::chrono::seconds(1), m_services.consoleSearchTime));
+    RefreshConsoleStatus();
 }
 
 void CMainFrame::CreateKeptDialogs()
 {
     Services& s = m_services;
-    m_maxMinDlg = new CMaxMin(s.boxes, s.jobs, s.texts, this);
-    m_maxMinDayDlg = new CMAXMINDAY(s.boxes, s.jobs, s.texts, this);
-    m_historyDlg = new History({s.texts, s.boxes, s.jobs, s.requestDatabaseReset, s.document.DataDirectory()}, this);
+    m_maxMinDlg = new CMaxMin(s.boxes, m_jobs, s.texts, this);
+    m_maxMinDayDlg = new CMAXMINDAY(s.boxes, m_jobs, s.texts, this);
+    m_historyDlg = new History({s.texts, s.boxes, m_jobs, s.requestDatabaseReset, s.document.DataDirectory()}, this);
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text)
@@ -118,12 +137,69 @@ void CMainFrame::BringToFront()
 void CMainFrame::ShowDevice(const QString& name)
 {
     SetPaneText(DevicePane, StatusTexts::Device(name));
+    RefreshConsoleStatus();
 }
 
 void CMainFrame::ShowNoDevice()
 {
-    SetPaneText(DownloadPane, {});
+    m_downloadText.clear(); // a download under way ended with the connection
+    RefreshConsoleStatus();
     SetPaneText(DevicePane, StatusTexts::NoDevice());
+}
+
+void CMainFrame::RefreshConsoleStatus()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_consoleStatus = m_consoleWatch.Update(ConsoleWatch::Read(m_services.link), now);
+    SetPaneText(DownloadPane, FirstPaneText());
+    if (m_consoleWatch.TakeNoneFoundNotice(now))
+        ShowNoConsoleNotice();
+}
+
+void CMainFrame::ShowNewReadings()
+{
+    const int reads = m_services.consoleReads();
+    if (reads == m_readsShown)
+        return;
+    m_readsShown = reads;
+    for (CMaxMinBase* dialog : std::initializer_list<CMaxMinBase*>{m_maxMinDlg, m_maxMinDayDlg}) {
+        if (dialog->isVisible())
+            dialog->Refresh(m_services.document.Snapshot());
+    }
+}
+
+QString CMainFrame::FirstPaneText() const
+{
+    // While the console answers, pane 2 names it and this pane gives the
+    // download's news; otherwise this pane says what is wrong.
+    if (m_consoleStatus.state == ConsoleStatus::State::Connected) {
+        if (!m_downloadText.isEmpty())
+            return m_downloadText;
+        if (!m_lastDownloadText.isEmpty())
+            return m_lastDownloadText;
+    }
+    return StatusTexts::Console(m_consoleStatus, m_services.texts, PickerName());
+}
+
+void CMainFrame::ShowNoConsoleNotice()
+{
+    // Not modal: the dashboard stays usable, and the notice may simply be closed.
+    auto* notice = new QMessageBox(QMessageBox::Information, kProgramName,
+                                   m_services.texts.Text(TextId::NoConsoleAnswered).arg(PickerName()),
+                                   QMessageBox::Close, this);
+    notice->setObjectName(QStringLiteral("noConsoleNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setModal(false);
+    QPushButton* pick = notice->addButton(PickerName(), QMessageBox::ActionRole);
+    // Queued: the picker opens once the notice has closed.
+    connect(pick, &QPushButton::clicked, this, [this] { OnCommand(CommandId::SelectDevice); }, Qt::QueuedConnection);
+    notice->show();
+}
+
+QString CMainFrame::PickerName() const
+{
+    const QAction* picker = CommandAction(CommandId::SelectDevice);
+    return picker != nullptr ? picker->iconText() : QString();
 }
 
 void CMainFrame::ShowPollCounters(int pollCount, int pollFailCount, int pollTick)
@@ -133,15 +209,20 @@ void CMainFrame::ShowPollCounters(int pollCount, int pollFailCount, int pollTick
 
 void CMainFrame::ShowDownloadProgress(const HistoryDownloadState& state)
 {
-    const StatusTexts::DownloadTexts texts{m_services.texts.Text(TextId::DataReading),
-                                           m_services.texts.Text(TextId::ComputeRain),
-                                           m_services.texts.Text(TextId::Complete)};
-    SetPaneText(DownloadPane, StatusTexts::DownloadProgress(state, texts));
+    const InterfaceTexts& texts = m_services.texts;
+    if (state.Downloading != 0) {
+        m_downloadText = StatusTexts::HistoryDownloading(state.RainDoneCount, state.FetchedCount, texts);
+    } else {
+        m_downloadText.clear();
+        m_lastDownloadText = StatusTexts::LastDownload(QDateTime::currentDateTime(), state.FetchedCount, texts);
+    }
+    RefreshConsoleStatus();
 }
 
 void CMainFrame::ClearDownloadProgress()
 {
-    SetPaneText(DownloadPane, {});
+    m_downloadText.clear();
+    RefreshConsoleStatus();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -154,20 +235,39 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 void CMainFrame::BuildMenu()
 {
     std::map<QString, QMenu*> menus;
+    std::map<QMenu*, MenuMnemonics> itemMnemonics; // per menu
+    MenuMnemonics titleMnemonics;
     for (const MenuEntry& entry : m_services.texts.Menu()) {
         QMenu*& menu = menus[entry.menuTitle];
         if (menu == nullptr)
-            menu = menuBar()->addMenu(entry.menuTitle);
-        AddCommand(menu, entry.itemText, entry.commandId);
+            menu = menuBar()->addMenu(titleMnemonics.Marked(entry.menuTitle));
+        AddCommand(menu, itemMnemonics[menu].Marked(entry.itemText), entry.commandId);
         // The upload services have no item of their own in the shipped menus;
         // they sit together in a submenu after the console commands.
         if (entry.commandId == CommandId::Calibration) {
-            QMenu* upload = menu->addMenu(m_services.texts.Text(kUploadText));
-            AddCommand(upload, QStringLiteral("Weather Underground"), CommandId::UploadWeatherUnderground);
-            AddCommand(upload, QStringLiteral("WeatherBug"), CommandId::UploadWeatherBug);
-            AddCommand(upload, QStringLiteral("Weathercloud"), CommandId::UploadWeathercloud);
+            QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(kUploadText)));
+            MenuMnemonics services;
+            AddCommand(upload, services.Marked(QStringLiteral("Weather Underground")),
+                       CommandId::UploadWeatherUnderground);
+            AddCommand(upload, services.Marked(QStringLiteral("WeatherBug")), CommandId::UploadWeatherBug);
+            AddCommand(upload, services.Marked(QStringLiteral("Weathercloud")), CommandId::UploadWeathercloud);
         }
     }
+}
+
+void CMainFrame::AddKeys()
+{
+    // On the window rather than in the menus, whose items stay as shipped.
+    auto* quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close); // the shutdown of a closed window
+    addAction(quit);
+    auto* help = new QAction(this);
+    help->setObjectName(QStringLiteral("help"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] { RunDialog<HelpPage>(); });
+    addAction(help);
 }
 
 void CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
@@ -205,21 +305,31 @@ void CMainFrame::OnCommand(int commandId)
         RunDialog<Selectdev>(s.link, s.texts);
         break;
     case CommandId::Setting:
-        RunDialog<CSetting>(s.document.Snapshot(), s.boxes, s.jobs, s.texts);
+        if (ConsoleReady())
+            RunDialog<CSetting>(s.document.Snapshot(), s.boxes, m_jobs, s.texts);
         break;
     case CommandId::Alarm:
-        RunDialog<CAlarm>(s.document.Snapshot(), s.boxes, s.jobs, s.texts);
+        if (ConsoleReady())
+            RunDialog<CAlarm>(s.document.Snapshot(), s.boxes, m_jobs, s.texts);
         break;
     case CommandId::MaxMin:
+        if (!ConsoleReady())
+            break;
+        m_readsShown = s.consoleReads();
         m_maxMinDlg->SetStationData(s.document.Snapshot());
         m_maxMinDlg->exec();
         break;
     case CommandId::MaxMinDay:
+        if (!ConsoleReady())
+            break;
+        m_readsShown = s.consoleReads();
         m_maxMinDayDlg->SetStationData(s.document.Snapshot());
         m_maxMinDayDlg->exec();
         break;
     case CommandId::Calibration: {
-        CalRain dialog(s.boxes, s.jobs, s.texts, this);
+        if (!ConsoleReady())
+            break;
+        CalRain dialog(s.boxes, m_jobs, s.texts, this);
         dialog.SetStationData(s.document.Snapshot());
         dialog.exec();
         break;
@@ -249,6 +359,19 @@ void CMainFrame::OnCommand(int commandId)
     default:
         break;
     }
+}
+
+bool CMainFrame::ConsoleReady()
+{
+    if (!ConsoleWatch::Connected(m_services.link)) {
+        DialogBoxes::Warn(m_services.boxes, m_services.texts.Text(TextId::NotConnected));
+        return false;
+    }
+    if (m_services.consoleReads() == 0) {
+        DialogBoxes::Warn(m_services.boxes, m_services.texts.Text(TextId::ValuesNotReadYet));
+        return false;
+    }
+    return true;
 }
 
 void CMainFrame::OnLanguage()

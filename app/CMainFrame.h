@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ConnectedJobs.h"
+#include "app/ConsoleWatch.h"
 #include "texts/InterfaceTexts.h"
 
 #include "upload/UploadTarget.h"
@@ -7,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -19,6 +22,7 @@ class JobStarter;
 class MessageBoxes;
 class PasswordVault;
 class QLabel;
+class QTimer;
 class StationLink;
 struct HistoryDownloadState;
 
@@ -49,6 +53,12 @@ public:
         std::function<void()> restartProgram;
         // Asks the polling worker to empty the database at its next tick (History's Clear Data).
         std::function<void()> requestDatabaseReset;
+        // How many live reads delivered all the console's values. The dialogs
+        // that show them wait for the first rather than show zeros; an open
+        // max/min dialog takes in each later one (what its Clear left).
+        std::function<int()> consoleReads;
+        // How long discovery may go unheard before the window says no console was found.
+        std::chrono::milliseconds consoleSearchTime = std::chrono::seconds(30);
         // The uploads, whose state the upload dialogs show and which reread an account once
         // its dialog saved it; none in tests that do not upload.
         UploadService* uploads = nullptr;
@@ -78,6 +88,11 @@ public Q_SLOTS:
 
     // What the device link reports, in the status panes.
     void ShowDevice(const QString& name);
+    // Pane 0: where the program stands with the console, and once, when no
+    // console answered in the search time, a notice that offers the picker.
+    void RefreshConsoleStatus();
+    // An open max/min dialog shows the records of a live read newer than what it shows.
+    void ShowNewReadings();
     void ShowNoDevice();
     void ShowPollCounters(int pollCount, int pollFailCount, int pollTick);
     void ShowDownloadProgress(const HistoryDownloadState& state);
@@ -88,6 +103,8 @@ protected:
 
 private:
     void BuildMenu();
+    // Ctrl+Q ends the program, F1 opens the help page.
+    void AddKeys();
     void AddCommand(QMenu* menu, const QString& text, int commandId);
     void OnCommand(int commandId);
     // Runs a dialog of one command modally; it lives for that command only.
@@ -98,8 +115,20 @@ private:
     void RunUploadDialog(std::initializer_list<UploadTarget> targets);
     void OnLanguage();
     void CreateKeptDialogs();
+    // True when the console answers and its values were read; otherwise the user is told why not.
+    bool ConsoleReady();
+    QString FirstPaneText() const;
+    void ShowNoConsoleNotice();
+    // The picker's menu item, as texts name it.
+    QString PickerName() const;
 
     Services m_services;
+    ConnectedJobs m_jobs; // what the dialogs write through
+    ConsoleWatch m_consoleWatch;
+    ConsoleStatus m_consoleStatus;
+    int m_readsShown = 0; // the live reads the open max/min dialogs have taken in
+    QString m_downloadText;     // the progress of a download under way
+    QString m_lastDownloadText; // when the last complete download ended, and what it stored
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
     CMaxMin* m_maxMinDlg = nullptr;

@@ -21,11 +21,13 @@ Language::Language(const QString& settingsPath, const InterfaceTexts& texts, QWi
     auto* label = new QLabel(texts.Text(TextId::Language) + QLatin1Char(':'), this);
     SetControlId(label, kLanguageLabel);
     SetControlId(m_list, kLanguageList);
+    // Each language in its own name, so that a reader of that language finds it.
     for (const auto& language : InterfaceLanguage::All())
-        m_list->addItem(QString::fromLatin1(language.mainIniName));
+        m_list->addItem(QString::fromUtf8(language.nativeName), QString::fromLatin1(language.mainIniName));
     // Exact match only: a name in other letter case selects nothing.
-    m_list->setCurrentIndex(m_list->findText(PrivateProfile::ReadString(m_settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey),
-                                             Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m_list->setCurrentIndex(m_list->findData(
+        PrivateProfile::ReadString(m_settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey),
+        Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 
     auto* ok = new QPushButton(texts.Text(TextId::Save), this);
     SetControlId(ok, kOk);
@@ -49,7 +51,7 @@ Language::Language(const QString& settingsPath, const InterfaceTexts& texts, QWi
 
 void Language::OnOk()
 {
-    const QString chosen = m_list->currentText();
+    const QString chosen = m_list->currentData().toString();
     if (InterfaceLanguage::IdentifierFromName(chosen) != InterfaceLanguage::kDefault)
         PrivateProfile::WriteString(m_settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey, chosen);
     accept(); // also without a choice: from the menu this still restarts the program

@@ -29,7 +29,7 @@ Selectdev::Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent)
       m_connect(new QPushButton(m_texts.Text(TextId::ConnectToAddress), this)),
       m_message(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Select Device"));
+    setWindowTitle(m_texts.Text(TextId::SelectDevice));
     SetControlId(m_list, kDeviceList);
     SetControlId(m_ok, kOk);
     SetControlId(m_searchAgain, kSearchAgain);
@@ -64,7 +64,7 @@ Selectdev::Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent)
     m_message->setMinimumHeight(2 * fontMetrics().height());
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Device:"), this), 0, 0);
+    grid->addWidget(new QLabel(m_texts.Text(TextId::Device) + u':', this), 0, 0);
     grid->addWidget(m_list, 0, 1, 1, 3);
     grid->addWidget(m_searchAgain, 0, 4);
     grid->addWidget(new QLabel(m_texts.Text(TextId::IpAddress) + u':', this), 1, 0);

@@ -1,15 +1,10 @@
 #include "config/AlarmLimits.h"
 
 #include "config/CAlarm.h"
-#include "texts/InterfaceTexts.h"
 
 #include <array>
 
 namespace {
-
-// Interface texts that start the range warnings.
-enum Text : int { PressureLabel = 3001, WindLabel = 3004, RainfallLabel = 3005, HumidityLabel = 3035,
-                  TemperatureLabel = 3068 };
 
 using enum AlarmLimitId;
 using C = CAlarm;
@@ -75,22 +70,8 @@ std::optional<AlarmRangeError> FirstAlarmRangeError(const LimitTexts& texts, con
         const AlarmRange range = AlarmRangeOf(kind, block);
         for (const AlarmLimitField& field : kFields) {
             if (AlarmLimitOf(field.limit).kind == kind && !AlarmEntryInRange(kind, TextOf(texts, field.editId), range))
-                return AlarmRangeError{kind, range.lowestText, range.highestText};
+                return AlarmRangeError{field.editId, kind, range.lowestText, range.highestText};
         }
     }
     return std::nullopt;
-}
-
-QString AlarmGroupLabel(LimitKind kind, const InterfaceTexts& texts)
-{
-    switch (kind) {
-    case LimitKind::Humidity: return texts.Text(HumidityLabel);
-    case LimitKind::Temperature: return texts.Text(TemperatureLabel);
-    case LimitKind::Pressure: return texts.Text(PressureLabel);
-    case LimitKind::Wind: return texts.Text(WindLabel);
-    case LimitKind::Rain: return texts.Text(RainfallLabel);
-    case LimitKind::Light: return QStringLiteral("Light");
-    case LimitKind::UVIndex: return QStringLiteral("UVI");
-    }
-    return {};
 }

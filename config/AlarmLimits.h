@@ -8,8 +8,6 @@
 #include <optional>
 #include <span>
 
-class InterfaceTexts;
-
 // One limit edit of the alarm dialog and the limit behind it.
 struct AlarmLimitField {
     int editId;
@@ -29,12 +27,11 @@ LimitTexts AlarmLimitTexts(const StationData& block);
 std::map<AlarmLimitId, double> ChangedAlarmLimits(const LimitTexts& shown, const LimitTexts& entered,
                                                   const StationData& read);
 
-// The first group with an entry outside its range, with the bounds as shown.
+// The first group with an entry outside its range: the edit, and the group's bounds as shown.
 struct AlarmRangeError {
+    int editId;
     LimitKind kind;
     QString lowest;
     QString highest;
 };
 std::optional<AlarmRangeError> FirstAlarmRangeError(const LimitTexts& texts, const StationData& block);
-// The label a range warning starts with.
-QString AlarmGroupLabel(LimitKind kind, const InterfaceTexts& texts);

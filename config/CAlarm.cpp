@@ -9,6 +9,7 @@
 #include "config/AlarmLimits.h"
 #include "config/AlarmSwitchTable.h"
 #include "config/AlarmTimePicker.h"
+#include "station/EntryNumber.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -92,6 +93,16 @@ constexpr int kLowColumn[] = {C::InHumiLowBox, C::OutHumiLowBox, C::InTempLowBox
 constexpr int kSelectAllColumn[] = {C::TimeAlarmBox, C::WindHighBox, C::GustHighBox,
                                     C::RainDayHighBox, C::RainRateHighBox, C::WindChillLowBox,
                                     C::LightHighBox, C::UVHighBox, C::HeatIndexHighBox};
+
+// The first row whose high limit, as entered, is below its low one.
+const HighLowRow* HighBelowLow(const LimitTexts& entered)
+{
+    for (const HighLowRow& row : kHighLowRows) {
+        if (LeadingNumber(entered.at(row.highEdit)) < LeadingNumber(entered.at(row.lowEdit)))
+            return &row;
+    }
+    return nullptr;
+}
 
 const AlarmLimitField& FieldOfEdit(int editId)
 {
@@ -225,6 +236,19 @@ AlarmChanges CAlarm::ChangedAlarms(const LimitTexts& entered) const
     return changes;
 }
 
+QString CAlarm::FieldLabel(int editId) const
+{
+    for (const HighLowRow& row : kHighLowRows) {
+        if (editId == row.highEdit || editId == row.lowEdit)
+            return m_texts.Text(row.caption) + u' ' + m_texts.Text(editId == row.highEdit ? High : Low);
+    }
+    for (const SingleRow& row : kSingleRows) {
+        if (editId == row.edit)
+            return m_texts.Text(row.caption);
+    }
+    return {};
+}
+
 void CAlarm::SetColumn(const QCheckBox* columnBox, std::span<const int> switchIds)
 {
     for (const int id : switchIds)
@@ -235,9 +259,15 @@ void CAlarm::Save()
 {
     const LimitTexts entered = EnteredLimits();
     if (const std::optional<AlarmRangeError> error = FirstAlarmRangeError(entered, m_read)) {
+        const QString field = FieldLabel(error->editId);
+        DialogBoxes::WarnRange(m_boxes, DialogBoxes::RangeText(m_texts, field, error->lowest, error->highest), QString());
+        return;
+    }
+    if (const HighLowRow* row = HighBelowLow(entered)) {
         DialogBoxes::WarnRange(m_boxes,
-                               DialogBoxes::RangeText(m_texts, AlarmGroupLabel(error->kind, m_texts), error->lowest,
-                                                      error->highest),
+                               m_texts.Text(TextId::HighBelowLow)
+                                   .arg(FieldLabel(row->highEdit), entered.at(row->highEdit).trimmed(),
+                                        FieldLabel(row->lowEdit), entered.at(row->lowEdit).trimmed()),
                                QString());
         return;
     }

@@ -68,6 +68,8 @@ private:
     void ShowBlock();
     LimitTexts EnteredLimits() const;
     AlarmChanges ChangedAlarms(const LimitTexts& entered) const;
+    // The name of a limit's field as the dialog shows it, for the messages about it.
+    QString FieldLabel(int editId) const;
     void Save();
     // Sets every switch of a column to the state of the column's own box.
     void SetColumn(const QCheckBox* columnBox, std::span<const int> switchIds);

@@ -112,6 +112,7 @@ void CSetting::BuildControls()
     m_minutes = MakeControl<QRadioButton>(this, MinutesButton, t.Text(Minute));
     m_seconds = MakeControl<QRadioButton>(this, SecondsButton, t.Text(Second));
     m_minuteInterval = MakeControl<QLineEdit>(this, MinuteIntervalEdit);
+    AcceptOnly(m_minuteInterval, QStringLiteral("[0-9]{0,3}")); // minutes, up to three digits
     m_secondInterval
         = MakeList(this, SecondIntervalList, {QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("48")});
     m_intervalUnit = MakeControl<QLabel>(this, IntervalUnitLabel, t.Text(Minute));
@@ -148,10 +149,10 @@ void CSetting::BuildControls()
     m_outdoorDisplay = MakeList(this, OutdoorDisplayList, TextItems(t, {WindChill, DewPoint, HeatIndex}));
     m_pressureDisplay = MakeList(this, PressureDisplayList, TextItems(t, {RelativePressure, AbsolutePressure}));
     m_windDisplay = MakeList(this, WindDisplayList, TextItems(t, {WindSpeed, Gust, WindDirection}));
-    m_rainDisplay = MakeList(this, RainDisplayList,
-                             {QStringLiteral("DAY"), QStringLiteral("WEEK"), QStringLiteral("MONTH"),
-                              QStringLiteral("YEAR"), QStringLiteral("TOTAL"), QStringLiteral("RAIN RATE"),
-                              QStringLiteral("RAIN EVENT")});
+    QStringList rainDisplays;
+    for (int text = TextId::RainDisplayDay; text <= TextId::RainDisplayEvent; ++text)
+        rainDisplays << t.Text(text);
+    m_rainDisplay = MakeList(this, RainDisplayList, rainDisplays);
     auto* displayGroup = MakeControl<QGroupBox>(this, DisplayGroup, t.Text(Display));
     auto* displayLayout = new QGridLayout(displayGroup);
     AddRow(displayLayout, label(DateFormatLabel, Date), m_dateFormat);
@@ -166,8 +167,8 @@ void CSetting::BuildControls()
     for (int month = TextId::January; month <= TextId::December; ++month)
         months << t.Text(month);
     m_rainSeason = MakeList(this, RainSeasonList, months);
-    m_keyTone = MakeControl<QCheckBox>(this, KeyToneBox, QStringLiteral("Key Tone"));
-    m_dst = MakeControl<QCheckBox>(this, DstBox, QStringLiteral("DST        "));
+    m_keyTone = MakeControl<QCheckBox>(this, KeyToneBox, t.Text(TextId::KeyTone));
+    m_dst = MakeControl<QCheckBox>(this, DstBox, t.Text(TextId::Dst));
     auto* keyToneState = MakeControl<QLabel>(this, KeyToneState);
     auto* dstState = MakeControl<QLabel>(this, DstState);
     auto* consoleLayout = new QGridLayout;
@@ -191,9 +192,9 @@ void CSetting::BuildControls()
              MakeControl<QLabel>(this, LongitudeUnit)})
         hidden->hide();
 
-    ShowSwitchState(m_keyTone, keyToneState);
-    ShowSwitchState(m_dst, dstState);
-    ShowSwitchState(m_rcc, rccState);
+    ShowSwitchState(t, m_keyTone, keyToneState);
+    ShowSwitchState(t, m_dst, dstState);
+    ShowSwitchState(t, m_rcc, rccState);
 
     auto* buttons = MakeSaveButtons(this, t.Text(TextId::Save), t.Text(TextId::Exit), &CSetting::Save);
 

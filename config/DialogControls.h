@@ -1,13 +1,18 @@
 #pragma once
 
 #include "resources/ControlId.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStringList>
 
 #include <utility>
@@ -42,6 +47,12 @@ QHBoxLayout* MakeSaveButtons(Dialog* dialog, const QString& saveText, const QStr
     return buttons;
 }
 
+// Lets only what the pattern allows, or a beginning of it, be typed or pasted.
+inline void AcceptOnly(QLineEdit* edit, const QString& pattern)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+}
+
 inline QComboBox* MakeList(QWidget* parent, int id, const QStringList& items)
 {
     auto* list = MakeControl<QComboBox>(parent, id);
@@ -56,11 +67,14 @@ inline void SelectIfPresent(QComboBox* list, int index)
         list->setCurrentIndex(index);
 }
 
-inline QString OnOffText(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+inline QString OnOffText(const InterfaceTexts& texts, bool on) { return texts.Text(on ? TextId::On : TextId::Off); }
 
 // A switch whose state is spelled out beside it as "on" or "off".
-inline void ShowSwitchState(const QCheckBox* box, QLabel* stateText)
+inline void ShowSwitchState(const InterfaceTexts& texts, const QCheckBox* box, QLabel* stateText)
 {
-    stateText->setText(OnOffText(box->isChecked()));
-    QObject::connect(box, &QCheckBox::toggled, stateText, [stateText](bool on) { stateText->setText(OnOffText(on)); });
+    stateText->setText(OnOffText(texts, box->isChecked()));
+    QObject::connect(box, &QCheckBox::toggled, stateText,
+                     [stateText, off = OnOffText(texts, false), on = OnOffText(texts, true)](bool checked) {
+                         stateText->setText(checked ? on : off);
+                     });
 }

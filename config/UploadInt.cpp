@@ -74,7 +74,10 @@ void UploadInt::BuildControls()
     m_server = MakeControl<QLineEdit>(this, 1238);
     m_serverType = MakeList(this, 1222, {QStringLiteral("asp"), QStringLiteral("jsp"), QStringLiteral("php")});
     m_port = MakeControl<QLineEdit>(this, 1239);
-    m_uploadType = MakeList(this, 1296, {QStringLiteral("Default"), QStringLiteral("Customize")});
+    // A TCP port, 1 to 65535.
+    AcceptOnly(m_port,
+               QStringLiteral("[1-9][0-9]{0,3}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-2][0-9]|6553[0-5]"));
+    m_uploadType = MakeList(this, 1296, {t.Text(TextId::DefaultUpload), t.Text(TextId::CustomizedUpload)});
     m_stationId = MakeControl<QLineEdit>(this, 1240);
     m_password = MakeControl<QLineEdit>(this, 1241);
     m_password->setEchoMode(QLineEdit::Password);
@@ -95,7 +98,7 @@ void UploadInt::BuildControls()
     grid->addWidget(m_uploadType, 4, 1);
     grid->addWidget(MakeControl<QLabel>(this, 1303, QStringLiteral("ID:")), 5, 0);
     grid->addWidget(m_stationId, 5, 1);
-    grid->addWidget(MakeControl<QLabel>(this, 1304, QStringLiteral("PassWord:")), 6, 0);
+    grid->addWidget(MakeControl<QLabel>(this, 1304, t.Text(TextId::Password) + u':'), 6, 0);
     grid->addWidget(m_password, 6, 1);
     grid->addWidget(m_autoUpload, 7, 1);
     grid->setColumnMinimumWidth(1, 220);

@@ -1,6 +1,8 @@
 #include "display/CMAXMINDAY.h"
 
 #include "station/ValueText.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 
 #include <array>
 
@@ -36,8 +38,7 @@ CMAXMINDAY::CMAXMINDAY(MessageBoxes& boxes, JobStarter& jobs, const InterfaceTex
                    .clearJob = JobKind::ClearDayMaxMin},
                   boxes, jobs, texts, parent)
 {
-    // The same caption in every language.
-    setWindowTitle(QStringLiteral("MAX/MIN DAY"));
+    setWindowTitle(texts.Text(TextId::MaxMinDay));
 }
 
 QString CMAXMINDAY::TimeText(const MaxMinRow& row, bool maximum)

@@ -42,6 +42,12 @@ CMaxMinBase::CMaxMinBase(Settings settings, MessageBoxes& boxes, JobStarter& job
 
 void CMaxMinBase::SetStationData(const StationData& block) { CopyStationData(m_data, block); }
 
+void CMaxMinBase::Refresh(const StationData& block)
+{
+    SetStationData(block);
+    Fill();
+}
+
 void CMaxMinBase::BuildControls()
 {
     auto* groups = new QGridLayout;

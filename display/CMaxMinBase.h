@@ -38,6 +38,8 @@ public:
     // The frame's copy of the station data, read when the dialog next opens.
     void SetStationData(const StationData& block);
     const StationData& Data() const { return m_data; }
+    // While open: shows the station data as read anew (after a Clear, the values read back).
+    void Refresh(const StationData& block);
 
 protected:
     struct Settings {

@@ -17,12 +17,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr int kCaption = 3133;
-constexpr int kRainfall = 3005;
 constexpr double kInchesPerMillimetre = 0.0393700787;
 
 struct RainRow {
@@ -44,9 +45,17 @@ constexpr std::array<RainRow, CalRain::kRowCount> kRows{{
 // The highest total the console's 16-bit word of tenths of a millimetre takes, per unit.
 double HighestTotal(int rainUnit) { return rainUnit == UnitCode::Inch ? 236.22 : 6000.0; }
 
-
-// A text that is not a number counts as 0, as an empty box does.
-double TypedNumber(const QLineEdit* edit) { return edit->text().trimmed().toDouble(); }
+// An empty box, or one still showing the dashes of a total without value,
+// counts as 0; any other text that is no number has none.
+std::optional<double> TypedNumber(const QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    if (std::ranges::all_of(text, [](QChar c) { return c == u'-' || c == u'.'; }))
+        return 0.0;
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
 
 } // namespace
 
@@ -72,10 +81,10 @@ CalRain::CalRain(MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& te
         ++line;
     }
 
-    auto* save = new QPushButton(QStringLiteral("Save"));
+    auto* save = new QPushButton(texts.Text(TextId::Save));
     SetControlId(save, kSave);
     connect(save, &QPushButton::clicked, this, &CalRain::Save);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(texts.Text(TextId::Cancel));
     SetControlId(cancel, kCancel);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -109,17 +118,17 @@ void CalRain::Fill()
 
 void CalRain::Save()
 {
+    if (!WithinLimits())
+        return;
     m_data.SkipRainWrite = 0;
     const bool inches = m_data.Params.RainUnit == UnitCode::Inch;
     // The console counts tenths of a millimetre.
     for (const RainRow& row : kRows) {
-        double tenths = TypedNumber(FindControl<QLineEdit>(this, row.editId)) / 0.1;
+        double tenths = TypedNumber(FindControl<QLineEdit>(this, row.editId)).value_or(0.0) / 0.1;
         if (inches)
             tenths /= kInchesPerMillimetre;
         m_data.Current.*row.total = static_cast<float>(tenths);
     }
-    if (!WithinLimits())
-        return;
     if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
         return;
     m_jobs.StartJob(JobKind::WriteRainTotals, m_data);
@@ -129,11 +138,12 @@ bool CalRain::WithinLimits()
 {
     const double highest = HighestTotal(m_data.Params.RainUnit);
     for (const RainRow& row : kRows) {
-        const double typed = TypedNumber(FindControl<QLineEdit>(this, row.editId));
-        if (typed >= 0.0 && typed <= highest)
+        const std::optional<double> typed = TypedNumber(FindControl<QLineEdit>(this, row.editId));
+        if (typed && *typed >= 0.0 && *typed <= highest)
             continue;
+        const QString field = m_texts.Text(row.labelText);
         DialogBoxes::WarnRange(m_boxes,
-                               DialogBoxes::RangeText(m_texts, m_texts.Text(kRainfall), QString::number(0.0, 'f', 2),
+                               DialogBoxes::RangeText(m_texts, field, QString::number(0.0, 'f', 2),
                                                       QString::number(highest, 'f', 2)),
                                DialogBoxes::ProgramCaption());
         return false;

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableView>
@@ -60,6 +61,7 @@ void History::BuildControls()
     m_clearData = HistoryControls::Button(this, ClearDataButton, {500, 21, 130, 26});
     m_clearMemory = HistoryControls::Button(this, ClearMemoryButton, {500, 51, 130, 26});
     auto* cancel = HistoryControls::Button(this, CancelButton, {665, 21, 130, 26});
+    m_recordCount = Place<QLabel>(this, RecordCount, {665, 55, 130, 20});
     connect(search, &QPushButton::clicked, this, &History::OnSearch);
     connect(exportButton, &QPushButton::clicked, this, &History::OnExport);
     connect(m_clearData, &QPushButton::clicked, this, &History::OnClearData);
@@ -116,6 +118,7 @@ void History::Prepare(const StationData& block)
     m_headers = HistoryHeaders::Build(m_services.texts, m_units);
     m_model->SetHeaders(m_headers.list);
     m_model->Clear();
+    m_recordCount->clear();
     for (int column = 0; column < kHistoryColumnCount; ++column)
         m_list->setColumnWidth(column, kHistoryColumnWidths[static_cast<std::size_t>(column)]);
 
@@ -132,11 +135,13 @@ void History::OnSearch()
 {
     const auto range = m_range->Range();
     m_model->Clear();
+    m_recordCount->clear();
     if (range.EndsBeforeStart()) {
         DialogBoxes::ReportError(m_services.boxes, m_services.texts.Text(TextId::TimeError));
         return;
     }
     m_model->ShowRange(DatabasePath(), range, m_block.Params);
+    m_recordCount->setText(m_services.texts.Text(TextId::RecordCount).arg(m_model->rowCount()));
 }
 
 void History::OnExport()
@@ -197,6 +202,7 @@ void History::OnClearData()
     m_clearData->setEnabled(false);
     m_clearMemory->setEnabled(false);
     m_model->Clear();
+    m_recordCount->clear();
 }
 
 void History::OnClearMemory()

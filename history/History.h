@@ -16,6 +16,7 @@ class HistoryExportTask;
 class HistoryTableModel;
 class JobStarter;
 class MessageBoxes;
+class QLabel;
 class QPushButton;
 class QTableView;
 struct HistoryExportResult;
@@ -43,6 +44,7 @@ public:
         ClearMemoryButton = 1230,
         CancelButton = 1231,
         RecordList = 1211,
+        RecordCount = 1232,
     };
     static constexpr QSize kMinimumSize{820, 500};
 
@@ -95,6 +97,7 @@ private:
     QPushButton* m_clearData = nullptr;
     QPushButton* m_clearMemory = nullptr;
     QTableView* m_list = nullptr;
+    QLabel* m_recordCount = nullptr; // how many records the search found
     HistoryTableModel* m_model = nullptr;
     std::unique_ptr<HistoryExportTask> m_export;
 };

@@ -131,8 +131,9 @@ QString DateTimeText(double dateTime, TimeFormat format)
     const auto parts = OleDate::ToParts(dateTime);
     if (!parts)
         return missing;
-    // The date in the user's own short form, as the rest of the desktop shows it.
-    const QString date = QLocale::system().toString(QDate(parts->year, parts->month, parts->day), QLocale::ShortFormat);
+    // The date in the short form of the program's locale: the interface
+    // language's once the program has chosen it, the desktop's before.
+    const QString date = QLocale().toString(QDate(parts->year, parts->month, parts->day), QLocale::ShortFormat);
     if (format == TimeFormat::TwelveHour)
         return QStringLiteral("%1 %2:%3 %4")
             .arg(date, TwoDigits(TwelveHourClock(parts->hour)), TwoDigits(parts->minute),

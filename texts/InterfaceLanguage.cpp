@@ -8,16 +8,16 @@ namespace InterfaceLanguage {
 namespace {
 
 constexpr std::array<Language, 10> kLanguages{{
-    {2052, "Chinese", "chinese"},
-    {1029, "Czech", "czech"},
-    {1030, "Danish", "danish"},
-    {1031, "Deutsch", "german"},
-    {kEnglish, "English", "english"},
-    {1036, "French", "french"},
-    {1038, "Hungarian", "hungarian"},
-    {1045, "Polish", "polish"},
-    {1053, "Svenska", "swedish"},
-    {14346, "Spanish", "spanish"},
+    {2052, "Chinese", "chinese", "中文", "zh_CN"},
+    {1029, "Czech", "czech", "Čeština", "cs_CZ"},
+    {1030, "Danish", "danish", "Dansk", "da_DK"},
+    {1031, "Deutsch", "german", "Deutsch", "de_DE"},
+    {kEnglish, "English", "english", "English", "en_US"},
+    {1036, "French", "french", "Français", "fr_FR"},
+    {1038, "Hungarian", "hungarian", "Magyar", "hu_HU"},
+    {1045, "Polish", "polish", "Polski", "pl_PL"},
+    {1053, "Svenska", "swedish", "Svenska", "sv_SE"},
+    {14346, "Spanish", "spanish", "Español", "es_ES"},
 }};
 
 } // namespace

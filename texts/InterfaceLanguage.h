@@ -17,6 +17,8 @@ struct Language {
     int identifier;
     const char* mainIniName; // [Language] Language
     const char* tableName;   // base name of the text and menu tables
+    const char* nativeName;  // UTF-8: the language's name for itself, as the Language dialog lists it
+    const char* localeName;  // of Qt's translations and of dates in pickers
 };
 
 // In the order the Language dialog lists them.

@@ -1,10 +1,25 @@
 #include "texts/StatusTexts.h"
 
-#include "station/HistoryDownloadState.h"
+#include "texts/ConsoleStatus.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 
-#include <cstdint>
+#include <QDateTime>
 
 namespace StatusTexts {
+
+namespace {
+
+// The time alone on the day itself; the date too once it is older.
+QString SinceText(const QDateTime& since)
+{
+    const QString time = since.toString(QStringLiteral("HH:mm:ss"));
+    if (since.date() == QDate::currentDate())
+        return time;
+    return since.toString(QStringLiteral("yyyy-MM-dd ")) + time;
+}
+
+} // namespace
 
 QString Device(const QString& name)
 {
@@ -16,18 +31,35 @@ QString NoDevice()
     return QStringLiteral("Device :");
 }
 
+QString Console(const ConsoleStatus& status, const InterfaceTexts& texts, const QString& pickerName)
+{
+    using State = ConsoleStatus::State;
+    switch (status.state) {
+    case State::Searching:
+        return texts.Text(TextId::SearchingAnswers).arg(status.answers);
+    case State::Connected:
+        return texts.Text(TextId::ConnectedTo).arg(status.name, status.address);
+    case State::NotAnswering:
+        return texts.Text(TextId::NotAnsweringSince).arg(SinceText(status.since));
+    case State::NoneFound:
+        return texts.Text(TextId::NoConsoleFound).arg(pickerName);
+    }
+    return {};
+}
+
 QString Counters(int pollCount, int pollFailCount, int pollTick)
 {
     return QStringLiteral("all : %1 , fail : %2           %3").arg(pollCount).arg(pollFailCount).arg(pollTick);
 }
 
-QString DownloadProgress(const HistoryDownloadState& state, const DownloadTexts& texts)
+QString HistoryDownloading(int done, int total, const InterfaceTexts& texts)
 {
-    if (state.Downloading == 0)
-        return texts.complete;
-    const std::int64_t percent =
-        state.FetchedCount > 0 ? std::int64_t{state.RainDoneCount} * 100 / state.FetchedCount : 0;
-    return QStringLiteral("%1:%2 %3:%4%").arg(texts.reading).arg(state.FetchedCount).arg(texts.computeRain).arg(percent);
+    return texts.Text(TextId::DownloadingHistory).arg(done).arg(total);
+}
+
+QString LastDownload(const QDateTime& ended, int stored, const InterfaceTexts& texts)
+{
+    return texts.Text(TextId::LastDownload).arg(ended.toString(QStringLiteral("HH:mm")), QString::number(stored));
 }
 
 } // namespace StatusTexts

@@ -48,6 +48,33 @@ enum : int {
     NotAnIpv4Address = 3309,
     NotAConsole = 3310,
     SearchingForConsoles = 3311,
+
+    // What the window tells about the console, and why a command waits for it.
+    SearchingAnswers = 3500,      // format: consoles heard so far
+    ConnectedTo = 3501,           // format: name, host:port
+    NotAnsweringSince = 3502,     // format: time
+    NoConsoleFound = 3503,        // format: the picker's menu item
+    NoConsoleAnswered = 3504,     // format: the picker's menu item
+    NotConnected = 3505,
+    ValuesNotReadYet = 3506,
+    DownloadingHistory = 3507,    // format: records done, records of the download
+    LastDownload = 3508,          // format: time, records stored
+    RecordCount = 3509,           // format: records in the searched range
+    HighBelowLow = 3510,          // format: high field, its entry, low field, its entry
+
+    // Texts of the dialogs that were English in every language.
+    SelectDevice = 3511,
+    Device = 3512,
+    KeyTone = 3513,
+    Dst = 3514,
+    On = 3515,
+    Off = 3516,
+    RainDisplayDay = 3517, // the rain display choices follow in order up to RainDisplayEvent
+    RainDisplayEvent = 3523,
+    MaxMinDay = 3524,
+    Password = 3525,
+    DefaultUpload = 3526,
+    CustomizedUpload = 3527,
 };
 
 } // namespace TextId

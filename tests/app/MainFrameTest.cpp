@@ -1,9 +1,11 @@
+#include "EventLoopWait.h"
 #include "ScriptedBoxes.h"
 #include "RecordingJobs.h"
 
 #include "app/CBrelvaneApp.h"
 #include "app/CMainFrame.h"
 #include "app/CommandId.h"
+#include "app/HelpPage.h"
 #include "settings/DataDirectory.h"
 #include "app/Language.h"
 #include "settings/PrivateProfile.h"
@@ -32,10 +34,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QTcpServer>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -59,7 +64,17 @@ protected:
     CMainFrame::Services Services(const char* language)
     {
         return {Texts(language), m_dir.filePath(QStringLiteral("Main.ini")), m_boxes, m_link, m_document, m_jobs,
-                m_vault, {}, [this] { ++m_resetRequests; }};
+                m_vault, {}, [this] { ++m_resetRequests; }, [this] { return m_reads; }};
+    }
+
+    // A console that answers the connection on loopback, its values read.
+    void ConnectConsole()
+    {
+        ASSERT_TRUE(m_listener.listen(QHostAddress::LocalHost));
+        m_link.Directory().SetConfiguredName(QStringLiteral("Garden"));
+        m_link.Directory().StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.1"));
+        ASSERT_TRUE(m_link.Connection().Connect(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+        m_reads = 1;
     }
 
     ScriptedBoxes m_boxes;
@@ -68,6 +83,8 @@ protected:
     CBrelvaneDoc m_document{m_dir.path(), m_boxes};
     RecordingJobs m_jobs;
     int m_resetRequests = 0;
+    int m_reads = 0; // live reads that delivered all the console's values
+    QTcpServer m_listener;
     PasswordVault m_vault{m_dir.filePath(QStringLiteral("upload-passwords.key"))};
 };
 
@@ -97,8 +114,38 @@ TEST_F(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
                               CommandId::Graph, CommandId::About, CommandId::UploadWeatherUnderground,
                               CommandId::UploadWeatherBug, CommandId::UploadWeathercloud})
         EXPECT_NE(frame.CommandAction(command), nullptr) << command;
-    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->text(), QStringLiteral("Select Device"));
-    EXPECT_EQ(frame.CommandAction(CommandId::History)->text(), Texts("Deutsch").Menu()[7].itemText);
+    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->iconText(), QStringLiteral("Gerät wählen"));
+    EXPECT_EQ(frame.CommandAction(CommandId::History)->iconText(), Texts("Deutsch").Menu()[7].itemText);
+}
+
+TEST_F(MainFrame, MenusOpenWithAltAndTheirLetterF1ShowsHelpCtrlQCloses)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    QStringList titles;
+    for (const QAction* menu : frame.menuBar()->actions())
+        titles.append(menu->text());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&System"), QStringLiteral("&Record"), QStringLiteral("&Help")}));
+    EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->text(), QStringLiteral("&Select Device"));
+    EXPECT_EQ(frame.CommandAction(CommandId::Setting)->text(), QStringLiteral("S&etting"));
+    EXPECT_EQ(frame.CommandAction(CommandId::About)->text(), QStringLiteral("About Skyrill(&A)..."));
+
+    auto* help = frame.findChild<QAction*>(QStringLiteral("help"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
+    QString helpText;
+    WhenDialogOpens([&helpText](QWidget* dialog) {
+        helpText = FindControl<QTextBrowser>(dialog, HelpPage::kBrowser)->toPlainText();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    help->trigger();
+    EXPECT_TRUE(helpText.contains(QStringLiteral("Select Device"))) << helpText.toStdString();
+
+    auto* quit = frame.findChild<QAction*>(QStringLiteral("quit"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    frame.show();
+    quit->trigger();
+    EXPECT_FALSE(frame.isVisible());
 }
 
 TEST_F(MainFrame, HasOneFixedSizeWithoutMaximizing)
@@ -115,26 +162,88 @@ TEST_F(MainFrame, HasOneFixedSizeWithoutMaximizing)
 TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
 {
     CMainFrame frame(Services("English"), nullptr);
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Searching for consoles … 0 answered so far"));
+    frame.ShowNoDevice();
+    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device :"));
+
+    ConnectConsole();
     frame.ShowDevice(QStringLiteral("Garden"));
     frame.ShowPollCounters(7, 1, 42);
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Connected to Garden at 127.0.0.1:%1").arg(m_link.Options().consolePort));
+    EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 7 , fail : 1           42"));
+    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device : Garden"));
+
     HistoryDownloadState state;
     state.Downloading = 1;
     state.FetchedCount = 8;
     state.RainDoneCount = 2;
     frame.ShowDownloadProgress(state);
-    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Data Reading:8 Compute Rain:25%"));
-    EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 7 , fail : 1           42"));
-    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device : Garden"));
-
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Downloading history: 2 of 8 records"));
     state.Downloading = 0;
     frame.ShowDownloadProgress(state);
-    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Complete"));
-    frame.ClearDownloadProgress();
-    EXPECT_EQ(frame.PaneText(0), QString());
+    const QString lastDownload = frame.PaneText(0);
+    EXPECT_TRUE(lastDownload.startsWith(QStringLiteral("Last download ")) &&
+                lastDownload.endsWith(QStringLiteral(": 8 records stored")))
+        << lastDownload.toStdString();
+    // A later download that fails leaves the last complete one shown.
+    state.Downloading = 1;
     frame.ShowDownloadProgress(state);
-    frame.ShowNoDevice();
-    EXPECT_EQ(frame.PaneText(0), QString());
-    EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device :"));
+    frame.ClearDownloadProgress();
+    EXPECT_EQ(frame.PaneText(0), lastDownload);
+
+    m_link.Connection().CloseConnection();
+    frame.RefreshConsoleStatus();
+    EXPECT_TRUE(frame.PaneText(0).startsWith(QStringLiteral("Console not answering since ")))
+        << frame.PaneText(0).toStdString();
+}
+
+TEST_F(MainFrame, NoConsoleFoundInTheSearchTimeIsToldOnceWithAWayToThePicker)
+{
+    CMainFrame::Services services = Services("English");
+    services.consoleSearchTime = std::chrono::milliseconds(20);
+    CMainFrame frame(std::move(services), nullptr);
+    QMessageBox* notice = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        notice = frame.findChild<QMessageBox*>(QStringLiteral("noConsoleNotice"));
+        return notice != nullptr;
+    }));
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_EQ(notice->text(), QStringLiteral("No console has answered on this network. If it is on another network, "
+                                             "enter its address in Select Device."));
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("No console found – enter its address in Select Device"));
+
+    QString opened;
+    QTimer answerPicker;
+    QObject::connect(&answerPicker, &QTimer::timeout, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    answerPicker.start(std::chrono::milliseconds(5));
+    QPushButton* pick = nullptr;
+    for (QAbstractButton* button : notice->buttons())
+        if (button->text() == QStringLiteral("Select Device"))
+            pick = qobject_cast<QPushButton*>(button);
+    ASSERT_NE(pick, nullptr);
+    pick->click();
+    ASSERT_TRUE(WaitFor([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringLiteral("Selectdev"));
+}
+
+TEST_F(MainFrame, DialogsOfTheConsoleWaitForAConsoleWhoseValuesWereRead)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    for (const int command :
+         {CommandId::Setting, CommandId::Alarm, CommandId::MaxMin, CommandId::MaxMinDay, CommandId::Calibration})
+        frame.CommandAction(command)->trigger();
+    EXPECT_EQ(m_boxes.TakeTexts(), QStringList(5, QStringLiteral("Not connected to a console.")));
+
+    ConnectConsole();
+    m_reads = 0;
+    frame.CommandAction(CommandId::Setting)->trigger();
+    EXPECT_EQ(m_boxes.TakeTexts(), QStringList{QStringLiteral(
+                                       "The console's values have not been read yet. Please try again in a moment.")});
 }
 
 TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
@@ -150,6 +259,7 @@ TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
 
 TEST_F(MainFrame, EachCommandOpensItsDialog)
 {
+    ConnectConsole();
     CMainFrame frame(Services("English"), nullptr);
     const struct {
         int command;
@@ -217,6 +327,7 @@ TEST_F(MainFrame, AnUploadDialogShowsItsServicesStateAndASaveLiftsARefusal)
 
 TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening)
 {
+    ConnectConsole();
     CMainFrame frame(Services("English"), nullptr);
     std::vector<std::pair<QWidget*, QString>> shown;
     const auto openWith = [&](float indoorMaximum) {
@@ -237,6 +348,32 @@ TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening
     EXPECT_EQ(shown[1].first, kept);
     EXPECT_EQ(shown[0].second, QStringLiteral("25.0 °C"));
     EXPECT_EQ(shown[1].second, QStringLiteral("18.5 °C"));
+}
+
+TEST_F(MainFrame, AnOpenMaxMinShowsTheValuesReadBackAfterItsClear)
+{
+    ConnectConsole();
+    CMainFrame frame(Services("English"), nullptr);
+    m_document.StationDataShared().Modify([](StationData& block) { block.MaxRecord.InTemp = 25.0F; });
+    QStringList shown;
+    m_boxes.Answer(BoxResult::Ok); // clear them
+    WhenDialogOpens([&](QWidget* dialog) {
+        const auto indoorMaximum = [dialog] { return FindControl<QLineEdit>(dialog, kIndoorMaximum)->text(); };
+        shown.append(indoorMaximum());
+        FindControl<QPushButton>(dialog, CMaxMinBase::kClear)->click();
+        // The clear's job done, the next live read brings what the console now holds.
+        m_document.StationDataShared().Modify([](StationData& block) { block.MaxRecord.InTemp = 21.5F; });
+        frame.ShowNewReadings();
+        shown.append(indoorMaximum());
+        ++m_reads;
+        frame.ShowNewReadings();
+        shown.append(indoorMaximum());
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    frame.CommandAction(CommandId::MaxMin)->trigger();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("25.0 °C"), QStringLiteral("25.0 °C"), QStringLiteral("21.5 °C")}));
+    ASSERT_EQ(m_jobs.Jobs().size(), 1U);
+    m_boxes.TakeTexts();
 }
 
 TEST_F(MainFrame, HistoryClearDataAsksThePollingWorkerToEmptyTheDatabase)
@@ -332,7 +469,7 @@ TEST_F(ProgramRun, FirstStartPreparesTheDataFolderAndAsksTheLanguageOnce)
     auto later = MakeProgram();
     ASSERT_TRUE(later->InitInstance());
     EXPECT_EQ(m_languageAsked, 1);
-    EXPECT_EQ(later->MainFrame()->CommandAction(CommandId::History)->text(), Texts("Polish").Menu()[7].itemText);
+    EXPECT_EQ(later->MainFrame()->CommandAction(CommandId::History)->iconText(), Texts("Polish").Menu()[7].itemText);
 }
 
 TEST_F(ProgramRun, ASecondCopyEndsAndBringsTheRunningWindowToTheFront)
@@ -424,7 +561,7 @@ TEST_F(ProgramRun, ALanguageChangeRestartsWithACopyThatIsNotRefused)
     EXPECT_TRUE(m_started.isEmpty());
 
     WhenDialogOpens([](QWidget* dialog) {
-        FindControl<QComboBox>(dialog, Language::kLanguageList)->setCurrentText(QStringLiteral("French"));
+        FindControl<QComboBox>(dialog, Language::kLanguageList)->setCurrentText(QStringLiteral("Français"));
         FindControl<QPushButton>(dialog, Language::kOk)->click();
     });
     frame->CommandAction(CommandId::Language)->trigger();

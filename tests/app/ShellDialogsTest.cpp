@@ -42,6 +42,12 @@ TEST_F(ShellDialog, LanguagePreselectsOnlyTheExactName)
     };
     EXPECT_EQ(selectedWith("Svenska"), 8);
     EXPECT_EQ(selectedWith("svenska"), -1);
+    // Listed in their own names, stored under the names Main.ini knows.
+    const Language dialog(m_settings, m_texts);
+    const auto* list = FindControl<QComboBox>(&dialog, Language::kLanguageList);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("中文"));
+    EXPECT_EQ(list->itemText(5), QStringLiteral("Français"));
+    EXPECT_EQ(list->itemText(9), QStringLiteral("Español"));
 }
 
 TEST_F(ShellDialog, LanguageSavesTheChoiceAndClosesWithOkEvenWithoutOne)

@@ -1,6 +1,5 @@
 #include "AlarmConsole.h"
 #include "CaseName.h"
-#include "EnglishTexts.h"
 
 #include "config/AlarmLimits.h"
 #include "config/CAlarm.h"
@@ -9,7 +8,6 @@
 #include "station/NoValue.h"
 #include "station/Units.h"
 #include "station/ValueText.h"
-#include "widgets/DialogBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -143,14 +141,14 @@ struct RangeCase {
     int units; // wind unit; temperature, pressure and rain follow below
     int editId;
     const char* entered;
-    const char* warning; // empty when the entries pass
+    const char* bounds; // of the first group out of range; empty when the entries pass
 
     friend void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AlarmRanges : public testing::TestWithParam<RangeCase> {};
 
-TEST_P(AlarmRanges, FirstGroupOutOfRangeNamesItsBounds)
+TEST_P(AlarmRanges, FirstGroupOutOfRangeGivesItsBounds)
 {
     const RangeCase& c = GetParam();
     const bool imperial = c.units == UnitCode::MilesPerHour;
@@ -159,10 +157,8 @@ TEST_P(AlarmRanges, FirstGroupOutOfRangeNamesItsBounds)
     LimitTexts texts = AlarmLimitTexts(block);
     texts[c.editId] = QString::fromLatin1(c.entered);
     const std::optional<AlarmRangeError> error = FirstAlarmRangeError(texts, block);
-    const QString warning = error ? DialogBoxes::RangeText(EnglishTexts(), AlarmGroupLabel(error->kind, EnglishTexts()),
-                                                           error->lowest, error->highest)
-                                  : QString();
-    EXPECT_EQ(warning, QString::fromLatin1(c.warning));
+    const QString bounds = error ? error->lowest + QStringLiteral(" to ") + error->highest : QString();
+    EXPECT_EQ(bounds, QString::fromLatin1(c.bounds));
 }
 
 constexpr int kMetric = UnitCode::MetresPerSecond;
@@ -171,33 +167,33 @@ constexpr int kBft = UnitCode::Beaufort;
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlarmRanges, testing::Values(
     RangeCase{"AllInRange", kMetric, CAlarm::InHumiHighEdit, "80", ""},
-    RangeCase{"HumidityZero", kMetric, CAlarm::InHumiHighEdit, "0", "Humidity  Range of values: 1 to 99"},
-    RangeCase{"HumidityHundred", kMetric, CAlarm::OutHumiLowEdit, "100", "Humidity  Range of values: 1 to 99"},
+    RangeCase{"HumidityZero", kMetric, CAlarm::InHumiHighEdit, "0", "1 to 99"},
+    RangeCase{"HumidityHundred", kMetric, CAlarm::OutHumiLowEdit, "100", "1 to 99"},
     RangeCase{"HumidityBounds", kMetric, CAlarm::OutHumiHighEdit, "99", ""},
     RangeCase{"HumidityOne", kMetric, CAlarm::InHumiLowEdit, "1", ""},
-    RangeCase{"HumidityNotANumber", kMetric, CAlarm::InHumiLowEdit, "--", "Humidity  Range of values: 1 to 99"},
-    RangeCase{"CelsiusAbove", kMetric, CAlarm::InTempHighEdit, "60.1", "Temperature  Range of values: -40 to 60"},
+    RangeCase{"HumidityNotANumber", kMetric, CAlarm::InHumiLowEdit, "--", "1 to 99"},
+    RangeCase{"CelsiusAbove", kMetric, CAlarm::InTempHighEdit, "60.1", "-40 to 60"},
     RangeCase{"CelsiusLowest", kMetric, CAlarm::InTempHighEdit, "-40", ""},
     RangeCase{"MissingTemperatureCountsAsZero", kMetric, CAlarm::WindChillLowEdit, "--.-", ""},
     RangeCase{"HeatIndexChecked", kMetric, CAlarm::HeatIndexHighEdit, "61",
-              "Temperature  Range of values: -40 to 60"},
+              "-40 to 60"},
     RangeCase{"FahrenheitHighest", kImperial, CAlarm::InTempHighEdit, "140", ""},
     RangeCase{"FahrenheitLowest", kImperial, CAlarm::InTempLowEdit, "-40", ""},
     RangeCase{"FahrenheitAbove", kImperial, CAlarm::OutTempHighEdit, "140.5",
-              "Temperature  Range of values: -40 to 140"},
+              "-40 to 140"},
     RangeCase{"InchesLowest", kImperial, CAlarm::RelPressureHighEdit, "14.765", ""},
     RangeCase{"InchesBelow", kImperial, CAlarm::RelPressureLowEdit, "14.7",
-              "Pressure  Range of values: 14.765 to 32.483"},
-    RangeCase{"HectopascalBelow", kMetric, CAlarm::AbsPressureLowEdit, "499", "Pressure  Range of values: 500 to 1100"},
+              "14.765 to 32.483"},
+    RangeCase{"HectopascalBelow", kMetric, CAlarm::AbsPressureLowEdit, "499", "500 to 1100"},
     RangeCase{"BeaufortTwelve", kBft, CAlarm::WindHighEdit, "12", ""},
-    RangeCase{"BeaufortThirteen", kBft, CAlarm::GustHighEdit, "13", "Wind  Range of values: 0 to 12"},
-    RangeCase{"MphAbove", kImperial, CAlarm::WindHighEdit, "113", "Wind  Range of values: 0 to 112"},
+    RangeCase{"BeaufortThirteen", kBft, CAlarm::GustHighEdit, "13", "0 to 12"},
+    RangeCase{"MphAbove", kImperial, CAlarm::WindHighEdit, "113", "0 to 112"},
     RangeCase{"InchesOfRainAbove", kImperial, CAlarm::RainDayHighEdit, "40",
-              "Rainfall  Range of values: 0.00 to 39.73"},
-    RangeCase{"RainNegative", kMetric, CAlarm::RainRateHighEdit, "-1", "Rainfall  Range of values: 0.00 to 1000.00"},
-    RangeCase{"LightAbove", kMetric, CAlarm::LightHighEdit, "27871", "Light  Range of values: 0 to 27870"},
+              "0.00 to 39.73"},
+    RangeCase{"RainNegative", kMetric, CAlarm::RainRateHighEdit, "-1", "0.00 to 1000.00"},
+    RangeCase{"LightAbove", kMetric, CAlarm::LightHighEdit, "27871", "0 to 27870"},
     RangeCase{"UvFifteen", kMetric, CAlarm::UVHighEdit, "15", ""},
-    RangeCase{"UvSixteen", kMetric, CAlarm::UVHighEdit, "16", "UVI  Range of values: 0 to 15"}),
+    RangeCase{"UvSixteen", kMetric, CAlarm::UVHighEdit, "16", "0 to 15"}),
     CaseName());
 
 TEST(AlarmRanges, HumidityIsCheckedBeforeTemperature)

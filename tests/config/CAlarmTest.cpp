@@ -98,7 +98,7 @@ TEST_F(AlarmDialog, EntryOutOfRangeWarnsWithoutCaptionAndSendsNothing)
     boxes.Answer(BoxResult::Ok);
     Save(dialog);
     ASSERT_EQ(boxes.Shown().size(), 1U);
-    EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("Humidity  Range of values: 1 to 99"));
+    EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("Indoor Humidity Low  Range of values: 1 to 99"));
     EXPECT_EQ(boxes.Shown()[0].caption, QString());
     EXPECT_EQ(boxes.Shown()[0].icon, BoxIcon::Warning);
     EXPECT_TRUE(jobs.Jobs().empty());

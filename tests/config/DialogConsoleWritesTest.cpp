@@ -161,6 +161,7 @@ TEST_F(AlarmWrites, LimitsInFahrenheitInchesAndMphLandInConsoleUnits)
     Type(dialog, CAlarm::InTempLowEdit, "-40");   // -40.0 °C
     Type(dialog, CAlarm::RelPressureHighEdit, "29.92"); // 1013.2 hPa
     Type(dialog, CAlarm::AbsPressureHighEdit, "14.765"); // 500.0 hPa
+    Type(dialog, CAlarm::AbsPressureLowEdit, "14.765");  // a high limit below the low one is refused
     Type(dialog, CAlarm::WindHighEdit, "22.4");  // 10.0 m/s
     SaveAndWait(dialog);
 
@@ -255,7 +256,7 @@ struct RefusedCase {
 
 class RefusedAlarms : public AlarmWrites, public testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(RefusedAlarms, SendNothingAndNameTheRange)
+TEST_P(RefusedAlarms, SendNothingAndNameTheFieldAndItsRange)
 {
     const RefusedCase& c = GetParam();
     console.ResetCounters();
@@ -270,12 +271,12 @@ TEST_P(RefusedAlarms, SendNothingAndNameTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedAlarms, testing::Values(
-    RefusedCase{"HumidityZero", 0, 0, 0, CAlarm::InHumiHighEdit, "0", "Humidity  Range of values: 1 to 99"},
-    RefusedCase{"HumidityHundred", 0, 0, 0, CAlarm::OutHumiHighEdit, "100", "Humidity  Range of values: 1 to 99"},
-    RefusedCase{"Celsius60Point1", 0, 0, 0, CAlarm::InTempHighEdit, "60.1", "Temperature  Range of values: -40 to 60"},
+    RefusedCase{"HumidityZero", 0, 0, 0, CAlarm::InHumiHighEdit, "0", "Indoor Humidity High  Range of values: 1 to 99"},
+    RefusedCase{"HumidityHundred", 0, 0, 0, CAlarm::OutHumiHighEdit, "100", "Outdoor Humidity High  Range of values: 1 to 99"},
+    RefusedCase{"Celsius60Point1", 0, 0, 0, CAlarm::InTempHighEdit, "60.1", "Indoor Temperature High  Range of values: -40 to 60"},
     RefusedCase{"Inches14Point7", 0, UnitCode::InchOfMercury, 0, CAlarm::RelPressureLowEdit, "14.7",
-                "Pressure  Range of values: 14.765 to 32.483"},
-    RefusedCase{"Beaufort13", 0, 0, UnitCode::Beaufort, CAlarm::WindHighEdit, "13", "Wind  Range of values: 0 to 12"},
+                "Relative Pressure Low  Range of values: 14.765 to 32.483"},
+    RefusedCase{"Beaufort13", 0, 0, UnitCode::Beaufort, CAlarm::WindHighEdit, "13", "Wind Speed  Range of values: 0 to 12"},
     RefusedCase{"UvIndex16", 0, 0, 0, CAlarm::UVHighEdit, "16", "UVI  Range of values: 0 to 15"}),
     CaseName());
 

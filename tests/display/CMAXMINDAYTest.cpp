@@ -112,14 +112,12 @@ TEST_F(DailyMaxMin, TheUVIndexTakesItsTimeFromTheIndexEntry)
     EXPECT_EQ(Field(kUVIMaxTime), QStringLiteral("14 : 45"));
 }
 
-TEST_F(DailyMaxMin, TextsAndTheCaptionThatStaysInEveryLanguage)
+TEST_F(DailyMaxMin, TextsAndTheCaptionInTheInterfaceLanguage)
 {
     InterfaceTexts german;
     ASSERT_TRUE(german.Load(1031));
-    for (const InterfaceTexts* texts : {&EnglishTexts(), &std::as_const(german)}) {
-        const CMAXMINDAY translated(boxes, jobs, *texts);
-        EXPECT_EQ(translated.windowTitle(), QStringLiteral("MAX/MIN DAY"));
-    }
+    EXPECT_EQ(CMAXMINDAY(boxes, jobs, EnglishTexts()).windowTitle(), QStringLiteral("MAX/MIN DAY"));
+    EXPECT_EQ(CMAXMINDAY(boxes, jobs, german).windowTitle(), QStringLiteral("TAGES-MAX/MIN"));
     EXPECT_EQ(FindControl<QGroupBox>(&dialog, 1294)->title(), QStringLiteral("Indoor Humidity"));
     EXPECT_EQ(FindControl<QLabel>(&dialog, 1253)->text(), QStringLiteral("Max :"));
     EXPECT_EQ(FindControl<QLabel>(&dialog, 1267)->text(), QStringLiteral("Min :"));

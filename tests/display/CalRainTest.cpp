@@ -97,9 +97,10 @@ TEST_F(RainTotals, ValuesOutsideTheLimitsGetTheRangeMessageAndNoJob)
         const char* message;
     };
     const Case cases[] = {
-        {UnitCode::Millimetre, kDay, "6000.1", "Rainfall  Range of values: 0.00 to 6000.00"},
-        {UnitCode::Millimetre, kTotal, "-0.1", "Rainfall  Range of values: 0.00 to 6000.00"},
-        {UnitCode::Inch, kMonth, "236.23", "Rainfall  Range of values: 0.00 to 236.22"},
+        {UnitCode::Millimetre, kDay, "6000.1", "Day Rainfall  Range of values: 0.00 to 6000.00"},
+        {UnitCode::Millimetre, kTotal, "-0.1", "Total Rainfall  Range of values: 0.00 to 6000.00"},
+        {UnitCode::Inch, kMonth, "236.23", "Month Rainfall  Range of values: 0.00 to 236.22"},
+        {UnitCode::Millimetre, kWeek, "abc", "Week Rainfall  Range of values: 0.00 to 6000.00"},
     };
     for (const Case& c : cases) {
         ScriptedBoxes seen;

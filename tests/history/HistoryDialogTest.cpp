@@ -11,6 +11,7 @@
 #include "station/OleDate.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -123,9 +124,11 @@ TEST_F(HistoryDialogTest, ASecondSearchReplacesTheRowsAndNumbersFromOne)
     m_database.Add(HistoryDatabase::Minutes(OleDate::AddSeconds(Start(), 30), 120));
     Search(Start(), End());
     ASSERT_EQ(m_dialog.Model().rowCount(), 60);
+    EXPECT_EQ(FindControl<QLabel>(&m_dialog, History::RecordCount)->text(), QStringLiteral("60 records"));
 
     Search(End(), OleDate::AddSeconds(End(), 600));
     ASSERT_EQ(m_dialog.Model().rowCount(), 10);
+    EXPECT_EQ(FindControl<QLabel>(&m_dialog, History::RecordCount)->text(), QStringLiteral("10 records"));
     EXPECT_EQ(Cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(Cell(0, 1), QStringLiteral("12/14/26 08:00 AM"));
     EXPECT_EQ(Cell(9, 0), QStringLiteral("10"));

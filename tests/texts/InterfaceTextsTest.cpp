@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFirstText = 3001;
 constexpr int kLastText = 3135;
+constexpr int kLastOwnText = 3599;
 constexpr int kUnusedText = 3080;
 constexpr int kReset = 3047;
 
@@ -54,11 +55,18 @@ TEST_P(EveryLanguage, NameSelectsItsIdentifierAndTables)
     EXPECT_EQ(byName.Text(TextId::Language), QString::fromUtf8(GetParam().languageWord));
 }
 
-TEST_P(EveryLanguage, HasTheProgramsOwnTexts)
+TEST_P(EveryLanguage, HasEveryTextOfTheProgramsOwnWithItsPlaceholders)
 {
-    for (const int number : {TextId::AlreadyRunning, TextId::NoPrivateLockFolder, TextId::PasswordNotProtected,
-                             TextId::PasswordNotReadable, TextId::DataFolderOpenToOthers})
-        EXPECT_FALSE(m_texts.Text(number).isEmpty()) << number;
+    for (int number = kLastText + 1; number <= kLastOwnText; ++number) {
+        const QString english = English().Text(number);
+        if (english.isEmpty())
+            continue;
+        const QString text = m_texts.Text(number);
+        EXPECT_FALSE(text.isEmpty()) << number;
+        for (const char* placeholder : {"%1", "%2", "%3", "%4"})
+            EXPECT_EQ(text.contains(QLatin1StringView(placeholder)), english.contains(QLatin1StringView(placeholder)))
+                << number << " " << placeholder;
+    }
     for (const int withFolder : {TextId::NoPrivateLockFolder, TextId::DataFolderOpenToOthers})
         EXPECT_TRUE(m_texts.Text(withFolder).contains(QStringLiteral("%1"))) << withFolder;
 }
@@ -124,7 +132,7 @@ TEST_P(EveryLanguage, MenuHasTheEnglishCommandsInOrderAndSelectDeviceUntranslate
             EXPECT_EQ(menu[i].menuTitle == menu[i - 1].menuTitle, english[i].menuTitle == english[i - 1].menuTitle) << i;
         }
     }
-    EXPECT_EQ(menu.first(), (MenuEntry{menu.first().menuTitle, "Select Device", 32815}));
+    EXPECT_EQ(menu.first(), (MenuEntry{menu.first().menuTitle, m_texts.Text(TextId::SelectDevice), 32815}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::Values(
@@ -155,11 +163,11 @@ TEST(InterfaceTexts, EnglishTextsAreKeptExactly)
     EXPECT_EQ(texts.Menu().last(), (MenuEntry{"Help", "About Skyrill(&A)...", 57664}));
 }
 
-TEST(InterfaceTexts, ChineseMenuKeepsSelectDeviceInEnglish)
+TEST(InterfaceTexts, ChineseMenuAndTexts)
 {
     InterfaceTexts texts;
     ASSERT_TRUE(texts.Load(QStringLiteral("Chinese")));
-    EXPECT_EQ(texts.Menu().first().itemText, "Select Device");
+    EXPECT_EQ(texts.Menu().first().itemText, "选择设备");
     EXPECT_EQ(texts.Menu().first().menuTitle, "系统");
     EXPECT_EQ(texts.Text(3047), "重置");
     EXPECT_EQ(texts.Text(3001), "气压");

@@ -85,6 +85,10 @@ CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
     connect(statusTimer, &QTimer::timeout, this, &CMainFrame::RefreshConsoleStatus);
     connect(statusTimer, &QTimer::timeout, this, &CMainFrame::ShowNewReadings);
     statusTimer->start(std::min<std::chrono::milliseconds>(std::chrono::seconds(1), m_services.consoleSearchTime));
+    if (m_services.uploads != nullptr) {
+        connect(m_services.uploads, &UploadService::StatusChanged, this, &CMainFrame::ShowUploadState);
+        ShowUploadState();
+    }
     RefreshConsoleStatus();
 }
 
@@ -98,7 +102,9 @@ void CMainFrame::CreateKeptDialogs()
 
 void CMainFrame::SetPaneText(int pane, const QString& text)
 {
-    m_panes.at(static_cast<std::size_t>(pane))->setText(text);
+    QLabel* label = m_panes.at(static_cast<std::size_t>(pane));
+    label->setText(text);
+    label->setToolTip(text); // a long reason is cut at the pane's edge
 }
 
 QString CMainFrame::PaneText(int pane) const
@@ -175,6 +181,8 @@ QString CMainFrame::FirstPaneText() const
     if (m_consoleStatus.state == ConsoleStatus::State::Connected) {
         if (!m_downloadText.isEmpty())
             return m_downloadText;
+        if (!m_uploadText.isEmpty())
+            return m_uploadText;
         if (!m_lastDownloadText.isEmpty())
             return m_lastDownloadText;
     }
@@ -222,6 +230,19 @@ void CMainFrame::ShowDownloadProgress(const HistoryDownloadState& state)
 void CMainFrame::ClearDownloadProgress()
 {
     m_downloadText.clear();
+    RefreshConsoleStatus();
+}
+
+void CMainFrame::ShowUploadState()
+{
+    m_uploadText.clear();
+    for (const UploadStatus& status : m_services.uploads->Statuses()) {
+        if (!status.Failing())
+            continue;
+        const QString& reason = status.block != UploadBlock::None ? status.blockReason : status.failureReason;
+        m_uploadText = m_services.texts.Text(TextId::UploadFailing).arg(UploadTargetName(status.target), reason);
+        break;
+    }
     RefreshConsoleStatus();
 }
 

@@ -97,6 +97,8 @@ public Q_SLOTS:
     void ShowPollCounters(int pollCount, int pollFailCount, int pollTick);
     void ShowDownloadProgress(const HistoryDownloadState& state);
     void ClearDownloadProgress();
+    // Pane 0 tells of an upload service that fails, until it succeeds again.
+    void ShowUploadState();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -129,6 +131,7 @@ private:
     int m_readsShown = 0; // the live reads the open max/min dialogs have taken in
     QString m_downloadText;     // the progress of a download under way
     QString m_lastDownloadText; // when the last complete download ended, and what it stored
+    QString m_uploadText;       // the first upload service that fails, and why
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
     CMaxMin* m_maxMinDlg = nullptr;

@@ -75,6 +75,9 @@ enum : int {
     Password = 3525,
     DefaultUpload = 3526,
     CustomizedUpload = 3527,
+
+    // The status bar when an upload service fails.
+    UploadFailing = 3400, // format: the service, the reason
 };
 
 } // namespace TextId

@@ -292,7 +292,7 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
     EXPECT_FALSE(frame.RestartRequested());
 }
 
-TEST_F(MainFrame, AnUploadDialogShowsItsServicesStateAndASaveLiftsARefusal)
+TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRefusal)
 {
     {
         const auto connection = UploadDatabase::Open(m_document.DatabasePath());
@@ -307,6 +307,9 @@ TEST_F(MainFrame, AnUploadDialogShowsItsServicesStateAndASaveLiftsARefusal)
     CMainFrame::Services services = Services("English");
     services.uploads = &uploads;
     CMainFrame frame(std::move(services), nullptr);
+    ConnectConsole();
+    frame.RefreshConsoleStatus();
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Upload to WeatherBug failed: wrong password"));
 
     QString shown;
     WhenDialogOpens([this, &shown](QWidget* dialog) {
@@ -323,6 +326,7 @@ TEST_F(MainFrame, AnUploadDialogShowsItsServicesStateAndASaveLiftsARefusal)
     const auto weatherBug = std::ranges::find(statuses, UploadTarget::WeatherBug, &UploadStatus::target);
     ASSERT_NE(weatherBug, statuses.end());
     EXPECT_EQ(weatherBug->block, UploadBlock::None);
+    EXPECT_TRUE(frame.PaneText(0).startsWith(QStringLiteral("Connected to "))) << frame.PaneText(0).toStdString();
 }
 
 TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening)

@@ -1,5 +1,6 @@
 #include "tools/cli/TerminationStop.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,12 +10,14 @@ namespace {
 constexpr char kSignalled = 's';
 constexpr char kDone = 'q';
 
-int s_noticeFd = -1;
+// Set by one thread, read by the handler on whichever thread takes the signal.
+std::atomic<int> s_noticeFd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may only use a lock-free atomic");
 
 void OnTerminationSignal(int)
 {
     const int savedErrno = errno;
-    [[maybe_unused]] const auto written = write(s_noticeFd, &kSignalled, 1);
+    [[maybe_unused]] const auto written = write(s_noticeFd.load(std::memory_order_acquire), &kSignalled, 1);
     errno = savedErrno;
 }
 
@@ -24,7 +27,7 @@ TerminationStop::TerminationStop()
 {
     if (pipe2(m_pipe, O_CLOEXEC) != 0)
         return; // no pipe: the signals keep their usual effect
-    s_noticeFd = m_pipe[1];
+    s_noticeFd.store(m_pipe[1], std::memory_order_release);
     m_waiter = std::jthread([this] { WaitForSignal(); });
     struct sigaction action {};
     action.sa_handler = &OnTerminationSignal;
@@ -42,7 +45,7 @@ TerminationStop::~TerminationStop()
     sigaction(SIGTERM, &m_previousTerminate, nullptr);
     [[maybe_unused]] const auto written = write(m_pipe[1], &kDone, 1);
     m_waiter.join();
-    s_noticeFd = -1;
+    s_noticeFd.store(-1, std::memory_order_release);
     close(m_pipe[0]);
     close(m_pipe[1]);
 }

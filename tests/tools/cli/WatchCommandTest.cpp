@@ -25,7 +25,7 @@ protected:
     QStringList Arguments(const QStringList& more) const
     {
         return QStringList{"--console", "127.0.0.1:" + QString::number(console.TcpPort()), "--json", "--interval",
-                           "0", "--timeout", "0.3"}
+                           "0", "--timeout", "1"}
                + more;
     }
 

@@ -130,6 +130,7 @@ void CRecordStore::Close()
         cursor = {};
     m_insertRecord.reset();
     m_addRainDay.reset();
+    m_findRecord.reset();
     m_transaction.reset();
     m_connection.reset();
 }
@@ -206,6 +207,28 @@ int CRecordStore::SaveParam()
         TransferParam(kParamAll, true, *write);
         write->Step();
         unit.Commit();
+    });
+}
+
+int CRecordStore::LoadPositionTime(std::optional<double>& time)
+{
+    return Run([&] {
+        time.reset();
+        auto row = Prepare("SELECT " + Quoted(Param::PositionTime) + " FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
+        if (row->Step() && !row->IsNull(0))
+            time = row->Double(0);
+    });
+}
+
+int CRecordStore::SavePositionTime(std::optional<double> time)
+{
+    return Run([&] {
+        auto write = Prepare("UPDATE " + Quoted(kParam) + " SET " + Quoted(Param::PositionTime)
+                             + " = :time WHERE rowid = (SELECT min(rowid) FROM " + Quoted(kParam) + ")");
+        // An unbound parameter is null.
+        if (time)
+            write->Bind(write->ParameterIndex("time"), *time);
+        write->Step();
     });
 }
 
@@ -384,6 +407,55 @@ int CRecordStore::AppendRecord(const WeatherRecord& record)
             m_lastAppendedRowId = rowId;
         },
         2);
+}
+
+namespace {
+
+// The readings a record was recorded with. Left out: what the download
+// derives (rain and its sums), where it lay in the ring, when it was stored,
+// and the relative pressure, which follows the console's offset at the time
+// of the download.
+bool IsReading(const RecordFields::Field& field)
+{
+    using namespace RecordFields;
+    for (std::string_view derived : {Time, Settime, No, Page, PageNo, RelPressure, Rain, RainDay, RainWeek, RainMonth,
+                                     RainYear, RainTotals})
+        if (field.name == derived)
+            return false;
+    return true;
+}
+
+std::string FindRecordSql()
+{
+    std::string sql = "SELECT 1" + FromRecords() + Quoted(RecordFields::Time) + " BETWEEN :from AND :to";
+    for (const RecordFields::Field& field : RecordFields::kAll)
+        if (IsReading(field))
+            sql += " AND " + Quoted(field.name) + " = :" + std::string(field.name);
+    return sql + " LIMIT 1";
+}
+
+} // namespace
+
+int CRecordStore::HoldsRecord(const WeatherRecord& record, bool& held)
+{
+    return Run([&] {
+        if (!m_findRecord)
+            m_findRecord = Prepare(FindRecordSql());
+        SqliteStatement& find = *m_findRecord;
+        find.Reset();
+        find.Bind(find.ParameterIndex("from"), record.Time - OleDate::kOneSecond);
+        find.Bind(find.ParameterIndex("to"), record.Time + OleDate::kOneSecond);
+        for (const RecordFields::Field& field : RecordFields::kAll) {
+            if (!IsReading(field))
+                continue;
+            const int parameter = find.ParameterIndex(field.name);
+            if (field.type == RecordFields::Type::Integer)
+                find.Bind(parameter, record.*field.integer);
+            else
+                find.Bind(parameter, RecordFields::Read(record, field));
+        }
+        held = find.Step();
+    });
 }
 
 int CRecordStore::DeleteAll()

@@ -60,6 +60,11 @@ public:
     [[nodiscard]] int LoadParam(int groups, bool* rowFound = nullptr);
     // Writes both groups of *m_pParams into the first Param row, adding it when the table is empty.
     [[nodiscard]] int SaveParam();
+    // The console's time of the record at the stored position; empty when
+    // unknown (no row, or a row written before this was kept).
+    [[nodiscard]] int LoadPositionTime(std::optional<double>& time);
+    // Writes it into the first Param row (SaveParam first); empty writes null.
+    [[nodiscard]] int SavePositionTime(std::optional<double> time);
 
     // Rows with from < Time <= to, oldest first, leaving out rows whose column holds 65535.
     [[nodiscard]] int SelectRange(double from, double to, const QString& column);
@@ -86,6 +91,9 @@ public:
     // The same for the record given.
     [[nodiscard]] int AppendRecord(const WeatherRecord& record);
     long long LastAppendedRowId() const { return m_lastAppendedRowId; }
+    // Whether a row holds this record already: the same time (within a
+    // second) and the same readings as the console recorded them.
+    [[nodiscard]] int HoldsRecord(const WeatherRecord& record, bool& held);
 
     // Empties Records and Param in one transaction.
     [[nodiscard]] int DeleteAll();
@@ -145,6 +153,7 @@ private:
     std::array<CursorState, 2> m_cursors;
     std::unique_ptr<SqliteStatement> m_insertRecord;
     std::unique_ptr<SqliteStatement> m_addRainDay;
+    std::unique_ptr<SqliteStatement> m_findRecord;
     std::unique_ptr<SqliteTransaction> m_transaction;
     long long m_lastAppendedRowId = 0;
 };

@@ -27,6 +27,9 @@ inline constexpr std::string_view LightUnit = "LightUnit";
 inline constexpr std::string_view PressureUnit = "PressureUnit";
 inline constexpr std::string_view RainUnit = "RainUnit";
 inline constexpr std::string_view WindUnit = "WindUnit";
+// The console's time of the record at the stored position: a ring whose
+// record there has another time is not the one the position was taken in.
+inline constexpr std::string_view PositionTime = "PositionTime";
 } // namespace Param
 
 namespace RainDays {

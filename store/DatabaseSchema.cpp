@@ -68,9 +68,16 @@ void UpgradeToVersion1(SqliteConnection& connection)
     RebuildRainDays(connection);
 }
 
+// Version 2: the time of the record at the stored position (null in files
+// written before: their position is trusted once, as it always was).
+void UpgradeToVersion2(SqliteConnection& connection)
+{
+    connection.Execute(("ALTER TABLE " + Quoted(kParam) + " ADD COLUMN " + Quoted(Param::PositionTime) + " REAL").c_str());
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2};
 
 } // namespace
 

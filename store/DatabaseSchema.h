@@ -8,7 +8,7 @@ class SqliteConnection;
 // transaction, so a file is always at one whole version.
 namespace DatabaseSchema {
 
-inline constexpr int kCurrentVersion = 1;
+inline constexpr int kCurrentVersion = 2;
 
 // Sets the journal mode and upgrades the file. Throws DatabaseError, also for
 // a file written by a newer program.

@@ -2,6 +2,7 @@
 
 #include "station/HistoryDownloadState.h"
 #include "store/DownloadResult.h"
+#include "store/SyncReport.h"
 
 #include <QString>
 
@@ -30,6 +31,12 @@ using HistoryProgress = std::function<void(const HistoryDownloadState&)>;
 // transaction. A call that stops early (console silent, database error, no
 // database) stores nothing and leaves block.Params as it found them, so the
 // next call reads the same records again.
+//
+// The position is trusted only while the console's record there has the time
+// it had when it was stored. Otherwise the ring is another one (memory
+// cleared and refilled, a new console memory, more than a whole ring written
+// since): every record is read, the ones the database holds already are left
+// out, and the rain starts afresh as on a first download.
 class HistoryDownloader {
 public:
     explicit HistoryDownloader(HistoryConsole& console, HistoryDownloadOptions options = {});
@@ -37,8 +44,11 @@ public:
     // A stop request is looked at before each console read and before storing.
     [[nodiscard]] DownloadResult DownloadHistory(StationData& block, const HistoryProgress& progress = {},
                                                  const std::stop_token& stop = {});
+    // What the last completed download did; empty counts after any other end.
+    const SyncReport& LastReport() const { return m_report; }
 
 private:
     HistoryConsole& m_console;
     HistoryDownloadOptions m_options;
+    SyncReport m_report;
 };

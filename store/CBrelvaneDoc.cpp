@@ -76,7 +76,17 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         data.Params.m_nPage = work.Params.m_nPage;
         data.Params.m_nPage_Record = work.Params.m_nPage_Record;
     });
+    if (result == DownloadResult::Completed) {
+        std::lock_guard reportLock(m_reportMutex);
+        m_lastSyncReport = downloader.LastReport();
+    }
     return result;
+}
+
+std::optional<SyncReport> CBrelvaneDoc::LastSyncReport() const
+{
+    std::lock_guard lock(m_reportMutex);
+    return m_lastSyncReport;
 }
 
 bool CBrelvaneDoc::ClearDatabase()

@@ -458,6 +458,40 @@ int CRecordStore::HoldsRecord(const WeatherRecord& record, bool& held)
     });
 }
 
+int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
+{
+    // A day and a half of downloads once a minute.
+    constexpr long long kReportsKept = 2000;
+    return Run([&] {
+        using namespace SyncReports;
+        SqliteConnection& connection = Connection();
+        SqliteTransaction unit(connection);
+        std::string columns;
+        std::string values;
+        for (std::string_view column : {Time, Fetched, Stored, AlreadyStored, UntilOverwrite, GapFrom, GapTo}) {
+            const char* separator = columns.empty() ? "" : ", ";
+            columns += separator + Quoted(column);
+            values += separator + (":" + std::string(column));
+        }
+        SqliteStatement insert(connection, "INSERT INTO " + Quoted(kSyncReports) + " (" + columns + ") VALUES (" + values + ")");
+        insert.Bind(insert.ParameterIndex(Time), time);
+        insert.Bind(insert.ParameterIndex(Fetched), report.fetched);
+        insert.Bind(insert.ParameterIndex(Stored), report.stored);
+        insert.Bind(insert.ParameterIndex(AlreadyStored), report.alreadyStored);
+        insert.Bind(insert.ParameterIndex(UntilOverwrite), static_cast<long long>(report.untilOverwrite.count()));
+        // Left unbound without a gap: null.
+        if (report.gap) {
+            insert.Bind(insert.ParameterIndex(GapFrom), report.gap->lastStored);
+            insert.Bind(insert.ParameterIndex(GapTo), report.gap->oldestOnConsole);
+        }
+        insert.Step();
+        SqliteStatement trim(connection, "DELETE FROM " + Quoted(kSyncReports) + " WHERE rowid <= :last");
+        trim.Bind(trim.ParameterIndex("last"), connection.LastInsertRowId() - kReportsKept);
+        trim.Step();
+        unit.Commit();
+    });
+}
+
 int CRecordStore::DeleteAll()
 {
     return Run([&] {

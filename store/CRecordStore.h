@@ -4,6 +4,7 @@
 #include "station/WeatherRecord.h"
 #include "store/RainSums.h"
 #include "store/RecordPage.h"
+#include "store/SyncReport.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,6 +95,10 @@ public:
     // Whether a row holds this record already: the same time (within a
     // second) and the same readings as the console recorded them.
     [[nodiscard]] int HoldsRecord(const WeatherRecord& record, bool& held);
+
+    // Adds the report of a download that ended at `time`, and lets the oldest
+    // reports go so that the table stays small.
+    [[nodiscard]] int SaveSyncReport(const SyncReport& report, double time);
 
     // Empties Records and Param in one transaction.
     [[nodiscard]] int DeleteAll();

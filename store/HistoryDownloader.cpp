@@ -289,9 +289,9 @@ struct StoreRequest {
     bool skipHeld = false;              // leave out records the database holds already
 };
 
-// Stores the spooled records, the position and the rain sums of the new rows
-// in one transaction. Another download into the same database may have
-// stored since this one read the position: the transaction holds the write
+// Stores the spooled records, the position, the rain sums of the new rows and
+// the report in one transaction. Another download into the same database may
+// have stored since this one read the position: the transaction holds the write
 // lock from its start, so the position read under it is the one the rows
 // would follow, and when it moved nothing is stored.
 StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationData& block, SyncReport& report,
@@ -324,16 +324,16 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             return rollback(StoreOutcome::Failed);
         rows.push_back({store.LastAppendedRowId(), record.Time});
     }
+    report.fetched = static_cast<int>(request.records.size());
+    report.stored = static_cast<int>(rows.size());
+    report.alreadyStored = held;
     if (store.SaveParam() != 0 || store.SavePositionTime(request.positionTime) != 0
         || (!rows.empty() && store.FillRainSums(rows, [&](int done) {
             block.Download.RainDoneCount = done;
             rainRowDone();
         }) != 0)
-        || store.CommitTransaction() != 0)
+        || store.SaveSyncReport(report, OleDate::Now()) != 0 || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);
-    report.fetched = static_cast<int>(request.records.size());
-    report.stored = static_cast<int>(rows.size());
-    report.alreadyStored = held;
     return StoreOutcome::Stored;
 }
 
@@ -386,9 +386,9 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     block.Params.RecordTime = {startTime, OleDate::Status::Valid};
     const StoreRequest request{*fetchedFrom, *records, ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()),
                                ringChanged};
+    report.untilOverwrite = UntilOverwrite(header, plan);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
     if (stored == StoreOutcome::Stored) {
-        report.untilOverwrite = UntilOverwrite(header, plan);
         state.Downloading = 0;
         run.Report();
     }

@@ -541,6 +541,11 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
         EXPECT_NEAR(report.gap->oldestOnConsole, OleDate::FromQDateTime(AtMinute(ring.gapMinutes->second)), 1e-8);
     }
 
+    const std::string lastReport = "FROM SyncReports ORDER BY rowid DESC LIMIT 1";
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT Stored " + lastReport), report.stored);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT AlreadyStored " + lastReport), report.alreadyStored);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT GapTo IS NOT NULL " + lastReport), report.gap.has_value());
+
     // The position now belongs to this ring: nothing more is fetched.
     ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
     EXPECT_EQ(downloader.LastReport().fetched, 0);

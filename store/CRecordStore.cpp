@@ -4,6 +4,7 @@
 #include "station/OleDate.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
+#include "store/DatabaseRepair.h"
 #include "store/DatabaseSchema.h"
 #include "store/RainDay.h"
 #include "store/RainSumCalculator.h"
@@ -80,7 +81,9 @@ int CRecordStore::Run(Operation&& operation, int failure)
         std::forward<Operation>(operation)();
         return 0;
     } catch (const DatabaseError& error) {
-        ShowError(error.Text(m_path));
+        // A damaged file is told of once; later refusals to write into it are silent.
+        if (error.Failure() != DatabaseFailure::Damaged || !std::exchange(m_damageTold, true))
+            ShowError(error.Text(m_path));
     } catch (const std::bad_alloc&) {
         ShowError(DatabaseError(DatabaseFailure::OutOfMemory, m_path).Text());
     }
@@ -97,6 +100,21 @@ SqliteConnection& CRecordStore::Connection() const
     if (!m_connection)
         throw DatabaseError(DatabaseFailure::NotOpen, m_path);
     return *m_connection;
+}
+
+SqliteConnection& CRecordStore::WritableConnection()
+{
+    SqliteConnection& connection = Connection();
+    if (!m_writable)
+        m_writable = DatabaseRepair::QuickCheck(connection).isEmpty();
+    if (!*m_writable)
+        throw DatabaseError(DatabaseFailure::Damaged, m_path, DatabaseRepair::Advice(m_path));
+    return connection;
+}
+
+int CRecordStore::CheckWritable()
+{
+    return Run([&] { WritableConnection(); });
 }
 
 std::unique_ptr<SqliteStatement> CRecordStore::Prepare(const std::string& sql)
@@ -132,6 +150,8 @@ void CRecordStore::Close()
     m_addRainDay.reset();
     m_findRecord.reset();
     m_transaction.reset();
+    m_writable.reset();
+    m_damageTold = false;
     m_connection.reset();
 }
 
@@ -184,7 +204,7 @@ int CRecordStore::SaveParam()
     return Run([&] {
         if (!m_pParams)
             throw DatabaseError(QStringLiteral("No download parameters to save."));
-        SqliteTransaction unit(Connection());
+        SqliteTransaction unit(WritableConnection());
         auto first = Prepare("SELECT rowid FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
         std::string columns;
         std::string values;
@@ -223,6 +243,7 @@ int CRecordStore::LoadPositionTime(std::optional<double>& time)
 int CRecordStore::SavePositionTime(std::optional<double> time)
 {
     return Run([&] {
+        WritableConnection();
         auto write = Prepare("UPDATE " + Quoted(kParam) + " SET " + Quoted(Param::PositionTime)
                              + " = :time WHERE rowid = (SELECT min(rowid) FROM " + Quoted(kParam) + ")");
         // An unbound parameter is null.
@@ -383,7 +404,7 @@ int CRecordStore::AppendRecord(const WeatherRecord& record)
 {
     return Run(
         [&] {
-            SqliteConnection& connection = Connection();
+            SqliteConnection& connection = WritableConnection();
             if (!m_insertRecord) {
                 m_insertRecord = Prepare("INSERT INTO " + Quoted(kRecords) + " (" + ColumnList(false) + ") VALUES ("
                                          + ColumnList(true) + ")");
@@ -464,7 +485,7 @@ int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
     constexpr long long kReportsKept = 2000;
     return Run([&] {
         using namespace SyncReports;
-        SqliteConnection& connection = Connection();
+        SqliteConnection& connection = WritableConnection();
         SqliteTransaction unit(connection);
         std::string columns;
         std::string values;
@@ -497,7 +518,7 @@ int CRecordStore::DeleteAll()
     return Run([&] {
         for (CursorState& cursor : m_cursors)
             cursor = {};
-        SqliteConnection& connection = Connection();
+        SqliteConnection& connection = WritableConnection();
         SqliteTransaction unit(connection);
         for (std::string_view table : {kRecords, kParam, kRainDays})
             connection.Execute(("DELETE FROM " + Quoted(table)).c_str());
@@ -512,7 +533,7 @@ int CRecordStore::BeginTransaction()
     return Run([&] {
         if (m_transaction)
             throw DatabaseError(QStringLiteral("A transaction is already open."));
-        m_transaction = std::make_unique<SqliteTransaction>(Connection());
+        m_transaction = std::make_unique<SqliteTransaction>(WritableConnection());
     });
 }
 
@@ -538,7 +559,7 @@ std::optional<std::vector<RainSums>> CRecordStore::ComputeRainSums(std::span<con
 int CRecordStore::WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
                                 const std::function<void(int)>& rowDone)
 {
-    return Run([&] { RainSumCalculator(Connection()).Write(rows, sums, rowDone); });
+    return Run([&] { RainSumCalculator(WritableConnection()).Write(rows, sums, rowDone); });
 }
 
 int CRecordStore::FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone)

@@ -55,6 +55,10 @@ public:
     [[nodiscard]] int Open(const QString& path);
     void Close();
     bool IsOpen() const;
+    // Before the first write into the file: SQLite's quick check. A damaged
+    // file is never written into: every write then fails, and only the first
+    // failure is told (with the way out, see DatabaseRepair).
+    [[nodiscard]] int CheckWritable();
 
     // Reads the chosen groups of the first Param row into *m_pParams; an empty
     // table changes nothing. rowFound (when given) tells whether there was a row.
@@ -139,6 +143,8 @@ private:
     int Run(Operation&& operation, int failure = 1);
     void ShowError(const QString& text) const;
     SqliteConnection& Connection() const;
+    // The connection, once the file passed its check for writing. Throws DatabaseError.
+    SqliteConnection& WritableConnection();
     static std::string_view CheckedColumn(const QString& name);
     // " AND column <> 65535" for a Records column; throws for any other name.
     static std::string PresentIn(const QString& column);
@@ -161,4 +167,6 @@ private:
     std::unique_ptr<SqliteStatement> m_findRecord;
     std::unique_ptr<SqliteTransaction> m_transaction;
     long long m_lastAppendedRowId = 0;
+    std::optional<bool> m_writable; // of the open file: unchecked, passed, damaged
+    bool m_damageTold = false;
 };

@@ -407,7 +407,8 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
                                                   const std::stop_token& stop)
 {
     m_report = {};
-    if (!block.Store)
+    // A damaged file is found before the console is read for it.
+    if (!block.Store || block.Store->CheckWritable() != 0)
         return DownloadResult::Failed;
     const DownloadParams paramsBefore = block.Params;
     StoreBinding binding(*block.Store, block.Params);

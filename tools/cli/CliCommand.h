@@ -26,4 +26,5 @@ int RunDiscover(const QStringList& arguments, QTextStream& out, QTextStream& err
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -513,6 +513,11 @@ int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
     });
 }
 
+int CRecordStore::WithConnection(const std::function<void(SqliteConnection&)>& fn)
+{
+    return Run([&] { fn(WritableConnection()); });
+}
+
 int CRecordStore::DeleteAll()
 {
     return Run([&] {

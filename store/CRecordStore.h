@@ -104,6 +104,11 @@ public:
     // reports go so that the table stays small.
     [[nodiscard]] int SaveSyncReport(const SyncReport& report, double time);
 
+    // Runs fn on the store's connection, inside the transaction that is open
+    // (for what others keep in the same file). 0, or 1 after a reported
+    // database error; other exceptions pass through.
+    [[nodiscard]] int WithConnection(const std::function<void(SqliteConnection&)>& fn);
+
     // Empties Records and Param in one transaction.
     [[nodiscard]] int DeleteAll();
 

@@ -14,10 +14,13 @@
 #include "store/HistoryRecordDecoder.h"
 #include "store/RecordSpool.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -287,10 +290,24 @@ struct StoreRequest {
     const std::vector<WeatherRecord>& records;
     std::optional<double> positionTime; // of the new position
     bool skipHeld = false;              // leave out records the database holds already
+    const HistoryStoreHooks& hooks;
 };
 
-// Stores the spooled records, the position, the rain sums of the new rows and
-// the report in one transaction. Another download into the same database may
+// The hook that works inside the transaction; false when it failed.
+bool RunBeforeCommit(CRecordStore& store, const HistoryStoreHooks& hooks, std::span<const StoredRecordRef> rows)
+{
+    if (!hooks.beforeCommit || rows.empty())
+        return true;
+    try {
+        return store.WithConnection([&](SqliteConnection& connection) { hooks.beforeCommit(connection, rows); }) == 0;
+    } catch (const std::exception& error) {
+        qWarning("History download: the stored rows could not be handed on: %s", error.what());
+        return false;
+    }
+}
+
+// Stores the spooled records, the position, the rain sums of the new rows,
+// the report and what the hooks add in one transaction. Another download into the same database may
 // have stored since this one read the position: the transaction holds the write
 // lock from its start, so the position read under it is the one the rows
 // would follow, and when it moved nothing is stored.
@@ -332,8 +349,11 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             block.Download.RainDoneCount = done;
             rainRowDone();
         }) != 0)
-        || store.SaveSyncReport(report, OleDate::Now()) != 0 || store.CommitTransaction() != 0)
+        || store.SaveSyncReport(report, OleDate::Now()) != 0 || !RunBeforeCommit(store, request.hooks, rows)
+        || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);
+    if (request.hooks.afterCommit && !rows.empty())
+        request.hooks.afterCommit();
     return StoreOutcome::Stored;
 }
 
@@ -385,7 +405,7 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     block.Params.m_nPage_Record = plan.NewestRecord();
     block.Params.RecordTime = {startTime, OleDate::Status::Valid};
     const StoreRequest request{*fetchedFrom, *records, ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()),
-                               ringChanged};
+                               ringChanged, options.hooks};
     report.untilOverwrite = UntilOverwrite(header, plan);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
     if (stored == StoreOutcome::Stored) {

@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
@@ -420,6 +422,44 @@ TEST_F(DownloadTest, AStopRequestEndsTheCallWithoutStoringAnything)
     EXPECT_EQ(reported, 16); // the block in hand is finished, no further block is read
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
+}
+
+TEST_F(DownloadTest, HooksSeeTheStoredRowsInTheTransactionAndAThrowRollsTheDownloadBack)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 1, 6));
+    std::vector<long long> handedOn;
+    int committed = 0;
+    bool refuse = true;
+    HistoryDownloadOptions options{SettingsPath(), 0ms};
+    options.hooks.beforeCommit = [&](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
+        connection.Execute("CREATE TABLE IF NOT EXISTS Outbox (RecordId INTEGER)");
+        for (const StoredRecordRef& row : rows) {
+            SqliteStatement insert(connection, "INSERT INTO Outbox VALUES (?1)");
+            insert.Bind(1, row.rowId);
+            insert.Step();
+            handedOn.push_back(row.rowId);
+        }
+        if (refuse)
+            throw std::runtime_error("outbox full");
+    };
+    options.hooks.afterCommit = [&] { ++committed; };
+
+    EXPECT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Failed);
+    EXPECT_THAT(handedOn, SizeIs(6));
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM sqlite_master WHERE name = 'Outbox'"), 0);
+    EXPECT_EQ(committed, 0);
+
+    refuse = false;
+    handedOn.clear();
+    ASSERT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Completed);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Outbox JOIN Records ON RecordId = Records.rowid"), 6);
+    EXPECT_EQ(committed, 1);
+    // Nothing new: neither hook is called.
+    ASSERT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Completed);
+    EXPECT_THAT(handedOn, SizeIs(6));
+    EXPECT_EQ(committed, 1);
 }
 
 namespace {

@@ -307,10 +307,10 @@ bool RunBeforeCommit(CRecordStore& store, const HistoryStoreHooks& hooks, std::s
 }
 
 // Stores the spooled records, the position, the rain sums of the new rows,
-// the report and what the hooks add in one transaction. Another download into the same database may
-// have stored since this one read the position: the transaction holds the write
-// lock from its start, so the position read under it is the one the rows
-// would follow, and when it moved nothing is stored.
+// the report and what the hooks add in one transaction. Another download into
+// the same database may have stored since this one read the position: the
+// transaction holds the write lock from its start, so the position read under
+// it is the one the rows would follow, and when it moved nothing is stored.
 StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationData& block, SyncReport& report,
                       const std::function<void()>& rainRowDone)
 {

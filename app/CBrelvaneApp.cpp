@@ -129,6 +129,13 @@ void CBrelvaneApp::CreateWindows()
 {
     m_document = std::make_unique<CBrelvaneDoc>(m_strDataDir, m_boxes);
     StartUploads();
+    // The rows a download stores enter the upload outbox in the download's own transaction.
+    m_document->SetStoreHooks({
+        .beforeCommit = [feed = &m_uploads->Feed()](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
+            feed->QueueStoredRecords(connection, rows);
+        },
+        .afterCommit = [feed = &m_uploads->Feed()] { feed->WakeUploaders(); },
+    });
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
     m_steps->OnLiveRead([feed = &m_uploads->Feed()](const WeatherRecord& current) { feed->QueueLive(current); });
     m_readSteps = std::make_unique<ValuesReadSteps>(*m_steps);

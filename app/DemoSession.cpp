@@ -6,6 +6,7 @@
 #include "settings/PrivateProfile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHostAddress>
 #include <QTextStream>
 #include <QTimer>
@@ -46,7 +47,7 @@ void DemoSession::Configure(CBrelvaneApp::Environment& environment) const
     };
 }
 
-void DemoSession::PrepareDataFolder(const QString& dataDir) const
+void DemoSession::PrepareDataFolder(const QString& dataDir)
 {
     if (DataDirectory::Prepare(dataDir) == PrivateFolder::Access::Missing)
         return; // nothing to write into: the database says so when the program opens it
@@ -57,6 +58,7 @@ void DemoSession::PrepareDataFolder(const QString& dataDir) const
     PrivateProfile::WriteString(settings, MainIni::kDeviceSection, MainIni::kDeviceKey, m_console.Snapshot().Name);
     // The simulated console listens on a new port at every run: discovery finds it.
     PrivateProfile::WriteString(settings, MainIni::kDeviceSection, MainIni::kConsoleAddressKey, QString());
+    m_console.KeepDemoMemoryIn(QDir(dataDir).filePath(QStringLiteral("DemoConsole.mem")));
 }
 
 void DemoSession::SaveScreenshotWhenLive(CBrelvaneApp& program, const QString& path)

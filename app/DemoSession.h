@@ -16,8 +16,10 @@ public:
     bool Start();
     // Points the link and discovery at the simulated console.
     void Configure(CBrelvaneApp::Environment& environment) const;
-    // Before start-up: a first demo run speaks English and knows its console.
-    void PrepareDataFolder(const QString& dataDir) const;
+    // Before start-up: a first demo run speaks English and knows its console,
+    // and the console keeps its memory in the folder, so that the next run
+    // continues the same console.
+    void PrepareDataFolder(const QString& dataDir);
     // Once the first live values show, saves a picture of the main window to
     // path and ends the program (exit code 1 when that fails).
     static void SaveScreenshotWhenLive(CBrelvaneApp& program, const QString& path);

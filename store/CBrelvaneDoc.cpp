@@ -62,7 +62,7 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
     if (!folder.TryLock())
         return DownloadResult::Busy;
     StationData work = m_stationData.Snapshot();
-    HistoryDownloader downloader(console, {SettingsPath(), retryWait});
+    HistoryDownloader downloader(console, {SettingsPath(), retryWait, m_storeHooks});
     const auto progress = [&](const HistoryDownloadState& state) {
         m_stationData.Modify([&](StationData& data) { data.Download = state; });
         Q_EMIT HistoryProgress(state.FetchedCount, state.RainDoneCount, state.Downloading != 0);
@@ -76,7 +76,23 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         data.Params.m_nPage = work.Params.m_nPage;
         data.Params.m_nPage_Record = work.Params.m_nPage_Record;
     });
+    if (result == DownloadResult::Completed) {
+        std::lock_guard reportLock(m_reportMutex);
+        m_lastSyncReport = downloader.LastReport();
+    }
     return result;
+}
+
+void CBrelvaneDoc::SetStoreHooks(HistoryStoreHooks hooks)
+{
+    std::lock_guard lock(m_storeMutex);
+    m_storeHooks = std::move(hooks);
+}
+
+std::optional<SyncReport> CBrelvaneDoc::LastSyncReport() const
+{
+    std::lock_guard lock(m_reportMutex);
+    return m_lastSyncReport;
 }
 
 bool CBrelvaneDoc::ClearDatabase()

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 
 class ConsoleReader;
@@ -49,6 +50,13 @@ public:
                                                  std::chrono::milliseconds retryWait = std::chrono::seconds(1),
                                                  const std::stop_token& stop = {});
 
+    // What is done with the rows each download stores; set before the first download.
+    void SetStoreHooks(HistoryStoreHooks hooks);
+
+    // What the last completed download of this run did; empty before the
+    // first. Safe from any thread, also while a download runs.
+    std::optional<SyncReport> LastSyncReport() const;
+
     // Clear Data: reopens the database, empties it and resets the download
     // position, so the next download fetches every record the console holds.
     // False when the database could not be emptied (the store has said why).
@@ -64,4 +72,7 @@ private:
     std::mutex m_storeMutex; // one user of the record store at a time
     CRecordStore m_recordStore;
     SharedStationData m_stationData;
+    HistoryStoreHooks m_storeHooks; // under m_storeMutex
+    mutable std::mutex m_reportMutex;
+    std::optional<SyncReport> m_lastSyncReport;
 };

@@ -4,6 +4,7 @@
 #include "station/OleDate.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
+#include "store/DatabaseRepair.h"
 #include "store/DatabaseSchema.h"
 #include "store/RainDay.h"
 #include "store/RainSumCalculator.h"
@@ -80,7 +81,9 @@ int CRecordStore::Run(Operation&& operation, int failure)
         std::forward<Operation>(operation)();
         return 0;
     } catch (const DatabaseError& error) {
-        ShowError(error.Text(m_path));
+        // A damaged file is told of once; later refusals to write into it are silent.
+        if (error.Failure() != DatabaseFailure::Damaged || !std::exchange(m_damageTold, true))
+            ShowError(error.Text(m_path));
     } catch (const std::bad_alloc&) {
         ShowError(DatabaseError(DatabaseFailure::OutOfMemory, m_path).Text());
     }
@@ -97,6 +100,21 @@ SqliteConnection& CRecordStore::Connection() const
     if (!m_connection)
         throw DatabaseError(DatabaseFailure::NotOpen, m_path);
     return *m_connection;
+}
+
+SqliteConnection& CRecordStore::WritableConnection()
+{
+    SqliteConnection& connection = Connection();
+    if (!m_writable)
+        m_writable = DatabaseRepair::QuickCheck(connection).isEmpty();
+    if (!*m_writable)
+        throw DatabaseError(DatabaseFailure::Damaged, m_path, DatabaseRepair::Advice(m_path));
+    return connection;
+}
+
+int CRecordStore::CheckWritable()
+{
+    return Run([&] { WritableConnection(); });
 }
 
 std::unique_ptr<SqliteStatement> CRecordStore::Prepare(const std::string& sql)
@@ -130,7 +148,10 @@ void CRecordStore::Close()
         cursor = {};
     m_insertRecord.reset();
     m_addRainDay.reset();
+    m_findRecord.reset();
     m_transaction.reset();
+    m_writable.reset();
+    m_damageTold = false;
     m_connection.reset();
 }
 
@@ -183,7 +204,7 @@ int CRecordStore::SaveParam()
     return Run([&] {
         if (!m_pParams)
             throw DatabaseError(QStringLiteral("No download parameters to save."));
-        SqliteTransaction unit(Connection());
+        SqliteTransaction unit(WritableConnection());
         auto first = Prepare("SELECT rowid FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
         std::string columns;
         std::string values;
@@ -206,6 +227,29 @@ int CRecordStore::SaveParam()
         TransferParam(kParamAll, true, *write);
         write->Step();
         unit.Commit();
+    });
+}
+
+int CRecordStore::LoadPositionTime(std::optional<double>& time)
+{
+    return Run([&] {
+        time.reset();
+        auto row = Prepare("SELECT " + Quoted(Param::PositionTime) + " FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
+        if (row->Step() && !row->IsNull(0))
+            time = row->Double(0);
+    });
+}
+
+int CRecordStore::SavePositionTime(std::optional<double> time)
+{
+    return Run([&] {
+        WritableConnection();
+        auto write = Prepare("UPDATE " + Quoted(kParam) + " SET " + Quoted(Param::PositionTime)
+                             + " = :time WHERE rowid = (SELECT min(rowid) FROM " + Quoted(kParam) + ")");
+        // An unbound parameter is null.
+        if (time)
+            write->Bind(write->ParameterIndex("time"), *time);
+        write->Step();
     });
 }
 
@@ -360,7 +404,7 @@ int CRecordStore::AppendRecord(const WeatherRecord& record)
 {
     return Run(
         [&] {
-            SqliteConnection& connection = Connection();
+            SqliteConnection& connection = WritableConnection();
             if (!m_insertRecord) {
                 m_insertRecord = Prepare("INSERT INTO " + Quoted(kRecords) + " (" + ColumnList(false) + ") VALUES ("
                                          + ColumnList(true) + ")");
@@ -386,12 +430,100 @@ int CRecordStore::AppendRecord(const WeatherRecord& record)
         2);
 }
 
+namespace {
+
+// The readings a record was recorded with. Left out: what the download
+// derives (rain and its sums), where it lay in the ring, when it was stored,
+// and the relative pressure, which follows the console's offset at the time
+// of the download.
+bool IsReading(const RecordFields::Field& field)
+{
+    using namespace RecordFields;
+    for (std::string_view derived : {Time, Settime, No, Page, PageNo, RelPressure, Rain, RainDay, RainWeek, RainMonth,
+                                     RainYear, RainTotals})
+        if (field.name == derived)
+            return false;
+    return true;
+}
+
+std::string FindRecordSql()
+{
+    std::string sql = "SELECT 1" + FromRecords() + Quoted(RecordFields::Time) + " BETWEEN :from AND :to";
+    for (const RecordFields::Field& field : RecordFields::kAll)
+        if (IsReading(field))
+            sql += " AND " + Quoted(field.name) + " = :" + std::string(field.name);
+    return sql + " LIMIT 1";
+}
+
+} // namespace
+
+int CRecordStore::HoldsRecord(const WeatherRecord& record, bool& held)
+{
+    return Run([&] {
+        if (!m_findRecord)
+            m_findRecord = Prepare(FindRecordSql());
+        SqliteStatement& find = *m_findRecord;
+        find.Reset();
+        find.Bind(find.ParameterIndex("from"), record.Time - OleDate::kOneSecond);
+        find.Bind(find.ParameterIndex("to"), record.Time + OleDate::kOneSecond);
+        for (const RecordFields::Field& field : RecordFields::kAll) {
+            if (!IsReading(field))
+                continue;
+            const int parameter = find.ParameterIndex(field.name);
+            if (field.type == RecordFields::Type::Integer)
+                find.Bind(parameter, record.*field.integer);
+            else
+                find.Bind(parameter, RecordFields::Read(record, field));
+        }
+        held = find.Step();
+    });
+}
+
+int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
+{
+    // A day and a half of downloads once a minute.
+    constexpr long long kReportsKept = 2000;
+    return Run([&] {
+        using namespace SyncReports;
+        SqliteConnection& connection = WritableConnection();
+        SqliteTransaction unit(connection);
+        std::string columns;
+        std::string values;
+        for (std::string_view column : {Time, Fetched, Stored, AlreadyStored, UntilOverwrite, GapFrom, GapTo}) {
+            const char* separator = columns.empty() ? "" : ", ";
+            columns += separator + Quoted(column);
+            values += separator + (":" + std::string(column));
+        }
+        SqliteStatement insert(connection, "INSERT INTO " + Quoted(kSyncReports) + " (" + columns + ") VALUES (" + values + ")");
+        insert.Bind(insert.ParameterIndex(Time), time);
+        insert.Bind(insert.ParameterIndex(Fetched), report.fetched);
+        insert.Bind(insert.ParameterIndex(Stored), report.stored);
+        insert.Bind(insert.ParameterIndex(AlreadyStored), report.alreadyStored);
+        insert.Bind(insert.ParameterIndex(UntilOverwrite), static_cast<long long>(report.untilOverwrite.count()));
+        // Left unbound without a gap: null.
+        if (report.gap) {
+            insert.Bind(insert.ParameterIndex(GapFrom), report.gap->lastStored);
+            insert.Bind(insert.ParameterIndex(GapTo), report.gap->oldestOnConsole);
+        }
+        insert.Step();
+        SqliteStatement trim(connection, "DELETE FROM " + Quoted(kSyncReports) + " WHERE rowid <= :last");
+        trim.Bind(trim.ParameterIndex("last"), connection.LastInsertRowId() - kReportsKept);
+        trim.Step();
+        unit.Commit();
+    });
+}
+
+int CRecordStore::WithConnection(const std::function<void(SqliteConnection&)>& fn)
+{
+    return Run([&] { fn(WritableConnection()); });
+}
+
 int CRecordStore::DeleteAll()
 {
     return Run([&] {
         for (CursorState& cursor : m_cursors)
             cursor = {};
-        SqliteConnection& connection = Connection();
+        SqliteConnection& connection = WritableConnection();
         SqliteTransaction unit(connection);
         for (std::string_view table : {kRecords, kParam, kRainDays})
             connection.Execute(("DELETE FROM " + Quoted(table)).c_str());
@@ -406,7 +538,7 @@ int CRecordStore::BeginTransaction()
     return Run([&] {
         if (m_transaction)
             throw DatabaseError(QStringLiteral("A transaction is already open."));
-        m_transaction = std::make_unique<SqliteTransaction>(Connection());
+        m_transaction = std::make_unique<SqliteTransaction>(WritableConnection());
     });
 }
 
@@ -432,7 +564,7 @@ std::optional<std::vector<RainSums>> CRecordStore::ComputeRainSums(std::span<con
 int CRecordStore::WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
                                 const std::function<void(int)>& rowDone)
 {
-    return Run([&] { RainSumCalculator(Connection()).Write(rows, sums, rowDone); });
+    return Run([&] { RainSumCalculator(WritableConnection()).Write(rows, sums, rowDone); });
 }
 
 int CRecordStore::FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone)

@@ -4,6 +4,7 @@
 #include "station/WeatherRecord.h"
 #include "store/RainSums.h"
 #include "store/RecordPage.h"
+#include "store/SyncReport.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,12 +55,21 @@ public:
     [[nodiscard]] int Open(const QString& path);
     void Close();
     bool IsOpen() const;
+    // Before the first write into the file: SQLite's quick check. A damaged
+    // file is never written into: every write then fails, and only the first
+    // failure is told (with the way out, see DatabaseRepair).
+    [[nodiscard]] int CheckWritable();
 
     // Reads the chosen groups of the first Param row into *m_pParams; an empty
     // table changes nothing. rowFound (when given) tells whether there was a row.
     [[nodiscard]] int LoadParam(int groups, bool* rowFound = nullptr);
     // Writes both groups of *m_pParams into the first Param row, adding it when the table is empty.
     [[nodiscard]] int SaveParam();
+    // The console's time of the record at the stored position; empty when
+    // unknown (no row, or a row written before this was kept).
+    [[nodiscard]] int LoadPositionTime(std::optional<double>& time);
+    // Writes it into the first Param row (SaveParam first); empty writes null.
+    [[nodiscard]] int SavePositionTime(std::optional<double> time);
 
     // Rows with from < Time <= to, oldest first, leaving out rows whose column holds 65535.
     [[nodiscard]] int SelectRange(double from, double to, const QString& column);
@@ -86,6 +96,18 @@ public:
     // The same for the record given.
     [[nodiscard]] int AppendRecord(const WeatherRecord& record);
     long long LastAppendedRowId() const { return m_lastAppendedRowId; }
+    // Whether a row holds this record already: the same time (within a
+    // second) and the same readings as the console recorded them.
+    [[nodiscard]] int HoldsRecord(const WeatherRecord& record, bool& held);
+
+    // Adds the report of a download that ended at `time`, and lets the oldest
+    // reports go so that the table stays small.
+    [[nodiscard]] int SaveSyncReport(const SyncReport& report, double time);
+
+    // Runs fn on the store's connection, inside the transaction that is open
+    // (for what others keep in the same file). 0, or 1 after a reported
+    // database error; other exceptions pass through.
+    [[nodiscard]] int WithConnection(const std::function<void(SqliteConnection&)>& fn);
 
     // Empties Records and Param in one transaction.
     [[nodiscard]] int DeleteAll();
@@ -126,6 +148,8 @@ private:
     int Run(Operation&& operation, int failure = 1);
     void ShowError(const QString& text) const;
     SqliteConnection& Connection() const;
+    // The connection, once the file passed its check for writing. Throws DatabaseError.
+    SqliteConnection& WritableConnection();
     static std::string_view CheckedColumn(const QString& name);
     // " AND column <> 65535" for a Records column; throws for any other name.
     static std::string PresentIn(const QString& column);
@@ -145,6 +169,9 @@ private:
     std::array<CursorState, 2> m_cursors;
     std::unique_ptr<SqliteStatement> m_insertRecord;
     std::unique_ptr<SqliteStatement> m_addRainDay;
+    std::unique_ptr<SqliteStatement> m_findRecord;
     std::unique_ptr<SqliteTransaction> m_transaction;
     long long m_lastAppendedRowId = 0;
+    std::optional<bool> m_writable; // of the open file: unchecked, passed, damaged
+    bool m_damageTold = false;
 };

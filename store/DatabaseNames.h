@@ -16,6 +16,9 @@ inline constexpr std::string_view kParam = "Param";
 // Rain per day of Records (the day running from one midnight, excluded, to
 // the next, included), kept so that day-to-year rain sums need not scan rows.
 inline constexpr std::string_view kRainDays = "RainDays";
+// One row per completed history download, the newest few hundred kept: what
+// it fetched and stored, and what it found lost at the console.
+inline constexpr std::string_view kSyncReports = "SyncReports";
 
 namespace Param {
 inline constexpr std::string_view RecordTime = "RecordTime";
@@ -27,7 +30,20 @@ inline constexpr std::string_view LightUnit = "LightUnit";
 inline constexpr std::string_view PressureUnit = "PressureUnit";
 inline constexpr std::string_view RainUnit = "RainUnit";
 inline constexpr std::string_view WindUnit = "WindUnit";
+// The console's time of the record at the stored position: a ring whose
+// record there has another time is not the one the position was taken in.
+inline constexpr std::string_view PositionTime = "PositionTime";
 } // namespace Param
+
+namespace SyncReports {
+inline constexpr std::string_view Time = "Time"; // local date-time the download ended
+inline constexpr std::string_view Fetched = "Fetched";
+inline constexpr std::string_view Stored = "Stored";
+inline constexpr std::string_view AlreadyStored = "AlreadyStored";
+inline constexpr std::string_view GapFrom = "GapFrom"; // null without a gap
+inline constexpr std::string_view GapTo = "GapTo";
+inline constexpr std::string_view UntilOverwrite = "UntilOverwrite"; // seconds
+} // namespace SyncReports
 
 namespace RainDays {
 inline constexpr std::string_view Day = "Day";

@@ -68,9 +68,28 @@ void UpgradeToVersion1(SqliteConnection& connection)
     RebuildRainDays(connection);
 }
 
+// Version 2: the time of the record at the stored position (null in files
+// written before: their position is trusted once, as it always was).
+void UpgradeToVersion2(SqliteConnection& connection)
+{
+    connection.Execute(("ALTER TABLE " + Quoted(kParam) + " ADD COLUMN " + Quoted(Param::PositionTime) + " REAL").c_str());
+}
+
+// Version 3: the reports of the downloads.
+void UpgradeToVersion3(SqliteConnection& connection)
+{
+    using namespace SyncReports;
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + Quoted(kSyncReports) + " (" + Quoted(Time) + " REAL NOT NULL";
+    for (std::string_view column : {Fetched, Stored, AlreadyStored, UntilOverwrite})
+        sql += ", " + Quoted(column) + " INTEGER NOT NULL";
+    for (std::string_view column : {GapFrom, GapTo})
+        sql += ", " + Quoted(column) + " REAL";
+    connection.Execute((sql + ")").c_str());
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3};
 
 } // namespace
 

@@ -14,9 +14,13 @@
 #include "store/HistoryRecordDecoder.h"
 #include "store/RecordSpool.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -236,13 +240,78 @@ std::optional<StartingPosition> CurrentPosition(CRecordStore& store)
 
 enum class StoreOutcome { Stored, PositionMoved, Failed };
 
-// Stores the spooled records, the position and the rain sums of the new rows
-// in one transaction. Another download into the same database may have
-// stored since this one read the position: the transaction holds the write
-// lock from its start, so the position read under it is the one the rows
-// would follow, and when it moved nothing is stored.
-StoreOutcome StoreAll(CRecordStore& store, const StartingPosition& fetchedFrom,
-                      const std::vector<WeatherRecord>& records, StationData& block,
+// Whether the ring the stored position was taken in is still the console's:
+// the record at the position has kept its time. Unknown times (no position,
+// or one stored before its time was kept) trust the position.
+bool RingChanged(std::span<const std::uint8_t, kMemoryHeaderEnd> header, const DownloadParams& params,
+                 std::optional<double> positionTime)
+{
+    if (!positionTime || params.m_nPage == 0 || params.m_nPage_Record == 0)
+        return false;
+    const auto consoleTime = ConsoleRecordTime(header, params.m_nPage, params.m_nPage_Record);
+    return !consoleTime || std::abs(*consoleTime - *positionTime) > OleDate::kOneSecond;
+}
+
+std::int32_t PageInterval(std::span<const std::uint8_t, kMemoryHeaderEnd> header, int page)
+{
+    const auto pageHeader = header.subspan(static_cast<std::size_t>(PageHeaderAddress(page))).first<8>();
+    return IntervalFromCode(pageHeader[6], pageHeader[7]);
+}
+
+// Wrapped memory whose oldest record is more than an interval younger than the
+// newest stored one: the console wrote more than its ring in between.
+std::optional<SyncGap> LostAtConsole(std::span<const std::uint8_t, kMemoryHeaderEnd> header,
+                                     const HistoryFetchPlan& plan, double lastStored)
+{
+    if (plan.passes.empty() || !plan.passes.front().olderTail)
+        return std::nullopt;
+    const FetchPass& oldest = plan.passes.front();
+    const auto oldestTime = ConsoleRecordTime(header, oldest.firstPage, oldest.firstRecord);
+    const double interval = PageInterval(header, oldest.firstPage) * OleDate::kOneSecond;
+    if (!oldestTime || *oldestTime <= lastStored + interval + OleDate::kOneSecond)
+        return std::nullopt;
+    return SyncGap{lastStored, *oldestTime};
+}
+
+// A record written now lies in the newest page; the console erases that page
+// again when it starts the page before it, after going once around the ring.
+std::chrono::seconds UntilOverwrite(std::span<const std::uint8_t, kMemoryHeaderEnd> header, const HistoryFetchPlan& plan)
+{
+    const std::int32_t interval = PageInterval(header, plan.NewestPage());
+    if (interval == kInvalidInterval)
+        return std::chrono::seconds{0};
+    const int records = (kPages - 2) * kRecordsPerPage + (kRecordsPerPage - plan.NewestRecord());
+    return std::chrono::seconds{static_cast<long long>(records) * interval};
+}
+
+// What StoreAll stores.
+struct StoreRequest {
+    const StartingPosition& fetchedFrom;
+    const std::vector<WeatherRecord>& records;
+    std::optional<double> positionTime; // of the new position
+    bool skipHeld = false;              // leave out records the database holds already
+    const HistoryStoreHooks& hooks;
+};
+
+// The hook that works inside the transaction; false when it failed.
+bool RunBeforeCommit(CRecordStore& store, const HistoryStoreHooks& hooks, std::span<const StoredRecordRef> rows)
+{
+    if (!hooks.beforeCommit || rows.empty())
+        return true;
+    try {
+        return store.WithConnection([&](SqliteConnection& connection) { hooks.beforeCommit(connection, rows); }) == 0;
+    } catch (const std::exception& error) {
+        qWarning("History download: the stored rows could not be handed on: %s", error.what());
+        return false;
+    }
+}
+
+// Stores the spooled records, the position, the rain sums of the new rows,
+// the report and what the hooks add in one transaction. Another download into
+// the same database may have stored since this one read the position: the
+// transaction holds the write lock from its start, so the position read under
+// it is the one the rows would follow, and when it moved nothing is stored.
+StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationData& block, SyncReport& report,
                       const std::function<void()>& rainRowDone)
 {
     if (store.BeginTransaction() != 0)
@@ -254,29 +323,43 @@ StoreOutcome StoreAll(CRecordStore& store, const StartingPosition& fetchedFrom,
     const auto now = CurrentPosition(store);
     if (!now)
         return rollback(StoreOutcome::Failed);
-    if (!(*now == fetchedFrom))
+    if (!(*now == request.fetchedFrom))
         return rollback(StoreOutcome::PositionMoved);
 
     std::vector<StoredRecordRef> rows;
-    rows.reserve(records.size());
-    for (const WeatherRecord& record : records) {
+    rows.reserve(request.records.size());
+    int held = 0;
+    for (const WeatherRecord& record : request.records) {
+        bool alreadyStored = false;
+        if (request.skipHeld && store.HoldsRecord(record, alreadyStored) != 0)
+            return rollback(StoreOutcome::Failed);
+        if (alreadyStored) {
+            ++held;
+            continue;
+        }
         if (store.AppendRecord(record) != 0)
             return rollback(StoreOutcome::Failed);
         rows.push_back({store.LastAppendedRowId(), record.Time});
     }
-    if (store.SaveParam() != 0
+    report.fetched = static_cast<int>(request.records.size());
+    report.stored = static_cast<int>(rows.size());
+    report.alreadyStored = held;
+    if (store.SaveParam() != 0 || store.SavePositionTime(request.positionTime) != 0
         || (!rows.empty() && store.FillRainSums(rows, [&](int done) {
             block.Download.RainDoneCount = done;
             rainRowDone();
         }) != 0)
+        || store.SaveSyncReport(report, OleDate::Now()) != 0 || !RunBeforeCommit(store, request.hooks, rows)
         || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);
+    if (request.hooks.afterCommit && !rows.empty())
+        request.hooks.afterCommit();
     return StoreOutcome::Stored;
 }
 
 // One pass: the header, the records after the stored position, and storing them.
 StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions& options, StationData& block,
-                           const HistoryProgress& progress, const std::stop_token& stop)
+                           const HistoryProgress& progress, const std::stop_token& stop, SyncReport& report)
 {
     const double startTime = OleDate::Now();
     std::array<std::uint8_t, kMemoryHeaderEnd> header{};
@@ -284,15 +367,22 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
         return StoreOutcome::Failed;
     CRecordStore& store = *block.Store;
     const auto fetchedFrom = LoadPosition(store);
-    if (!fetchedFrom)
+    std::optional<double> positionTime;
+    if (!fetchedFrom || store.LoadPositionTime(positionTime) != 0)
         return StoreOutcome::Failed;
 
     RecordSpool spool;
     if (!spool.Create())
         return StoreOutcome::Failed;
 
+    report = {};
+    const bool ringChanged = RingChanged(header, block.Params, positionTime);
+    const HistoryFetchPlan plan = ringChanged ? PlanHistoryFetch(header, 0, 0)
+                                              : PlanHistoryFetch(header, block.Params.m_nPage, block.Params.m_nPage_Record);
+    if (ringChanged)
+        report.gap = LostAtConsole(header, plan, *positionTime);
+
     HistoryDownloadState& state = block.Download;
-    const HistoryFetchPlan plan = PlanHistoryFetch(header, block.Params.m_nPage, block.Params.m_nPage_Record);
     state.PageCount = plan.pageCount;
     state.PageRecordCount = plan.recordCount;
     state.CurrentPage = block.Params.m_nPage;
@@ -302,7 +392,8 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     state.Downloading = 0;
 
     DownloadRun run(console, options, block, progress, stop, header);
-    if (!run.Fetch(plan, fetchedFrom->stored, spool))
+    // In another ring the stored counter belongs to no record before the first.
+    if (!run.Fetch(plan, fetchedFrom->stored && !ringChanged, spool))
         return StoreOutcome::Failed;
     if (plan.emptyMemory)
         block.Params.RainCounter = LiveRainCounter(block.Current);
@@ -313,7 +404,10 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     block.Params.m_nPage = plan.NewestPage();
     block.Params.m_nPage_Record = plan.NewestRecord();
     block.Params.RecordTime = {startTime, OleDate::Status::Valid};
-    const StoreOutcome stored = StoreAll(store, *fetchedFrom, *records, block, [&] { run.Report(); });
+    const StoreRequest request{*fetchedFrom, *records, ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()),
+                               ringChanged, options.hooks};
+    report.untilOverwrite = UntilOverwrite(header, plan);
+    const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
     if (stored == StoreOutcome::Stored) {
         state.Downloading = 0;
         run.Report();
@@ -332,7 +426,9 @@ HistoryDownloader::HistoryDownloader(HistoryConsole& console, HistoryDownloadOpt
 DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const HistoryProgress& progress,
                                                   const std::stop_token& stop)
 {
-    if (!block.Store)
+    m_report = {};
+    // A damaged file is found before the console is read for it.
+    if (!block.Store || block.Store->CheckWritable() != 0)
         return DownloadResult::Failed;
     const DownloadParams paramsBefore = block.Params;
     StoreBinding binding(*block.Store, block.Params);
@@ -341,9 +437,10 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
     // from there. A few rounds, so that two downloads can never keep each other busy.
     for (int round = 0; round < kFetchRounds && outcome == StoreOutcome::PositionMoved; ++round) {
         block.Params = paramsBefore;
-        outcome = FetchAndStore(m_console, m_options, block, progress, stop);
+        outcome = FetchAndStore(m_console, m_options, block, progress, stop, m_report);
     }
     if (outcome != StoreOutcome::Stored) {
+        m_report = {};
         block.Params = paramsBefore;
         return stop.stop_requested() ? DownloadResult::Stopped : DownloadResult::Failed;
     }

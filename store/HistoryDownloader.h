@@ -2,21 +2,36 @@
 
 #include "station/HistoryDownloadState.h"
 #include "store/DownloadResult.h"
+#include "store/SyncReport.h"
 
 #include <QString>
 
 #include <chrono>
 #include <functional>
+#include <span>
 #include <stop_token>
 
 class HistoryConsole;
+class SqliteConnection;
 struct StationData;
+struct StoredRecordRef;
+
+// What others do with the rows a download stores (the upload outbox).
+struct HistoryStoreHooks {
+    // Inside the download's transaction, after the rain sums and before the
+    // commit, with the rows stored (when there are any). An exception from it
+    // fails the download: nothing of it is stored.
+    std::function<void(SqliteConnection&, std::span<const StoredRecordRef>)> beforeCommit;
+    // Once those rows are committed.
+    std::function<void()> afterCommit;
+};
 
 struct HistoryDownloadOptions {
     // Main.ini, where the first successful download of a run writes [Check] Check=0; empty: nowhere.
     QString settingsPath;
     // How long a failed block read waits before its one retry.
     std::chrono::milliseconds retryWait{1000};
+    HistoryStoreHooks hooks{};
 };
 
 // Called after each record read from the console, after each record whose
@@ -30,6 +45,12 @@ using HistoryProgress = std::function<void(const HistoryDownloadState&)>;
 // transaction. A call that stops early (console silent, database error, no
 // database) stores nothing and leaves block.Params as it found them, so the
 // next call reads the same records again.
+//
+// The position is trusted only while the console's record there has the time
+// it had when it was stored. Otherwise the ring is another one (memory
+// cleared and refilled, a new console memory, more than a whole ring written
+// since): every record is read, the ones the database holds already are left
+// out, and the rain starts afresh as on a first download.
 class HistoryDownloader {
 public:
     explicit HistoryDownloader(HistoryConsole& console, HistoryDownloadOptions options = {});
@@ -37,8 +58,11 @@ public:
     // A stop request is looked at before each console read and before storing.
     [[nodiscard]] DownloadResult DownloadHistory(StationData& block, const HistoryProgress& progress = {},
                                                  const std::stop_token& stop = {});
+    // What the last completed download did; empty counts after any other end.
+    const SyncReport& LastReport() const { return m_report; }
 
 private:
     HistoryConsole& m_console;
     HistoryDownloadOptions m_options;
+    SyncReport m_report;
 };

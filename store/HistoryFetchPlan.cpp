@@ -1,5 +1,8 @@
 #include "store/HistoryFetchPlan.h"
 
+#include "station/Decoders.h"
+#include "station/OleDate.h"
+
 #include <algorithm>
 
 namespace {
@@ -82,4 +85,16 @@ HistoryFetchPlan PlanHistoryFetch(std::span<const std::uint8_t, kMemoryHeaderEnd
         addPass(storedPage, storedRecord + 1, newest, false);
     }
     return plan;
+}
+
+std::optional<double> ConsoleRecordTime(std::span<const std::uint8_t, kMemoryHeaderEnd> header, int page, int record)
+{
+    if (page < 1 || page > kPages || record < 1 || record > RecordsOf(TableByte(header, page)))
+        return std::nullopt;
+    const auto pageHeader = header.subspan(static_cast<std::size_t>(PageHeaderAddress(page))).first<8>();
+    const std::int32_t interval = IntervalFromCode(pageHeader[6], pageHeader[7]);
+    const double base = HistoryStampToDateTime(pageHeader.first<6>());
+    if (interval == kInvalidInterval || base == 0.0)
+        return std::nullopt;
+    return OleDate::AddSeconds(base, static_cast<double>(record - 1) * interval);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,3 +41,7 @@ struct HistoryFetchPlan {
 // storedPage/storedRecord: the newest record already stored (0, 0 = none).
 HistoryFetchPlan PlanHistoryFetch(std::span<const std::uint8_t, kMemoryHeaderEnd> header, int storedPage,
                                   int storedRecord);
+
+// The console's time of the record at (page, record), from the page's header;
+// empty when the page table holds no such record or the header is unusable.
+std::optional<double> ConsoleRecordTime(std::span<const std::uint8_t, kMemoryHeaderEnd> header, int page, int record);

@@ -47,6 +47,9 @@ TEST(DownloadCommandTest, StoresTheNewRecordsAndPrintsTheCounts)
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_THAT(run.out, HasSubstr("fetched 39 records, rain sums of 39"));
     EXPECT_THAT(run.out, HasSubstr("position: page 2, record 7"));
+    // 109 pages and the 25 records left in page 2 at five minutes.
+    EXPECT_THAT(run.out, HasSubstr("Fetched 39 records: 39 stored, 0 already stored. At the current interval the console "
+                                   "overwrites records not yet downloaded in 12 days 4 hours."));
     // Checked before the test opens the file itself.
     EXPECT_EQ(QFile::permissions(folder.filePath("station/Tallowfen.db"))
                   & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),

@@ -12,6 +12,10 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
@@ -75,9 +79,11 @@ protected:
         return HistoryDownloader(m_simulator.History(), {SettingsPath(), 0ms}).DownloadHistory(m_block);
     }
 
-    std::vector<StoredRow> Rows() const
+    std::vector<StoredRow> Rows() const { return RowsOf(DatabasePath()); }
+
+    static std::vector<StoredRow> RowsOf(const QString& path)
     {
-        SqliteConnection connection(DatabasePath());
+        SqliteConnection connection(path);
         SqliteStatement query(connection, "SELECT Time, No, Page, PageNo, Rcount, Interval, Light, Rain, RainTotals"
                                           " FROM Records ORDER BY rowid");
         std::vector<StoredRow> rows;
@@ -417,3 +423,175 @@ TEST_F(DownloadTest, AStopRequestEndsTheCallWithoutStoringAnything)
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
 }
+
+TEST_F(DownloadTest, HooksSeeTheStoredRowsInTheTransactionAndAThrowRollsTheDownloadBack)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 1, 6));
+    std::vector<long long> handedOn;
+    int committed = 0;
+    bool refuse = true;
+    HistoryDownloadOptions options{SettingsPath(), 0ms};
+    options.hooks.beforeCommit = [&](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
+        connection.Execute("CREATE TABLE IF NOT EXISTS Outbox (RecordId INTEGER)");
+        for (const StoredRecordRef& row : rows) {
+            SqliteStatement insert(connection, "INSERT INTO Outbox VALUES (?1)");
+            insert.Bind(1, row.rowId);
+            insert.Step();
+            handedOn.push_back(row.rowId);
+        }
+        if (refuse)
+            throw std::runtime_error("outbox full");
+    };
+    options.hooks.afterCommit = [&] { ++committed; };
+
+    EXPECT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Failed);
+    EXPECT_THAT(handedOn, SizeIs(6));
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM sqlite_master WHERE name = 'Outbox'"), 0);
+    EXPECT_EQ(committed, 0);
+
+    refuse = false;
+    handedOn.clear();
+    ASSERT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Completed);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Outbox JOIN Records ON RecordId = Records.rowid"), 6);
+    EXPECT_EQ(committed, 1);
+    // Nothing new: neither hook is called.
+    ASSERT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Completed);
+    EXPECT_THAT(handedOn, SizeIs(6));
+    EXPECT_EQ(committed, 1);
+}
+
+namespace {
+
+// Records keyed by the minute they were taken (from kFirstRecordTime): the
+// same minute and source give the same record on any page of any memory. The
+// light tells a stored row's minute and source apart; each source has its
+// own rain counter, so counting rain across two of them shows as a jump.
+HistoryRecord RecordOfMinute(int minute, int source)
+{
+    HistoryRecord record = HistoryLayout::SyntheticRecord(minute / 5);
+    record.Light = minute + 100000 * source;
+    record.SetRainTotal(static_cast<std::uint32_t>(3 * (minute / 5) + 7000 * source));
+    return record;
+}
+
+QDateTime AtMinute(int minute) { return kFirstRecordTime.addSecs(60 * minute); }
+
+// A memory laid out in one go whose records are five minutes apart from firstMinute on.
+HistoryLayout MemoryFrom(int oldestPage, int newestPage, int recordsInNewestPage, int firstMinute, int source)
+{
+    HistoryLayout layout = Layout(oldestPage, newestPage, recordsInNewestPage);
+    layout.firstRecordTime = AtMinute(firstMinute);
+    layout.makeRecord = [=](int index) { return RecordOfMinute(firstMinute + 5 * index, source); };
+    return layout;
+}
+
+void Record(ConsoleSimulator& console, int fromMinute, int toMinute, int source)
+{
+    for (int minute = fromMinute; minute <= toMinute; minute += 5)
+        console.RecordHistory(RecordOfMinute(minute, source), AtMinute(minute));
+}
+
+struct ChangedRingCase {
+    const char* name;
+    std::function<void(ConsoleSimulator&)> before; // the memory of the first download
+    std::function<void(ConsoleSimulator&)> after;  // the memory of the second
+    int alreadyStored;
+    std::optional<std::pair<int, int>> gapMinutes; // the last stored and the oldest on the console
+
+    friend void PrintTo(const ChangedRingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// Pages 1..3 with 74 records from minute 0 to 365.
+void ThreePages(ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 3, 10, 0, 0)); }
+
+const ChangedRingCase kChangedRings[] = {
+    {"NormalSecondDownload", ThreePages, [](ConsoleSimulator& console) { Record(console, 370, 565, 0); }, 0,
+     std::nullopt},
+    // A new memory with a past of its own over the same hours.
+    {"NewMemoryAfterARestart", ThreePages,
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 3, 20, 200, 1)); }, 0, std::nullopt},
+    // The stored position (3, 10) exists again, holding a later record.
+    {"ClearedAndRefilledPastThePosition", ThreePages,
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 4, 5, 430, 0)); }, 0, std::nullopt},
+    {"MoreThanAWholeRingWritten", ThreePages,
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(7, 5, 12, 5365, 0)); }, 0,
+     std::pair{365, 5365}},
+    // The clocks went back an hour at minute 200: minutes 140..195 come twice,
+    // with other readings. The memory now starts at minute 40, so the
+    // position (2, 8) holds another record than it did.
+    {"RepeatedDaylightSavingHour",
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 2, 8, 0, 0)); },
+     [](ConsoleSimulator& console) {
+         console.EraseHistory();
+         Record(console, 40, 195, 0); // fills page 1
+         Record(console, 140, 195, 1);
+     },
+     32, std::nullopt},
+};
+
+class ChangedRingTest : public DownloadTest, public ::testing::WithParamInterface<ChangedRingCase> {};
+
+TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
+{
+    const ChangedRingCase& ring = GetParam();
+    ring.before(m_simulator.Console());
+    ASSERT_EQ(Download(), DownloadResult::Completed);
+    const std::size_t rowsBefore = Rows().size();
+
+    ring.after(m_simulator.Console());
+    HistoryDownloader downloader(m_simulator.History(), {SettingsPath(), 0ms});
+    ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
+    const SyncReport& report = downloader.LastReport();
+
+    // The same memory downloaded into an empty database.
+    CRecordStore freshStore(m_boxes);
+    ASSERT_EQ(freshStore.Open(m_folder.filePath(QStringLiteral("Fresh.db"))), 0);
+    StationData fresh;
+    fresh.Store = &freshStore;
+    fresh.LiveRelPressure = m_block.LiveRelPressure;
+    fresh.LiveAbsPressure = m_block.LiveAbsPressure;
+    ASSERT_EQ(HistoryDownloader(m_simulator.History(), {QString(), 0ms}).DownloadHistory(fresh), DownloadResult::Completed);
+    const std::vector<StoredRow> freshRows = RowsOf(m_folder.filePath(QStringLiteral("Fresh.db")));
+
+    // Row numbers by light.
+    std::map<int, std::vector<std::size_t>> byLight;
+    const std::vector<StoredRow> rows = Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        byLight[rows[i].index].push_back(i);
+    for (const auto& [light, copies] : byLight)
+        EXPECT_THAT(copies, SizeIs(1)) << "light " << light;
+    for (const StoredRow& expected : freshRows) {
+        SCOPED_TRACE(expected.index);
+        ASSERT_THAT(byLight[expected.index], SizeIs(1));
+        const std::size_t row = byLight[expected.index].front();
+        EXPECT_NEAR(rows[row].time, expected.time, 1e-8);
+        if (row >= rowsBefore) {
+            EXPECT_FLOAT_EQ(rows[row].rain, expected.rain);
+        }
+    }
+
+    EXPECT_EQ(report.alreadyStored, ring.alreadyStored);
+    EXPECT_EQ(report.stored, report.fetched - ring.alreadyStored);
+    EXPECT_EQ(rows.size(), rowsBefore + static_cast<std::size_t>(report.stored));
+    ASSERT_EQ(report.gap.has_value(), ring.gapMinutes.has_value());
+    if (report.gap) {
+        EXPECT_NEAR(report.gap->lastStored, OleDate::FromQDateTime(AtMinute(ring.gapMinutes->first)), 1e-8);
+        EXPECT_NEAR(report.gap->oldestOnConsole, OleDate::FromQDateTime(AtMinute(ring.gapMinutes->second)), 1e-8);
+    }
+
+    const std::string lastReport = "FROM SyncReports ORDER BY rowid DESC LIMIT 1";
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT Stored " + lastReport), report.stored);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT AlreadyStored " + lastReport), report.alreadyStored);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT GapTo IS NOT NULL " + lastReport), report.gap.has_value());
+
+    // The position now belongs to this ring: nothing more is fetched.
+    ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
+    EXPECT_EQ(downloader.LastReport().fetched, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, ChangedRingTest, ::testing::ValuesIn(kChangedRings),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace

@@ -45,7 +45,8 @@ TEST_F(StoreTest, NewFileHoldsBothTablesWithEveryColumnInWalModeAtTheCurrentVers
                                                 std::pair<std::string, std::string>{"LightUnit", "INTEGER"},
                                                 std::pair<std::string, std::string>{"PressureUnit", "INTEGER"},
                                                 std::pair<std::string, std::string>{"RainUnit", "INTEGER"},
-                                                std::pair<std::string, std::string>{"WindUnit", "INTEGER"}));
+                                                std::pair<std::string, std::string>{"WindUnit", "INTEGER"},
+                                                std::pair<std::string, std::string>{"PositionTime", "REAL"}));
 
     SqliteConnection connection(DatabasePath());
     SqliteStatement journal(connection, "PRAGMA journal_mode");

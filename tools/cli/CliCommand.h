@@ -32,6 +32,7 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
 int RunWatch(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 QList<QCommandLineOption> DiscoverOptions();
@@ -40,4 +41,5 @@ QList<QCommandLineOption> DownloadOptions();
 QList<QCommandLineOption> WatchOptions();
 QList<QCommandLineOption> SettingsOptions();
 QList<QCommandLineOption> UploadStatusOptions();
+QList<QCommandLineOption> RepairOptions();
 QList<QCommandLineOption> ExportOptions();

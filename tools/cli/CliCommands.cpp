@@ -27,6 +27,9 @@ std::span<const CliCommand> CliCommands()
                    "upload-status --data-dir DIR [--json]: each upload service's last success, last failure and "
                    "what waits",
                    &RunUploadStatus, &UploadStatusOptions},
+        CliCommand{"repair",
+                   "repair --data-dir DIR: keep a damaged database aside and carry what can be read into a new one",
+                   &RunRepair, &RepairOptions},
 #ifdef SKYRILL_CLI_EXPORT
         CliCommand{"export",
                    "export --data-dir DIR --from \"YYYY-MM-DD H:MM:SS\" --to \"YYYY-MM-DD H:MM:SS\" --format tsv|pdf "

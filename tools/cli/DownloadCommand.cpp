@@ -79,6 +79,8 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
         << '\n';
     out << "stored into " << QDir::toNativeSeparators(document.DatabasePath()) << '\n';
     out << "position: page " << block.Params.m_nPage << ", record " << block.Params.m_nPage_Record << '\n';
+    if (const auto report = document.LastSyncReport())
+        out << report->Text() << '\n';
     out.flush();
     return kExitOk;
 }

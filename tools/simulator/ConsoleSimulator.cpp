@@ -110,6 +110,12 @@ void ConsoleSimulator::EraseHistory()
     Modify([](ConsoleState& state) { HistoryRing(state.Memory).Erase(); });
 }
 
+void ConsoleSimulator::KeepDemoMemoryIn(const QString& path)
+{
+    if (m_thread)
+        m_thread->KeepDemoMemoryIn(path);
+}
+
 void ConsoleSimulator::InjectFault(const Fault& fault)
 {
     m_console->AddFault(fault);

@@ -69,6 +69,9 @@ public:
     void LayOutHistory(const HistoryLayout& layout);
     // What "clear history" does: every page erased.
     void EraseHistory();
+    // With demo weather, after Start: the memory is kept in this file and a
+    // memory saved there by an earlier run is continued (see DemoConsole).
+    void KeepDemoMemoryIn(const QString& path);
     // Single pages and records are changed through the ring, e.g. an invalid interval code:
     //   console.Modify([](ConsoleState& s) { HistoryRing(s.Memory).SetPageInterval(3, 241, 0); });
 

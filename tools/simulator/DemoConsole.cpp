@@ -5,7 +5,11 @@
 #include "tools/simulator/ItemList.h"
 #include "tools/simulator/SharedConsole.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include <chrono>
+#include <span>
 
 namespace {
 
@@ -28,19 +32,12 @@ bool Passes(std::optional<double> reading, std::optional<double> extreme, bool m
 
 DemoConsole::DemoConsole(SharedConsole& console, std::uint32_t seed)
     : m_console(console)
+    , m_seed(seed)
     , m_weather(seed, StartOfHistory(QDateTime::currentDateTime()))
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const int interval = RecordingIntervalSeconds();
-    QDateTime when = StartOfHistory(now);
-    m_console.WithState([&](ConsoleState& state) {
-        HistoryRing ring(state.Memory);
-        for (; when <= now; when = when.addSecs(interval)) {
-            m_weather.AdvanceTo(when);
-            ring.Append(m_weather.Record(), when);
-        }
-    });
-    m_nextRecord = when;
+    m_nextRecord = StartOfHistory(now);
+    RecordUntil(now);
     m_weather.AdvanceTo(now);
     m_today = now.date();
     m_console.WithState([](ConsoleState& state) {
@@ -53,16 +50,71 @@ DemoConsole::DemoConsole(SharedConsole& console, std::uint32_t seed)
     m_timer.start(kTickInterval);
 }
 
+void DemoConsole::KeepMemoryIn(const QString& path)
+{
+    m_memoryFile = path;
+    if (ContinueSavedMemory())
+        Publish();
+    SaveMemory();
+}
+
+bool DemoConsole::ContinueSavedMemory()
+{
+    QFile file(m_memoryFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray saved = file.read(ConsoleMemory::kSize + 1);
+    if (saved.size() != ConsoleMemory::kSize)
+        return false; // not a memory this console saved: keep the one made up at start
+    const auto newest = m_console.WithState([&](ConsoleState& state) {
+        state.Memory.Write(0, std::span(reinterpret_cast<const std::uint8_t*>(saved.constData()), ConsoleMemory::kSize));
+        return HistoryRing(state.Memory).NewestRecordTime();
+    });
+    const QDateTime now = QDateTime::currentDateTime();
+    if (newest && *newest < now) {
+        m_weather = DemoWeather(m_seed, *newest);
+        m_nextRecord = newest->addSecs(RecordingIntervalSeconds());
+    } else {
+        m_nextRecord = now;
+    }
+    RecordUntil(now);
+    m_weather.AdvanceTo(now);
+    return true;
+}
+
+void DemoConsole::SaveMemory() const
+{
+    if (m_memoryFile.isEmpty())
+        return;
+    const std::vector<std::uint8_t> bytes
+        = m_console.WithState([](const ConsoleState& state) { return state.Memory.Read(0, ConsoleMemory::kSize); });
+    // A whole file or none: a run that ends while saving leaves the last one.
+    QSaveFile file(m_memoryFile);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        file.commit();
+    }
+}
+
+bool DemoConsole::RecordUntil(const QDateTime& now)
+{
+    bool recorded = false;
+    for (; m_nextRecord <= now; m_nextRecord = m_nextRecord.addSecs(RecordingIntervalSeconds())) {
+        m_weather.AdvanceTo(m_nextRecord);
+        const HistoryRecord record = m_weather.Record();
+        m_console.WithState([&](ConsoleState& state) { HistoryRing(state.Memory).Append(record, m_nextRecord); });
+        recorded = true;
+    }
+    return recorded;
+}
+
 void DemoConsole::Tick()
 {
     const QDateTime now = QDateTime::currentDateTime();
+    if (RecordUntil(now))
+        SaveMemory();
     m_weather.AdvanceTo(now);
     Publish();
-    while (m_nextRecord <= now) {
-        const HistoryRecord record = m_weather.Record();
-        m_console.WithState([&](ConsoleState& state) { HistoryRing(state.Memory).Append(record, m_nextRecord); });
-        m_nextRecord = m_nextRecord.addSecs(RecordingIntervalSeconds());
-    }
 }
 
 void DemoConsole::Publish()

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <cstdint>
@@ -19,14 +20,26 @@ class DemoConsole : public QObject {
 public:
     DemoConsole(SharedConsole& console, std::uint32_t seed);
 
+    // Keeps the console's memory in this file from now on. A memory saved
+    // there by an earlier run replaces the one made up at start, and the
+    // console records what it would have recorded since, as a console left
+    // running does: a restart continues the same console.
+    void KeepMemoryIn(const QString& path);
+
 private:
     void Tick();
     void Publish();
     int RecordingIntervalSeconds();
+    // Records history at each interval up to `now`; true when it recorded any.
+    bool RecordUntil(const QDateTime& now);
+    bool ContinueSavedMemory();
+    void SaveMemory() const;
 
     SharedConsole& m_console;
+    std::uint32_t m_seed;
     DemoWeather m_weather;
     QTimer m_timer;
     QDateTime m_nextRecord;
     QDate m_today;
+    QString m_memoryFile; // empty: the memory lasts as long as the console
 };

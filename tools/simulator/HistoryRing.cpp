@@ -82,6 +82,20 @@ void HistoryRing::LayOut(const HistoryLayout& layout)
     }
 }
 
+std::optional<QDateTime> HistoryRing::NewestRecordTime() const
+{
+    const int page = NewestPage();
+    if (page == 0)
+        return std::nullopt;
+    const std::vector<std::uint8_t> header = m_memory.Read(PageHeaderAddress(page), 8);
+    const QDate date(2000 + header[0], header[1], header[2]);
+    const QTime time(header[3], header[4], header[5]);
+    const auto interval = ConsoleSettings::IntervalSeconds(header[6], header[7]);
+    if (!date.isValid() || !time.isValid() || !interval)
+        return std::nullopt;
+    return QDateTime(date, time).addSecs(qint64{RecordCount(page) - 1} * *interval);
+}
+
 void HistoryRing::WritePageHeader(int page, const QDateTime& firstRecord, int intervalValue, int intervalUnit)
 {
     const QDate date = firstRecord.date();

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 // The console's history memory: a ring of 111 pages of up to 32 records.
 //   page table at 600 + p: records in page p minus 1, 0xFF for an erased page
 //   page header at 704 + 8p: year - 2000, month, day, hour, minute, second of
@@ -38,6 +40,8 @@ public:
     int RecordCount(int page) const;
     // The page written last: the page in use followed by an erased one; 0 for empty memory.
     int NewestPage() const;
+    // When the newest record was taken; empty for empty memory or an unusable page header.
+    std::optional<QDateTime> NewestRecordTime() const;
 
     // Direct access for laying out unusual memories.
     void LayOut(const HistoryLayout& layout);

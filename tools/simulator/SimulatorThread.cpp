@@ -11,6 +11,8 @@ SimulatorThread::SimulatorThread(SharedConsole& console, const SimulatorOptions&
 {
 }
 
+SimulatorThread::~SimulatorThread() = default;
+
 std::optional<SimulatorThread::Ports> SimulatorThread::WaitUntilListening()
 {
     return m_listening.get_future().get();
@@ -23,9 +25,16 @@ void SimulatorThread::run()
         m_listening.set_value(std::nullopt);
         return;
     }
-    std::unique_ptr<DemoConsole> demo;
     if (m_options.demo)
-        demo = std::make_unique<DemoConsole>(m_console, m_options.demoSeed);
+        m_demo = std::make_unique<DemoConsole>(m_console, m_options.demoSeed);
     m_listening.set_value(Ports{server.TcpPort(), server.DiscoveryPort()});
     exec();
+    m_demo.reset();
+}
+
+void SimulatorThread::KeepDemoMemoryIn(const QString& path)
+{
+    if (m_demo)
+        QMetaObject::invokeMethod(m_demo.get(), [demo = m_demo.get(), path] { demo->KeepMemoryIn(path); },
+                                  Qt::BlockingQueuedConnection);
 }

@@ -5,9 +5,11 @@
 #include <QThread>
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <utility>
 
+class DemoConsole;
 class SharedConsole;
 
 // The thread that owns the console's sockets (and its demo weather): they
@@ -21,9 +23,12 @@ public:
     };
 
     SimulatorThread(SharedConsole& console, const SimulatorOptions& options);
+    ~SimulatorThread() override;
 
     // Blocks until the sockets are bound: their ports, or nothing when binding failed (the thread then ends).
     std::optional<Ports> WaitUntilListening();
+    // Once listening, from the thread that started it: see DemoConsole::KeepMemoryIn. Nothing without demo weather.
+    void KeepDemoMemoryIn(const QString& path);
 
 protected:
     void run() override;
@@ -32,4 +37,5 @@ private:
     SharedConsole& m_console;
     SimulatorOptions m_options;
     std::promise<std::optional<Ports>> m_listening;
+    std::unique_ptr<DemoConsole> m_demo; // made and destroyed on this thread
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class SqliteConnection;
+
+// Checking a history database for damage, and carrying what can still be
+// read out of a damaged one.
+namespace DatabaseRepair {
+
+// SQLite's quick check of the file: empty when it found nothing wrong, else
+// its first finding. Throws DatabaseError when the check cannot run.
+QString QuickCheck(SqliteConnection& connection);
+
+// What to do about a damaged database, for the one message that tells of it.
+QString Advice(const QString& databasePath);
+
+struct Outcome {
+    QString damagedCopy;         // where the damaged file is kept now
+    long long recordsKept = 0;   // history records carried into the new database
+    long long unreadableRows = 0; // rows of any table SQLite could not read
+};
+
+// Moves the database at path aside, beside it with the time in its name, and
+// starts a new one at path holding every row SQLite can still read from it
+// (records, download position, reports and the tables other parts of the
+// program keep there), with the rain per day worked out again. Throws
+// DatabaseError; the file is then where it was.
+Outcome Repair(const QString& databasePath);
+
+} // namespace DatabaseRepair

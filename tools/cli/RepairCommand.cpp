@@ -1,0 +1,76 @@
+#include "tools/cli/CliCommand.h"
+#include "tools/cli/CommandLine.h"
+
+#include "store/DatabaseError.h"
+#include "store/DatabaseNames.h"
+#include "store/DatabaseRepair.h"
+#include "store/DownloadFolderLock.h"
+#include "store/SqliteConnection.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kDataDir = QStringLiteral("data-dir");
+
+// Whether the file needs repair: a finding of the check, or a file SQLite cannot read as a database at all.
+bool IsDamaged(const QString& databasePath)
+{
+    try {
+        SqliteConnection connection(databasePath);
+        return !DatabaseRepair::QuickCheck(connection).isEmpty();
+    } catch (const DatabaseError& error) {
+        if (error.Failure() == DatabaseFailure::Damaged || error.Failure() == DatabaseFailure::NotADatabase)
+            return true;
+        throw;
+    }
+}
+
+} // namespace
+
+QList<QCommandLineOption> RepairOptions()
+{
+    return {{kDataDir, QStringLiteral("The folder of Tallowfen.db."), QStringLiteral("DIR")}};
+}
+
+int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.addOptions(RepairOptions());
+    if (!CommandLine::Parse(parser, arguments, err))
+        return kExitUsage;
+    if (!parser.isSet(kDataDir)) {
+        err << "skyrill-cli: repair needs --data-dir\n";
+        return kExitUsage;
+    }
+    const QString dataDirectory = parser.value(kDataDir);
+    const QString databasePath = QDir(dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
+    const QString shownPath = QDir::toNativeSeparators(databasePath);
+    if (!QFile::exists(databasePath)) {
+        err << "skyrill-cli: there is no database " << shownPath << '\n';
+        return kExitFailure;
+    }
+    // The program downloads under this lock: no download may write while the file moves.
+    DownloadFolderLock folder(dataDirectory);
+    if (!folder.TryLock()) {
+        err << "skyrill-cli: a download into " << QDir::toNativeSeparators(dataDirectory)
+            << " is running; close the program and try again\n";
+        return kExitFailure;
+    }
+    try {
+        if (!IsDamaged(databasePath)) {
+            out << "The database " << shownPath << " passed its check: nothing to repair.\n";
+            return kExitOk;
+        }
+        const DatabaseRepair::Outcome outcome = DatabaseRepair::Repair(databasePath);
+        out << "The damaged database is kept as " << QDir::toNativeSeparators(outcome.damagedCopy) << ".\n"
+            << outcome.recordsKept << " records were carried into a new " << shownPath << "; "
+            << outcome.unreadableRows << " rows could not be read.\n";
+    } catch (const DatabaseError& error) {
+        err << "skyrill-cli: " << error.Text(databasePath) << '\n';
+        return kExitFailure;
+    }
+    out.flush();
+    return kExitOk;
+}

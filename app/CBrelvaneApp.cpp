@@ -187,6 +187,7 @@ void CBrelvaneApp::ConnectLinkReports()
     QObject::connect(&m_relay, &ViewMessageRelay::pollCounters, frame, &CMainFrame::ShowPollCounters);
     QObject::connect(&m_relay, &ViewMessageRelay::downloadProgress, frame, &CMainFrame::ShowDownloadProgress);
     QObject::connect(&m_relay, &ViewMessageRelay::downloadFailed, frame, &CMainFrame::ClearDownloadProgress);
+    QObject::connect(m_document.get(), &CBrelvaneDoc::SyncReported, frame, &CMainFrame::ShowSyncReport);
     QObject::connect(&m_relay, &ViewMessageRelay::repaint, m_view, &CBrelvaneView::refresh);
     QObject::connect(&m_relay, &ViewMessageRelay::resetDatabase, frame, [this] {
         // A database that could not be emptied has said why in its own box.

@@ -20,12 +20,15 @@
 #include "station/MessageBoxes.h"
 #include "widgets/DialogBoxes.h"
 #include "config/CAlarm.h"
+#include "station/OleDate.h"
 #include "store/CBrelvaneDoc.h"
+#include "store/SyncReport.h"
 #include "upload/UploadService.h"
 #include "upload/UploadStatusReport.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -230,6 +233,21 @@ void CMainFrame::ShowDownloadProgress(const HistoryDownloadState& state)
 void CMainFrame::ClearDownloadProgress()
 {
     m_downloadText.clear();
+    RefreshConsoleStatus();
+}
+
+void CMainFrame::ShowSyncReport(const SyncReport& report)
+{
+    const InterfaceTexts& texts = m_services.texts;
+    m_lastDownloadText = StatusTexts::LastDownload(QDateTime::currentDateTime(), report.stored, texts);
+    if (report.gap) {
+        const QLocale locale;
+        const auto shown = [&locale](double serial) -> QString {
+            return locale.toString(OleDate::ToQDateTime(serial), QLocale::ShortFormat);
+        };
+        m_lastDownloadText += QStringLiteral(" · ")
+            + texts.Text(TextId::HistoryLostAtConsole).arg(shown(report.gap->lastStored), shown(report.gap->oldestOnConsole));
+    }
     RefreshConsoleStatus();
 }
 

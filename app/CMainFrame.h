@@ -4,6 +4,7 @@
 #include "app/ConsoleWatch.h"
 #include "texts/InterfaceTexts.h"
 
+#include "store/SyncReport.h"
 #include "upload/UploadTarget.h"
 
 #include <QMainWindow>
@@ -99,6 +100,8 @@ public Q_SLOTS:
     void ClearDownloadProgress();
     // Pane 0 tells of an upload service that fails, until it succeeds again.
     void ShowUploadState();
+    // What the last complete download stored, and the records the console lost before it, if any.
+    void ShowSyncReport(const SyncReport& report);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -77,8 +77,11 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         data.Params.m_nPage_Record = work.Params.m_nPage_Record;
     });
     if (result == DownloadResult::Completed) {
-        std::lock_guard reportLock(m_reportMutex);
-        m_lastSyncReport = downloader.LastReport();
+        {
+            std::lock_guard reportLock(m_reportMutex);
+            m_lastSyncReport = downloader.LastReport();
+        }
+        Q_EMIT SyncReported(downloader.LastReport());
     }
     return result;
 }

@@ -65,6 +65,8 @@ public:
 Q_SIGNALS:
     // A history download made progress (any thread; connect queued).
     void HistoryProgress(int fetched, int rainDone, bool downloading);
+    // A history download completed, after its last progress (any thread; connect queued).
+    void SyncReported(const SyncReport& report);
 
 private:
     const QString m_dataDirectory;

@@ -78,6 +78,8 @@ enum : int {
 
     // The status bar when an upload service fails.
     UploadFailing = 3400, // format: the service, the reason
+    // After a download that found records overwritten before they could be read.
+    HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
 };
 
 } // namespace TextId

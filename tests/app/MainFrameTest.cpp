@@ -20,7 +20,9 @@
 #include "station/HistoryDownloadState.h"
 #include "texts/TextId.h"
 
+#include "station/OleDate.h"
 #include "store/SqliteConnection.h"
+#include "store/SyncReport.h"
 #include "upload/UploadDatabase.h"
 #include "upload/UploadService.h"
 #include "upload/UploadStatusStore.h"
@@ -194,6 +196,26 @@ TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
     m_link.Connection().CloseConnection();
     frame.RefreshConsoleStatus();
     EXPECT_TRUE(frame.PaneText(0).startsWith(QStringLiteral("Console not answering since ")))
+        << frame.PaneText(0).toStdString();
+}
+
+TEST_F(MainFrame, TheSyncReportTellsWhatADownloadStoredAndWhatTheConsoleLost)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    ConnectConsole();
+    SyncReport report;
+    report.fetched = 9;
+    report.stored = 5;
+    frame.ShowSyncReport(report);
+    EXPECT_TRUE(frame.PaneText(0).endsWith(QStringLiteral(": 5 records stored"))) << frame.PaneText(0).toStdString();
+
+    report.gap = SyncGap{*OleDate::FromParts(2024, 6, 1, 12), *OleDate::FromParts(2024, 6, 3, 8)};
+    frame.ShowSyncReport(report);
+    const QLocale locale;
+    EXPECT_TRUE(frame.PaneText(0).endsWith(
+        QStringLiteral(": 5 records stored · records lost at the console between %1 and %2")
+            .arg(locale.toString(QDateTime(QDate(2024, 6, 1), QTime(12, 0)), QLocale::ShortFormat),
+                 locale.toString(QDateTime(QDate(2024, 6, 3), QTime(8, 0)), QLocale::ShortFormat))))
         << frame.PaneText(0).toStdString();
 }
 

@@ -1,6 +1,9 @@
 #include "tools/cli/CommandLine.h"
 
 #include "link/StationLink.h"
+#include "store/DatabaseNames.h"
+
+#include <QDir>
 
 namespace CommandLine {
 
@@ -79,6 +82,25 @@ std::optional<quint16> Port(const QCommandLineParser& parser, const QString& opt
         return static_cast<quint16>(port);
     err << "skyrill-cli: --" << option << " wants a port number, not " << parser.value(option) << '\n';
     return std::nullopt;
+}
+
+QCommandLineOption DataDirOption()
+{
+    return {kDataDir, QStringLiteral("The folder of Tallowfen.db and Main.ini."), QStringLiteral("DIR")};
+}
+
+std::optional<QString> DataDirectory(const QCommandLineParser& parser, const QString& command, QTextStream& err)
+{
+    if (!parser.isSet(kDataDir)) {
+        err << "skyrill-cli: " << command << " needs --data-dir\n";
+        return std::nullopt;
+    }
+    return parser.value(kDataDir);
+}
+
+QString DatabasePath(const QString& dataDirectory)
+{
+    return QDir(dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
 }
 
 std::optional<double> Seconds(const QCommandLineParser& parser, const QString& option, QTextStream& err)

@@ -27,6 +27,14 @@ std::optional<quint16> Port(const QCommandLineParser& parser, const QString& opt
 // The option's value as seconds (fractions allowed, not negative).
 std::optional<double> Seconds(const QCommandLineParser& parser, const QString& option, QTextStream& err);
 
+// --data-dir DIR: the folder of the history database and Main.ini.
+inline const QString kDataDir = QStringLiteral("data-dir");
+QCommandLineOption DataDirOption();
+// The folder a command that needs one was given; nothing when it was not (err is told).
+std::optional<QString> DataDirectory(const QCommandLineParser& parser, const QString& command, QTextStream& err);
+// The history database in a data folder.
+QString DatabasePath(const QString& dataDirectory);
+
 // --console HOST[:PORT], or --address A with --port N: the console a command talks to.
 inline const QString kConsole = QStringLiteral("console");
 inline const QString kAddress = QStringLiteral("address");

@@ -10,17 +10,9 @@
 
 #include <QDir>
 
-namespace {
-
-const QString kDataDir = QStringLiteral("data-dir");
-
-} // namespace
-
 QList<QCommandLineOption> DownloadOptions()
 {
-    return QList<QCommandLineOption>{{kDataDir, QStringLiteral("The folder of Tallowfen.db and Main.ini."),
-                                      QStringLiteral("DIR")}}
-           + CommandLine::ConsoleOptions();
+    return QList<QCommandLineOption>{CommandLine::DataDirOption()} + CommandLine::ConsoleOptions();
 }
 
 int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -29,21 +21,19 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     parser.addOptions(DownloadOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    if (!parser.isSet(kDataDir)) {
-        err << "skyrill-cli: download needs --data-dir\n";
+    const std::optional<QString> dataDirectory = CommandLine::DataDirectory(parser, QStringLiteral("download"), err);
+    if (!dataDirectory)
         return kExitUsage;
-    }
     const auto console = CommandLine::Console(parser, err);
     if (!console)
         return kExitUsage;
 
-    const QString dataDirectory = parser.value(kDataDir);
-    const PrivateFolder::Access access = DataDirectory::MakePrivate(dataDirectory);
+    const PrivateFolder::Access access = DataDirectory::MakePrivate(*dataDirectory);
     if (access == PrivateFolder::Access::OpenToOthers || access == PrivateFolder::Access::OtherOwner)
-        err << "skyrill-cli: warning: other users have rights on " << QDir::toNativeSeparators(dataDirectory)
+        err << "skyrill-cli: warning: other users have rights on " << QDir::toNativeSeparators(*dataDirectory)
             << " and they cannot be taken away\n";
     ErrorStreamBoxes boxes(err);
-    CBrelvaneDoc document(dataDirectory, boxes);
+    CBrelvaneDoc document(*dataDirectory, boxes);
 
     const auto link = CommandLine::ConnectConsole(*console, err);
     if (!link)
@@ -66,7 +56,7 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     const DownloadResult downloaded = document.DownloadHistory(history);
     const StationData block = document.Snapshot();
     if (downloaded == DownloadResult::Busy) {
-        err << "skyrill-cli: another download into " << QDir::toNativeSeparators(dataDirectory)
+        err << "skyrill-cli: another download into " << QDir::toNativeSeparators(*dataDirectory)
             << " is running; nothing was stored\n";
         return kExitFailure;
     }

@@ -10,7 +10,6 @@
 #include "station/DownloadParams.h"
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
-#include "store/DatabaseNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +17,6 @@
 
 namespace {
 
-const QString kDataDir = QStringLiteral("data-dir");
 const QString kFrom = QStringLiteral("from");
 const QString kTo = QStringLiteral("to");
 const QString kFormat = QStringLiteral("format");
@@ -52,7 +50,7 @@ std::optional<DownloadParams> StoredUnits(const QString& databasePath, MessageBo
 QList<QCommandLineOption> ExportOptions()
 {
     return {
-        {kDataDir, QStringLiteral("The folder of Tallowfen.db."), QStringLiteral("DIR")},
+        CommandLine::DataDirOption(),
         {kFrom, QStringLiteral("Records after this local time, \"YYYY-MM-DD H:MM:SS\"."), QStringLiteral("TIME")},
         {kTo, QStringLiteral("Records up to and including this local time."), QStringLiteral("TIME")},
         {kFormat, QStringLiteral("tsv (UTF-16 text, as the \"csv\" export) or pdf."), QStringLiteral("FORMAT")},
@@ -68,7 +66,7 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
     parser.addOptions(ExportOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    for (const QString& option : {kDataDir, kFrom, kTo, kFormat, kOut}) {
+    for (const QString& option : {CommandLine::kDataDir, kFrom, kTo, kFormat, kOut}) {
         if (!parser.isSet(option)) {
             err << "skyrill-cli: export needs --data-dir, --from, --to, --format and --out\n";
             return kExitUsage;
@@ -97,9 +95,9 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
 
     const QString databasePath =
-        QDir(parser.value(kDataDir)).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
+        CommandLine::DatabasePath(parser.value(CommandLine::kDataDir));
     if (!QFileInfo::exists(databasePath)) {
-        err << "skyrill-cli: no history database in " << parser.value(kDataDir) << '\n';
+        err << "skyrill-cli: no history database in " << parser.value(CommandLine::kDataDir) << '\n';
         return kExitFailure;
     }
     ErrorStreamBoxes boxes(err);

@@ -2,7 +2,6 @@
 #include "tools/cli/CommandLine.h"
 
 #include "store/DatabaseError.h"
-#include "store/DatabaseNames.h"
 #include "store/DatabaseRepair.h"
 #include "store/DownloadFolderLock.h"
 #include "store/SqliteConnection.h"
@@ -11,8 +10,6 @@
 #include <QFile>
 
 namespace {
-
-const QString kDataDir = QStringLiteral("data-dir");
 
 // Whether the file needs repair: a finding of the check, or a file SQLite cannot read as a database at all.
 bool IsDamaged(const QString& databasePath)
@@ -31,7 +28,7 @@ bool IsDamaged(const QString& databasePath)
 
 QList<QCommandLineOption> RepairOptions()
 {
-    return {{kDataDir, QStringLiteral("The folder of Tallowfen.db."), QStringLiteral("DIR")}};
+    return {CommandLine::DataDirOption()};
 }
 
 int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -40,21 +37,19 @@ int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err)
     parser.addOptions(RepairOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    if (!parser.isSet(kDataDir)) {
-        err << "skyrill-cli: repair needs --data-dir\n";
+    const std::optional<QString> dataDirectory = CommandLine::DataDirectory(parser, QStringLiteral("repair"), err);
+    if (!dataDirectory)
         return kExitUsage;
-    }
-    const QString dataDirectory = parser.value(kDataDir);
-    const QString databasePath = QDir(dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
+    const QString databasePath = CommandLine::DatabasePath(*dataDirectory);
     const QString shownPath = QDir::toNativeSeparators(databasePath);
     if (!QFile::exists(databasePath)) {
         err << "skyrill-cli: there is no database " << shownPath << '\n';
         return kExitFailure;
     }
     // The program downloads under this lock: no download may write while the file moves.
-    DownloadFolderLock folder(dataDirectory);
+    DownloadFolderLock folder(*dataDirectory);
     if (!folder.TryLock()) {
-        err << "skyrill-cli: a download into " << QDir::toNativeSeparators(dataDirectory)
+        err << "skyrill-cli: a download into " << QDir::toNativeSeparators(*dataDirectory)
             << " is running; close the program and try again\n";
         return kExitFailure;
     }

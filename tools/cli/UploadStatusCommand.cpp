@@ -1,14 +1,11 @@
 #include "tools/cli/CliCommand.h"
 #include "tools/cli/CommandLine.h"
 
-#include "store/DatabaseNames.h"
 #include "upload/UploadStatusReport.h"
 
-#include <QDir>
 
 namespace {
 
-const QString kDataDir = QStringLiteral("data-dir");
 const QString kJson = QStringLiteral("json");
 
 } // namespace
@@ -16,7 +13,7 @@ const QString kJson = QStringLiteral("json");
 QList<QCommandLineOption> UploadStatusOptions()
 {
     return {
-        {kDataDir, QStringLiteral("The folder of Tallowfen.db."), QStringLiteral("DIR")},
+        CommandLine::DataDirOption(),
         {kJson, QStringLiteral("Print JSON for scripts instead of one line per service.")},
     };
 }
@@ -27,13 +24,12 @@ int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream&
     parser.addOptions(UploadStatusOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    if (!parser.isSet(kDataDir)) {
-        err << "skyrill-cli: upload-status needs --data-dir\n";
+    const std::optional<QString> dataDirectory =
+        CommandLine::DataDirectory(parser, QStringLiteral("upload-status"), err);
+    if (!dataDirectory)
         return kExitUsage;
-    }
 
-    const QString databasePath =
-        QDir(parser.value(kDataDir)).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
+    const QString databasePath = CommandLine::DatabasePath(*dataDirectory);
     QString error;
     const auto statuses = ReadUploadStatuses(databasePath, &error);
     if (!statuses) {

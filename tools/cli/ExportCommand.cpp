@@ -11,7 +11,6 @@
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 

@@ -2,11 +2,14 @@
 // outbox and its uploader, against a plain QNetworkAccessManager loop that
 // GETs the same 10,000 observations one after the other in the same run, each
 // URL built and requested the same way. The difference is what the outbox
-// costs per record: reading it in batches and removing each observation once
-// the service took it. The two alternate for a few rounds and the best of
-// each counts, so that other work on the machine weighs on neither. Beside
-// the elapsed time, the process's CPU time (every thread, the fake service's
-// included) gives a figure that a busy machine disturbs less.
+// costs per record: reading it in batches and noting each observation the
+// service took, the noted ones leaving with the next batch read. The two
+// alternate for a few rounds and the best of each counts, so that other work
+// on the machine weighs on neither. Beside the elapsed time, the process's
+// CPU time (every thread, the fake service's included) gives a figure that a
+// busy machine disturbs less. Differences of a few percent drown in the
+// network's noise, so the outbox's own work on the same observations, done
+// without a network, is timed as well and set against the plain loop.
 #include "EventLoopWait.h"
 #include "FakeWeatherService.h"
 
@@ -14,6 +17,7 @@
 #include "upload/UploadDatabase.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploadRequest.h"
+#include "upload/Uploader.h"
 #include "upload/UploaderThread.h"
 
 #include <QNetworkAccessManager>
@@ -172,12 +176,28 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
     return emptied ? cost : RunCost{};
 }
 
+// The uploader's outbox work alone: batches read, each observation accepted.
+RunCost OutboxWorkCost(const std::vector<UploadObservation>& observations)
+{
+    const QTemporaryDir folder;
+    const auto connection = UploadDatabase::OpenForSending(folder.filePath(QStringLiteral("Tallowfen.db")));
+    UploadOutbox outbox(*connection);
+    outbox.Add(kTarget, observations);
+    const CostMeter meter;
+    for (auto batch = outbox.Oldest(kTarget, Uploader::kBacklogBatch); !batch.empty();
+         batch = outbox.Oldest(kTarget, Uploader::kBacklogBatch)) {
+        for (const OutboxEntry& entry : batch)
+            outbox.Accept(kTarget, entry);
+    }
+    return meter.Stop();
+}
+
 RunCost Best(const RunCost& a, const RunCost& b)
 {
     return {std::min(a.elapsed, b.elapsed), std::min(a.cpu, b.cpu)};
 }
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 void BM_Send10000QueuedRecords(benchmark::State& state)
 {
@@ -185,6 +205,7 @@ void BM_Send10000QueuedRecords(benchmark::State& state)
     for (auto _ : state) {
         RunCost plain;
         RunCost outbox;
+        RunCost work;
         for (int round = 0; round < kRounds; ++round) {
             // Alternating which goes first.
             const bool plainFirst = round % 2 == 0;
@@ -198,6 +219,8 @@ void BM_Send10000QueuedRecords(benchmark::State& state)
             }
             plain = round == 0 ? plainRound : Best(plain, plainRound);
             outbox = round == 0 ? outboxRound : Best(outbox, outboxRound);
+            const RunCost workRound = OutboxWorkCost(observations);
+            work = round == 0 ? workRound : Best(work, workRound);
         }
         state.SetIterationTime(outbox.elapsed);
         state.counters["records_per_s"] = kRecords / outbox.elapsed;
@@ -207,6 +230,8 @@ void BM_Send10000QueuedRecords(benchmark::State& state)
         state.counters["outbox_cpu_us_per_record"] = outbox.cpu / kRecords * 1e6;
         state.counters["plain_get_cpu_us_per_record"] = plain.cpu / kRecords * 1e6;
         state.counters["cpu_overhead_pct"] = (outbox.cpu / plain.cpu - 1.0) * 100.0;
+        state.counters["outbox_work_us_per_record"] = work.elapsed / kRecords * 1e6;
+        state.counters["outbox_work_pct_of_plain_get"] = work.elapsed / plain.elapsed * 100.0;
     }
 }
 

@@ -91,7 +91,10 @@ UploadOutbox::UploadOutbox(SqliteConnection& connection)
     , m_insert(std::make_unique<SqliteStatement>(connection, InsertSql()))
     , m_oldest(std::make_unique<SqliteStatement>(connection, SelectSql("\"Time\", \"Id\"")))
     , m_newest(std::make_unique<SqliteStatement>(connection, SelectSql("\"Time\" DESC, \"Id\" DESC")))
-    , m_remove(std::make_unique<SqliteStatement>(connection, "DELETE FROM " + Table() + " WHERE \"Id\" = ?1"))
+    , m_remove(std::make_unique<SqliteStatement>(connection,
+                                                 "DELETE FROM " + Table() + " WHERE \"Id\" = ?1 AND \"Time\" = ?2"))
+    , m_hasRow(std::make_unique<SqliteStatement>(
+          connection, "SELECT count(*) FROM " + Table() + " WHERE \"Id\" = ?1 AND \"Time\" = ?2"))
 {
 }
 
@@ -132,6 +135,7 @@ void UploadOutbox::DropBeyondBound(UploadTarget target)
 
 std::vector<OutboxEntry> UploadOutbox::Oldest(UploadTarget target, int limit)
 {
+    Settle(target);
     m_oldest->Bind(1, Key(target));
     m_oldest->Bind(2, limit);
     std::vector<OutboxEntry> entries;
@@ -143,6 +147,7 @@ std::vector<OutboxEntry> UploadOutbox::Oldest(UploadTarget target, int limit)
 
 std::optional<OutboxEntry> UploadOutbox::TakeNewest(UploadTarget target)
 {
+    Settle(target);
     SqliteTransaction unit(m_connection);
     m_newest->Bind(1, Key(target));
     m_newest->Bind(2, 1);
@@ -161,11 +166,54 @@ std::optional<OutboxEntry> UploadOutbox::TakeNewest(UploadTarget target)
     return newest;
 }
 
-void UploadOutbox::Remove(long long id)
+void UploadOutbox::Accept(UploadTarget target, const OutboxEntry& entry)
 {
-    m_remove->Bind(1, id);
+    const AcceptedEntry accepted{entry.id, entry.observation.utcSeconds};
+    // A log that cannot be written costs a commit per acceptance, nothing more.
+    if (!LogOf(target).Append(accepted))
+        RemoveRow(accepted);
+}
+
+void UploadOutbox::Settle(UploadTarget target)
+{
+    UploadAcceptanceLog& log = LogOf(target);
+    const std::vector<AcceptedEntry> accepted = log.Entries();
+    if (accepted.empty())
+        return;
+    SqliteTransaction unit(m_connection);
+    for (const AcceptedEntry& entry : accepted)
+        RemoveRow(entry);
+    unit.Commit();
+    // A log that stays names rows already gone: the next settling finds nothing to remove.
+    log.Clear();
+}
+
+// By id and time: a row that replaced a removed one under its id (a new
+// database in the same place) is never taken for it.
+void UploadOutbox::RemoveRow(const AcceptedEntry& entry)
+{
+    m_remove->Bind(1, entry.id);
+    m_remove->Bind(2, static_cast<long long>(entry.utcSeconds));
     m_remove->Step();
     m_remove->Reset();
+}
+
+bool UploadOutbox::HasRow(const AcceptedEntry& entry)
+{
+    m_hasRow->Bind(1, entry.id);
+    m_hasRow->Bind(2, static_cast<long long>(entry.utcSeconds));
+    m_hasRow->Step();
+    const bool found = m_hasRow->Integer(0) > 0;
+    m_hasRow->Reset();
+    return found;
+}
+
+UploadAcceptanceLog& UploadOutbox::LogOf(UploadTarget target)
+{
+    std::unique_ptr<UploadAcceptanceLog>& log = m_logs[target];
+    if (!log)
+        log = std::make_unique<UploadAcceptanceLog>(m_connection.Path(), target);
+    return *log;
 }
 
 long long UploadOutbox::Count(UploadTarget target)
@@ -173,7 +221,10 @@ long long UploadOutbox::Count(UploadTarget target)
     SqliteStatement count(m_connection, "SELECT count(*) FROM " + Table() + " WHERE \"Service\" = ?1");
     count.Bind(1, Key(target));
     count.Step();
-    return count.Integer(0);
+    long long waiting = count.Integer(0);
+    for (const AcceptedEntry& entry : LogOf(target).Entries())
+        waiting -= HasRow(entry) ? 1 : 0;
+    return waiting;
 }
 
 UploadStatus UploadOutbox::StatusOf(UploadTarget target)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "upload/UploadAcceptanceLog.h"
 #include "upload/UploadObservation.h"
 #include "upload/UploadStatusStore.h"
 #include "upload/UploadTarget.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,9 +22,12 @@ struct OutboxEntry {
 // The observations waiting for each service, in the history database. An
 // observation is written here in the same transaction that stores it and
 // leaves only when its service accepted it (or a newer one replaced it for a
-// service that takes the newest only). Bounded: a service keeps at most
-// kKeptDays of observations before its newest; older ones are dropped and
-// counted. Every operation throws DatabaseError.
+// service that takes the newest only). An acceptance is first noted in the
+// service's acceptance log; the accepted rows leave together when the
+// service's uploader next reads the outbox, and meanwhile no longer count as
+// waiting. Bounded: a service keeps at most kKeptDays of observations before
+// its newest; older ones are dropped and counted. Every operation throws
+// DatabaseError.
 class UploadOutbox {
 public:
     static constexpr qint64 kKeptDays = 30;
@@ -38,15 +43,17 @@ public:
     void Add(UploadTarget target, std::span<const UploadObservation> observations);
 
     // Up to `limit` of the oldest waiting observations of the target (by
-    // time, then by arrival), oldest first.
+    // time, then by arrival), oldest first. The accepted ones leave first.
     std::vector<OutboxEntry> Oldest(UploadTarget target, int limit);
-    // The newest waiting observation; the older ones of the target are
-    // removed and counted as superseded.
+    // The newest waiting observation; the accepted ones leave first, the
+    // older ones of the target are removed and counted as superseded.
     std::optional<OutboxEntry> TakeNewest(UploadTarget target);
-    // The service accepted the entry: it leaves the outbox (a transaction of
-    // its own; the status notes successes separately, see Uploader).
-    void Remove(long long id);
+    // The service accepted the entry. Only the target's uploader calls this,
+    // Oldest and TakeNewest: it alone writes the target's acceptance log.
+    // (The status notes successes separately, see Uploader.)
+    void Accept(UploadTarget target, const OutboxEntry& entry);
 
+    // The observations waiting for the target, the accepted ones not counted.
     long long Count(UploadTarget target);
 
     // The service's status with the number of observations waiting.
@@ -55,6 +62,11 @@ public:
 
 private:
     void DropBeyondBound(UploadTarget target);
+    // Removes the rows the acceptance log names, then empties the log.
+    void Settle(UploadTarget target);
+    void RemoveRow(const AcceptedEntry& entry);
+    bool HasRow(const AcceptedEntry& entry);
+    UploadAcceptanceLog& LogOf(UploadTarget target);
 
     SqliteConnection& m_connection;
     UploadStatusStore m_status;
@@ -62,4 +74,6 @@ private:
     std::unique_ptr<SqliteStatement> m_oldest;
     std::unique_ptr<SqliteStatement> m_newest;
     std::unique_ptr<SqliteStatement> m_remove;
+    std::unique_ptr<SqliteStatement> m_hasRow;
+    std::map<UploadTarget, std::unique_ptr<UploadAcceptanceLog>> m_logs;
 };

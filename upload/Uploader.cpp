@@ -16,8 +16,6 @@
 
 namespace {
 
-// Backlog observations read from the outbox at a time.
-constexpr int kBatch = 64;
 // The status table's last success may lag the outbox by this much while a backlog is sent.
 constexpr qint64 kSuccessWriteMs = 1000;
 
@@ -112,7 +110,7 @@ std::optional<OutboxEntry> Uploader::NextEntry()
     if (!SendsBacklog(target))
         return m_outbox->TakeNewest(target);
     if (m_upcoming.empty()) {
-        std::vector<OutboxEntry> batch = m_outbox->Oldest(target, kBatch);
+        std::vector<OutboxEntry> batch = m_outbox->Oldest(target, kBacklogBatch);
         m_upcoming.assign(std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
     }
     if (m_upcoming.empty())
@@ -135,9 +133,9 @@ void Uploader::SendNext()
         FlushSuccess(); // idle: the status shows the last success
         return;
     }
-    m_entryInFlight = entry->id;
     m_urlInFlight = UploadRequestUrl(m_settings.account, entry->observation);
     m_reply = m_network->get(UploadNetworkRequest(m_urlInFlight, m_settings.timings.requestTimeout));
+    m_entryInFlight = std::move(entry);
     connect(m_reply, &QNetworkReply::finished, this, &Uploader::Finished);
 }
 
@@ -145,16 +143,16 @@ void Uploader::Finished()
 {
     const UploadReply reply = ReplyOf(*m_reply);
     m_reply = nullptr; // deleted by the manager once this returns
-    const long long entryId = *std::exchange(m_entryInFlight, std::nullopt);
-    Judge(entryId, JudgeReply(m_settings.account.target, reply));
+    const OutboxEntry entry = *std::exchange(m_entryInFlight, std::nullopt);
+    Judge(entry, JudgeReply(m_settings.account.target, reply));
     Wake();
 }
 
-void Uploader::Judge(long long entryId, const UploadVerdict& verdict)
+void Uploader::Judge(const OutboxEntry& entry, const UploadVerdict& verdict)
 {
     const QDateTime now = m_settings.clock();
     if (verdict.outcome == UploadOutcome::Accepted)
-        Succeeded(entryId, now);
+        Succeeded(entry, now);
     else
         Failed(verdict, now);
 }
@@ -185,12 +183,12 @@ void Uploader::Failed(const UploadVerdict& verdict, const QDateTime& now)
     Q_EMIT StatusChanged(target);
 }
 
-void Uploader::Succeeded(long long entryId, const QDateTime& now)
+void Uploader::Succeeded(const OutboxEntry& entry, const QDateTime& now)
 {
     m_schedule.Succeeded(now);
     m_unrecordedSuccess = now;
     try {
-        m_outbox->Remove(entryId);
+        m_outbox->Accept(m_settings.account.target, entry);
     } catch (const DatabaseError& error) {
         // Taken but still queued: it goes once more, which the service bears better than a loss.
         DatabaseFailed(error.Text());

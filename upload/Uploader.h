@@ -34,13 +34,17 @@ struct UploaderSettings {
 // stops the uploader until the settings are saved (the stop is stored, so a
 // restart keeps it); any other failure retries after a growing wait.
 //
-// Sending a backlog, each observation costs one small database transaction
-// (its removal); the success is written to the status table at most once a
-// second and whenever the uploader falls idle or fails.
+// Sending a backlog, each acceptance costs one write to the service's
+// acceptance log; the accepted observations leave the outbox in one
+// transaction per batch read. The success is written to the status table at
+// most once a second and whenever the uploader falls idle or fails.
 class Uploader : public QObject {
     Q_OBJECT
 
 public:
+    // Backlog observations read from the outbox at a time.
+    static constexpr int kBacklogBatch = 64;
+
     explicit Uploader(UploaderSettings settings, QObject* parent = nullptr);
     ~Uploader() override;
 
@@ -60,8 +64,8 @@ private:
     std::optional<OutboxEntry> NextEntry();
     void SendNext();
     void Finished();
-    void Judge(long long entryId, const UploadVerdict& verdict);
-    void Succeeded(long long entryId, const QDateTime& now);
+    void Judge(const OutboxEntry& entry, const UploadVerdict& verdict);
+    void Succeeded(const OutboxEntry& entry, const QDateTime& now);
     void Failed(const UploadVerdict& verdict, const QDateTime& now);
     void FlushSuccess();
     void DatabaseFailed(const QString& text);
@@ -78,7 +82,7 @@ private:
     QDateTime m_lastSuccessWrite;
     QTimer* m_timer = nullptr;
     QNetworkReply* m_reply = nullptr;
-    std::optional<long long> m_entryInFlight;
+    std::optional<OutboxEntry> m_entryInFlight;
     QUrl m_urlInFlight;
     // Last: destroyed first, while everything its replies could reach still exists.
     std::unique_ptr<QNetworkAccessManager> m_network;

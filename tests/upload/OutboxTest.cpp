@@ -1,8 +1,11 @@
 #include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
 #include "upload/UploadDatabase.h"
 #include "upload/UploadOutbox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@ UploadObservation At(qint64 utcSeconds, std::optional<double> outTemp = 20.5)
 class OutboxTest : public testing::Test {
 protected:
     void Add(UploadTarget target, std::vector<UploadObservation> observations) { m_outbox.Add(target, observations); }
+    QString LogPath(UploadTarget target) const { return UploadAcceptanceLog(m_connection->Path(), target).Path(); }
 
     QTemporaryDir m_folder;
     std::unique_ptr<SqliteConnection> m_connection
@@ -62,7 +66,7 @@ TEST_F(OutboxTest, OldestFirstByTimeThenByArrival)
     for (std::vector<OutboxEntry> batch = m_outbox.Oldest(kWu, 3); !batch.empty(); batch = m_outbox.Oldest(kWu, 3)) {
         for (const OutboxEntry& entry : batch) {
             order.push_back(*entry.observation.outTemp);
-            m_outbox.Remove(entry.id);
+            m_outbox.Accept(kWu, entry);
         }
     }
     EXPECT_EQ(order, (std::vector<double>{1.0, 2.0, 4.0, 3.0}));
@@ -132,4 +136,58 @@ TEST_F(OutboxTest, StatusKeepsFailuresInARowBlocksAndSuccess)
     EXPECT_EQ(read.lastSuccess.toSecsSinceEpoch(), 300);
     EXPECT_FALSE(read.Failing());
     EXPECT_FALSE(m_outbox.StatusOf(kCloud).lastSuccess.isValid());
+}
+
+// An acceptance is noted beside the database: at once the entry no longer
+// waits, and its row leaves when the outbox is next read, by this program or
+// by the next one after a restart.
+TEST_F(OutboxTest, AcceptedEntriesStopWaitingAtOnceAndLeaveAtTheNextRead)
+{
+    Add(kWu, {At(100), At(200), At(300)});
+    const std::vector<OutboxEntry> batch = m_outbox.Oldest(kWu, 2);
+    for (const OutboxEntry& entry : batch)
+        m_outbox.Accept(kWu, entry);
+    EXPECT_EQ(m_outbox.Count(kWu), 1);
+
+    const auto restarted = UploadDatabase::Open(m_connection->Path());
+    UploadOutbox outbox(*restarted);
+    const std::vector<OutboxEntry> rest = outbox.Oldest(kWu, 10);
+    ASSERT_EQ(rest.size(), 1U);
+    EXPECT_EQ(rest[0].observation.utcSeconds, 300);
+    EXPECT_EQ(QFile(LogPath(kWu)).size(), 0);
+    SqliteStatement rows(*restarted, "SELECT count(*) FROM \"UploadOutbox\"");
+    rows.Step();
+    EXPECT_EQ(rows.Integer(0), 1);
+}
+
+// What the log names is checked against the outbox: a line torn by a kill, a
+// row gone or replaced under its id by another observation remove nothing.
+TEST_F(OutboxTest, OnlyWholeNotesOfRowsStillThereAreTakenFromTheLog)
+{
+    Add(kWu, {At(100), At(200), At(300)});
+    const std::vector<OutboxEntry> entries = m_outbox.Oldest(kWu, 3);
+    QFile log(LogPath(kWu));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write(QByteArray::number(entries[0].id) + " 100\n");       // whole
+    log.write(QByteArray::number(entries[1].id) + " 999\n");       // another observation under that id
+    log.write("12345 400\n");                                      // no such row
+    log.write(QByteArray::number(entries[2].id) + " 3");           // torn
+    log.close();
+    EXPECT_EQ(m_outbox.Count(kWu), 2);
+    const std::vector<OutboxEntry> rest = m_outbox.Oldest(kWu, 10);
+    ASSERT_EQ(rest.size(), 2U);
+    EXPECT_EQ(rest[0].observation.utcSeconds, 200);
+    EXPECT_EQ(rest[1].observation.utcSeconds, 300);
+}
+
+// A log that cannot be written: the accepted row is removed at once instead.
+TEST_F(OutboxTest, AnAcceptanceTheLogCannotTakeRemovesTheRowAtOnce)
+{
+    ASSERT_TRUE(QDir().mkpath(LogPath(kCloud)));
+    Add(kCloud, {At(100)});
+    const std::optional<OutboxEntry> newest = m_outbox.TakeNewest(kCloud);
+    ASSERT_TRUE(newest);
+    m_outbox.Accept(kCloud, *newest);
+    EXPECT_EQ(m_outbox.Count(kCloud), 0);
+    EXPECT_FALSE(m_outbox.TakeNewest(kCloud));
 }

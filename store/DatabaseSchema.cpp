@@ -114,7 +114,7 @@ void RebuildRainDays(SqliteConnection& connection)
 void Prepare(SqliteConnection& connection)
 {
     // Readers (History, Graph) never block the download's writes, nor it theirs.
-    SqliteStatement(connection, "PRAGMA journal_mode=WAL").Step();
+    connection.UseWriteAheadLog();
 
     while (UserVersion(connection) != kCurrentVersion) {
         SqliteTransaction upgrade(connection);

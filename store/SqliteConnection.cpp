@@ -6,10 +6,13 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 // A second connection waiting for another's write lock waits this long
 // before the operation fails with "database is locked".
-constexpr int kBusyTimeoutMs = 10000;
+constexpr std::chrono::milliseconds kBusyTimeout{10000};
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -51,13 +54,32 @@ SqliteConnection::SqliteConnection(const QString& path)
         ThrowLastError();
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, static_cast<int>(kBusyTimeout.count()));
 }
 
 void SqliteConnection::Execute(const char* sql)
 {
     if (sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         ThrowLastError();
+}
+
+// Switching to the log takes the file for this connection alone, and the
+// engine does not wait for that as it waits for a write lock: while another
+// connection opens a new file at the same moment, the switch fails at once
+// with "database is locked". It is tried again for as long as a write waits.
+void SqliteConnection::UseWriteAheadLog()
+{
+    const auto giveUp = std::chrono::steady_clock::now() + kBusyTimeout;
+    for (;;) {
+        try {
+            Execute("PRAGMA journal_mode=WAL");
+            return;
+        } catch (const DatabaseError& error) {
+            if (error.Failure() != DatabaseFailure::InUse || std::chrono::steady_clock::now() >= giveUp)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 QString SqliteConnection::LastErrorText() const

@@ -18,6 +18,10 @@ public:
     // Runs statements that return no rows. Throws DatabaseError.
     void Execute(const char* sql);
 
+    // Puts the file in write-ahead-log mode, so that readers never block a
+    // writer nor it them. Throws DatabaseError.
+    void UseWriteAheadLog();
+
     // The engine's text of the last error, without a trailing line break.
     QString LastErrorText() const;
     // The last error, with its cause and this connection's file.

@@ -2,7 +2,6 @@
 
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
-#include "store/SqliteStatement.h"
 #include "upload/UploadObservation.h"
 
 #include <string>
@@ -49,7 +48,7 @@ std::unique_ptr<SqliteConnection> Open(const QString& path)
 {
     auto connection = std::make_unique<SqliteConnection>(path);
     // The record store works in WAL mode; a file the uploaders open first gets it too.
-    SqliteStatement(*connection, "PRAGMA journal_mode=WAL").Step();
+    connection->UseWriteAheadLog();
     PrepareTables(*connection);
     return connection;
 }

@@ -13,7 +13,6 @@
 #include <thread>
 
 using namespace std::chrono_literals;
-using ::testing::IsEmpty;
 
 namespace {
 
@@ -83,7 +82,11 @@ constexpr int kRecordsOfThreePages = 74;
 
 class ConcurrentDownloadTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_THAT(m_boxes.Take(), IsEmpty()); }
+    void TearDown() override
+    {
+        for (const QString& text : m_boxes.TakeTexts())
+            ADD_FAILURE() << "message: " << text.toStdString();
+    }
 
     QString DatabasePath() const { return m_folder.filePath(QStringLiteral("Tallowfen.db")); }
 

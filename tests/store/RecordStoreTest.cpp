@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <latch>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -56,6 +60,33 @@ TEST_F(StoreTest, NewFileHoldsBothTablesWithEveryColumnInWalModeAtTheCurrentVers
     ASSERT_TRUE(plan.Step());
     EXPECT_THAT(plan.Value(3).toString().toStdString(), HasSubstr("USING INDEX"));
     EXPECT_EQ(QueryNumber(DatabasePath(), "PRAGMA user_version"), DatabaseSchema::kCurrentVersion);
+}
+
+// Two programs opening a file that does not exist yet at the same moment (the
+// window's download and skyrill-cli): both get the file, in WAL mode.
+TEST_F(StoreTest, TwoConnectionsMakingOneNewFileAtOnceBothOpenIt)
+{
+    std::vector<std::string> failures;
+    std::mutex failuresLock;
+    for (int attempt = 0; attempt < 100 && failures.empty(); ++attempt) {
+        const QString path = m_folder.filePath(QStringLiteral("New%1.db").arg(attempt));
+        std::latch start(2);
+        const auto open = [&] {
+            start.arrive_and_wait();
+            try {
+                SqliteConnection connection(path);
+                DatabaseSchema::Prepare(connection);
+            } catch (const DatabaseError& error) {
+                const std::lock_guard lock(failuresLock);
+                failures.push_back(error.Text().toStdString());
+            }
+        };
+        std::thread first(open);
+        std::thread second(open);
+        first.join();
+        second.join();
+    }
+    EXPECT_THAT(failures, IsEmpty());
 }
 
 TEST_F(StoreTest, ReopeningKeepsTheRows)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerDeadline.h"
 #include "link/ConsoleReader.h"
 #include "link/StationLink.h"
 #include "tools/simulator/ConsoleSimulator.h"
@@ -16,9 +17,9 @@
 class LinkToSimulatedConsole : public testing::Test {
 protected:
     // For exchanges that are meant to go unanswered, so they fail quickly.
-    static constexpr std::chrono::milliseconds kSilentTimeout{200};
+    static constexpr std::chrono::milliseconds kSilentTimeout = AnswerDeadline(std::chrono::milliseconds(200));
     // For a test in which a silent exchange is followed by answered ones.
-    static constexpr std::chrono::milliseconds kRetryTimeout{1000};
+    static constexpr std::chrono::milliseconds kRetryTimeout = AnswerDeadline(std::chrono::milliseconds(1000));
     static constexpr RetryWaits kQuickRetry{.read = std::chrono::milliseconds(1),
                                             .header = std::chrono::milliseconds(1)};
 

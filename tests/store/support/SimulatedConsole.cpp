@@ -1,5 +1,7 @@
 #include "SimulatedConsole.h"
 
+#include "AnswerDeadline.h"
+
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -21,7 +23,7 @@ bool SimulatedConsole::Start()
     if (!m_console.Start())
         return false;
     // A silent console costs a short wait only.
-    m_link = std::make_unique<StationLink>(LinkOptions{m_console.TcpPort(), 300ms, 2000ms});
+    m_link = std::make_unique<StationLink>(LinkOptions{m_console.TcpPort(), AnswerDeadline(300ms), 2000ms});
     m_link->Directory().SetCurrentAddress(QStringLiteral("127.0.0.1"));
     m_reader = std::make_unique<ConsoleReader>(*m_link, RetryWaits{0ms, 0ms});
     m_history = std::make_unique<LinkHistoryConsole>(*m_link, *m_reader);

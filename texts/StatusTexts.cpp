@@ -38,6 +38,8 @@ QString Console(const ConsoleStatus& status, const InterfaceTexts& texts, const 
     case State::Searching:
         return texts.Text(TextId::SearchingAnswers).arg(status.answers);
     case State::Connected:
+        if (status.name.isEmpty())
+            return texts.Text(TextId::ConnectedToAddress).arg(status.address);
         return texts.Text(TextId::ConnectedTo).arg(status.name, status.address);
     case State::NotAnswering:
         return texts.Text(TextId::NotAnsweringSince).arg(SinceText(status.since));

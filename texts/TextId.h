@@ -52,6 +52,7 @@ enum : int {
     // What the window tells about the console, and why a command waits for it.
     SearchingAnswers = 3500,      // format: consoles heard so far
     ConnectedTo = 3501,           // format: name, host:port
+    ConnectedToAddress = 3528,    // format: host:port (a console reached by address whose name is not known)
     NotAnsweringSince = 3502,     // format: time
     NoConsoleFound = 3503,        // format: the picker's menu item
     NoConsoleAnswered = 3504,     // format: the picker's menu item

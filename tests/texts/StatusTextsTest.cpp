@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                      .address = QStringLiteral("10.0.0.7:45000")},
                     "Connected to Garden at 10.0.0.7:45000",
                     "Verbunden mit Garden unter 10.0.0.7:45000"},
+        // Reached by its address: discovery never told its name.
+        ConsoleCase{{.state = State::Connected, .address = QStringLiteral("10.0.0.7:45000")},
+                    "Connected to 10.0.0.7:45000",
+                    "Verbunden mit 10.0.0.7:45000"},
         ConsoleCase{{.state = State::NotAnswering, .since = kLongAgo},
                     "Console not answering since 2026-03-01 07:05:09",
                     "Konsole antwortet nicht seit 2026-03-01 07:05:09"},

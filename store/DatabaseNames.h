@@ -33,6 +33,10 @@ inline constexpr std::string_view WindUnit = "WindUnit";
 // The console's time of the record at the stored position: a ring whose
 // record there has another time is not the one the position was taken in.
 inline constexpr std::string_view PositionTime = "PositionTime";
+// A PositionTime no console record has, left by a repair: the file may have
+// lost rows the console still holds, so the next download reads the
+// console's whole memory and stores what is missing.
+inline constexpr double kReadWholeMemory = -1.0;
 } // namespace Param
 
 namespace SyncReports {

@@ -195,6 +195,14 @@ QString Advice(const QString& databasePath)
         .arg(folder);
 }
 
+void ReadWholeMemoryNextTime(SqliteConnection& connection)
+{
+    SqliteStatement mark(connection, "UPDATE " + Quoted(DatabaseNames::kParam) + " SET "
+                                         + Quoted(DatabaseNames::Param::PositionTime) + " = ?1");
+    mark.Bind(1, DatabaseNames::Param::kReadWholeMemory);
+    mark.Step();
+}
+
 Outcome Repair(const QString& databasePath)
 {
     Outcome outcome;
@@ -213,6 +221,7 @@ Outcome Repair(const QString& databasePath)
             outcome.unreadableRows += copy.unreadable;
         }
         DatabaseSchema::RebuildRainDays(fresh);
+        ReadWholeMemoryNextTime(fresh);
         carry.Commit();
     } catch (const DatabaseError&) {
         // The new file is not whole: the damaged one goes back where it was.

@@ -8,6 +8,7 @@
 #include "station/OleDate.h"
 #include "station/StationData.h"
 #include "store/CRecordStore.h"
+#include "store/DatabaseNames.h"
 #include "store/HistoryConsole.h"
 #include "store/HistoryFetchPlan.h"
 #include "store/HistoryMemory.h"
@@ -240,14 +241,22 @@ std::optional<StartingPosition> CurrentPosition(CRecordStore& store)
 
 enum class StoreOutcome { Stored, PositionMoved, Failed };
 
+bool AfterRepair(std::optional<double> positionTime)
+{
+    return positionTime == DatabaseNames::Param::kReadWholeMemory;
+}
+
 // Whether the ring the stored position was taken in is still the console's:
 // the record at the position has kept its time. Unknown times (no position,
-// or one stored before its time was kept) trust the position.
+// or one stored before its time was kept) trust the position; after a repair
+// the whole memory is read as for a changed ring.
 bool RingChanged(std::span<const std::uint8_t, kMemoryHeaderEnd> header, const DownloadParams& params,
                  std::optional<double> positionTime)
 {
     if (!positionTime || params.m_nPage == 0 || params.m_nPage_Record == 0)
         return false;
+    if (AfterRepair(positionTime))
+        return true;
     const auto consoleTime = ConsoleRecordTime(header, params.m_nPage, params.m_nPage_Record);
     return !consoleTime || std::abs(*consoleTime - *positionTime) > OleDate::kOneSecond;
 }
@@ -379,7 +388,7 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     const bool ringChanged = RingChanged(header, block.Params, positionTime);
     const HistoryFetchPlan plan = ringChanged ? PlanHistoryFetch(header, 0, 0)
                                               : PlanHistoryFetch(header, block.Params.m_nPage, block.Params.m_nPage_Record);
-    if (ringChanged)
+    if (ringChanged && !AfterRepair(positionTime))
         report.gap = LostAtConsole(header, plan, *positionTime);
 
     HistoryDownloadState& state = block.Download;

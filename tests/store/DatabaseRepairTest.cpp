@@ -1,6 +1,7 @@
 #include "support/StoreTestSupport.h"
 
 #include "store/DatabaseError.h"
+#include "store/DatabaseNames.h"
 #include "store/DatabaseRepair.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
@@ -116,6 +117,9 @@ TEST_F(DamagedFileTest, RepairKeepsTheFileAsideAndCarriesEveryReadableRow)
     EXPECT_EQ(ReadableLights(DatabasePath()), readable);
     EXPECT_GT(readable.size(), static_cast<std::size_t>(kRows - 100)); // one page costs its own rows only
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT m_nPage FROM Param"), 7);
+    // The next download reads the console's whole memory for what the damage took.
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT PositionTime FROM Param"), DatabaseNames::Param::kReadWholeMemory);
+    EXPECT_THAT(out.toStdString(), HasSubstr("reads the console's whole memory"));
     EXPECT_NEAR(QueryNumber(DatabasePath(), "SELECT sum(Rain) FROM RainDays"), 0.1 * readable.size(), 1e-3);
     ASSERT_EQ(m_store.Open(DatabasePath()), 0);
     EXPECT_EQ(m_store.CheckWritable(), 0);

@@ -3,6 +3,7 @@
 
 #include "settings/PrivateProfile.h"
 #include "station/StationData.h"
+#include "store/DatabaseRepair.h"
 #include "store/HistoryDownloader.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
@@ -499,6 +500,7 @@ struct ChangedRingCase {
     std::function<void(ConsoleSimulator&)> after;  // the memory of the second
     int alreadyStored;
     std::optional<std::pair<int, int>> gapMinutes; // the last stored and the oldest on the console
+    std::function<void(SqliteConnection&)> meanwhile = {}; // done to the database between the two
 
     friend void PrintTo(const ChangedRingCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -529,6 +531,16 @@ const ChangedRingCase kChangedRings[] = {
          Record(console, 140, 195, 1);
      },
      32, std::nullopt},
+    // A repair could not reach the rows of minutes 6000..6045; the console
+    // still holds them, as it holds everything else. Its memory has wrapped:
+    // the position left by the repair is no last record from which to tell
+    // a gap.
+    {"RepairThatLostRows", [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(7, 5, 12, 5365, 0)); },
+     [](ConsoleSimulator&) {}, 3490, std::nullopt,
+     [](SqliteConnection& database) {
+         database.Execute("DELETE FROM Records WHERE Light BETWEEN 6000 AND 6045");
+         DatabaseRepair::ReadWholeMemoryNextTime(database);
+     }},
 };
 
 class ChangedRingTest : public DownloadTest, public ::testing::WithParamInterface<ChangedRingCase> {};
@@ -538,9 +550,13 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
     const ChangedRingCase& ring = GetParam();
     ring.before(m_simulator.Console());
     ASSERT_EQ(Download(), DownloadResult::Completed);
+    ring.after(m_simulator.Console());
+    if (ring.meanwhile) {
+        SqliteConnection database(DatabasePath());
+        ring.meanwhile(database);
+    }
     const std::size_t rowsBefore = Rows().size();
 
-    ring.after(m_simulator.Console());
     HistoryDownloader downloader(m_simulator.History(), {SettingsPath(), 0ms});
     ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
     const SyncReport& report = downloader.LastReport();

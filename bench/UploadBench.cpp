@@ -4,8 +4,9 @@
 // URL built and requested the same way. The difference is what the outbox
 // costs per record: reading it in batches and noting each observation the
 // service took, the noted ones leaving with the next batch read. The two
-// alternate for a few rounds and the best of each counts, so that other work
-// on the machine weighs on neither. Beside the elapsed time, the process's
+// alternate for a few rounds: the times per record are the best of each, the
+// overheads the middle of the rounds' own, so that other work on the machine
+// weighs on neither. Beside the elapsed time, the process's
 // CPU time (every thread, the fake service's included) gives a figure that a
 // busy machine disturbs less. Differences of a few percent drown in the
 // network's noise, so the outbox's own work on the same observations, done
@@ -197,6 +198,15 @@ RunCost Best(const RunCost& a, const RunCost& b)
     return {std::min(a.elapsed, b.elapsed), std::min(a.cpu, b.cpu)};
 }
 
+// The middle of the rounds' own overheads, in percent. The machine's pace
+// drifts from round to round, for both loops alike: a round's outbox set
+// against the same round's plain loop cancels the drift.
+double MedianOverheadPct(std::vector<double> ratios)
+{
+    std::sort(ratios.begin(), ratios.end());
+    return (ratios[ratios.size() / 2] - 1.0) * 100.0;
+}
+
 constexpr int kRounds = 5;
 
 void BM_Send10000QueuedRecords(benchmark::State& state)
@@ -206,6 +216,8 @@ void BM_Send10000QueuedRecords(benchmark::State& state)
         RunCost plain;
         RunCost outbox;
         RunCost work;
+        std::vector<double> elapsedRatios;
+        std::vector<double> cpuRatios;
         for (int round = 0; round < kRounds; ++round) {
             // Alternating which goes first.
             const bool plainFirst = round % 2 == 0;
@@ -217,6 +229,8 @@ void BM_Send10000QueuedRecords(benchmark::State& state)
                 state.SkipWithError("the loopback service did not get every request");
                 return;
             }
+            elapsedRatios.push_back(outboxRound.elapsed / plainRound.elapsed);
+            cpuRatios.push_back(outboxRound.cpu / plainRound.cpu);
             plain = round == 0 ? plainRound : Best(plain, plainRound);
             outbox = round == 0 ? outboxRound : Best(outbox, outboxRound);
             const RunCost workRound = OutboxWorkCost(observations);
@@ -226,10 +240,10 @@ void BM_Send10000QueuedRecords(benchmark::State& state)
         state.counters["records_per_s"] = kRecords / outbox.elapsed;
         state.counters["outbox_us_per_record"] = outbox.elapsed / kRecords * 1e6;
         state.counters["plain_get_us_per_record"] = plain.elapsed / kRecords * 1e6;
-        state.counters["overhead_pct"] = (outbox.elapsed / plain.elapsed - 1.0) * 100.0;
+        state.counters["overhead_pct"] = MedianOverheadPct(elapsedRatios);
         state.counters["outbox_cpu_us_per_record"] = outbox.cpu / kRecords * 1e6;
         state.counters["plain_get_cpu_us_per_record"] = plain.cpu / kRecords * 1e6;
-        state.counters["cpu_overhead_pct"] = (outbox.cpu / plain.cpu - 1.0) * 100.0;
+        state.counters["cpu_overhead_pct"] = MedianOverheadPct(cpuRatios);
         state.counters["outbox_work_us_per_record"] = work.elapsed / kRecords * 1e6;
         state.counters["outbox_work_pct_of_plain_get"] = work.elapsed / plain.elapsed * 100.0;
     }

@@ -64,7 +64,8 @@ std::vector<AcceptedEntry> UploadAcceptanceLog::Entries() const
     return entries;
 }
 
-bool UploadAcceptanceLog::Clear()
+void UploadAcceptanceLog::Clear()
 {
-    return m_file.resize(0) || !m_file.exists();
+    if (m_file.exists())
+        m_file.resize(0);
 }

@@ -12,7 +12,6 @@
 struct AcceptedEntry {
     long long id = 0;
     qint64 utcSeconds = 0;
-    friend bool operator==(const AcceptedEntry&, const AcceptedEntry&) = default;
 };
 
 // The entries one service accepted whose rows are still in the outbox, noted
@@ -34,8 +33,9 @@ public:
     // The noted entries. A torn last line (the program died while writing
     // it) is left out: that entry is sent again.
     std::vector<AcceptedEntry> Entries() const;
-    // Forgets every note, once their rows have left the outbox.
-    bool Clear();
+    // Forgets every note, once their rows have left the outbox. A file that
+    // cannot be emptied names rows already gone, which costs nothing.
+    void Clear();
 
     QString Path() const { return m_file.fileName(); }
 

@@ -184,7 +184,6 @@ void UploadOutbox::Settle(UploadTarget target)
     for (const AcceptedEntry& entry : accepted)
         RemoveRow(entry);
     unit.Commit();
-    // A log that stays names rows already gone: the next settling finds nothing to remove.
     log.Clear();
 }
 

@@ -1,17 +1,15 @@
 #include "tools/cli/CliCommand.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/ConsoleReads.h"
-#include "tools/cli/JobOutcomeBoxes.h"
 #include "tools/cli/LiveJson.h"
 #include "tools/cli/LiveReport.h"
 #include "tools/cli/SettingsAssignments.h"
-#include "link/SilentView.h"
+#include "tools/cli/WindowlessJobs.h"
 
 #include "link/ConsoleReader.h"
 #include "link/StationLink.h"
 #include "link/WriteAlarmsJob.h"
 #include "link/WriteSettingsJob.h"
-#include "station/SharedStationData.h"
 
 #include <QJsonDocument>
 
@@ -25,22 +23,13 @@ const QString kSet = QStringLiteral("set");
 // alarms go on top of the settings as written.
 bool WriteChanges(StationLink& link, const StationData& read, const ConsoleChanges& changes)
 {
-    SharedStationData document;
-    JobOutcomeBoxes outcome;
-    SilentView view;
-    const JobEnvironment environment{.link = link,
-                                     .station = document,
-                                     .boxes = outcome,
-                                     .view = view,
-                                     .requestLiveRead = [] {},
-                                     .successText = {},
-                                     .failureText = {}};
+    const WindowlessJobs jobs(link);
     const StationData settings = SettingsToWrite(read, changes.settings);
     if (changes.ChangeSettings())
-        WriteSettingsJob(environment, settings).Run({});
-    if (changes.ChangeAlarms() && !outcome.AnyFailed())
-        WriteAlarmsJob(environment, AlarmsToWrite(settings, changes.alarms)).Run({});
-    return !outcome.AnyFailed();
+        WriteSettingsJob(jobs.Environment(), settings).Run({});
+    if (changes.ChangeAlarms() && !jobs.AnyFailed())
+        WriteAlarmsJob(jobs.Environment(), AlarmsToWrite(settings, changes.alarms)).Run({});
+    return !jobs.AnyFailed();
 }
 
 void Print(const StationData& block, bool json, QTextStream& out)

@@ -7,10 +7,8 @@
 #include "link/WriteAlarmsJob.h"
 #include "link/WriteSettingsJob.h"
 #include "station/Decoders.h"
-#include "station/SharedStationData.h"
 #include "tools/cli/CliCommand.h"
-#include "tools/cli/JobOutcomeBoxes.h"
-#include "link/SilentView.h"
+#include "tools/cli/WindowlessJobs.h"
 #include "tools/simulator/ConsoleSimulator.h"
 #include "tools/simulator/CoreApplicationForTests.h"
 
@@ -77,21 +75,12 @@ void WriteAsTheDialogDoes(const ConsoleSimulator& console, const SameChange& cha
     StationData read;
     DecodeSettingsImage(std::span<const std::uint8_t, kSettingsImageSize>(image.data(), kSettingsImageSize), read);
 
-    SharedStationData document;
-    JobOutcomeBoxes outcome;
-    SilentView view;
-    const JobEnvironment environment{.link = link,
-                                     .station = document,
-                                     .boxes = outcome,
-                                     .view = view,
-                                     .requestLiveRead = [] {},
-                                     .successText = {},
-                                     .failureText = {}};
+    const WindowlessJobs jobs(link);
     if (change.inSettingsDialog) {
         const SettingsChoices opened = ChoicesFromStation(read);
         SettingsChoices now = opened;
         change.inSettingsDialog(now);
-        WriteSettingsJob(environment, SettingsToWrite(read, ChangedSettings(opened, now))).Run({});
+        WriteSettingsJob(jobs.Environment(), SettingsToWrite(read, ChangedSettings(opened, now))).Run({});
     }
     if (change.inAlarmDialog) {
         const LimitTexts shown = AlarmLimitTexts(read);
@@ -99,9 +88,9 @@ void WriteAsTheDialogDoes(const ConsoleSimulator& console, const SameChange& cha
         AlarmChanges changes;
         change.inAlarmDialog(entered, changes);
         changes.limits = ChangedAlarmLimits(shown, entered, read);
-        WriteAlarmsJob(environment, AlarmsToWrite(read, changes)).Run({});
+        WriteAlarmsJob(jobs.Environment(), AlarmsToWrite(read, changes)).Run({});
     }
-    EXPECT_FALSE(outcome.AnyFailed());
+    EXPECT_FALSE(jobs.AnyFailed());
 }
 
 TEST(SettingsSet, WritesTheBytesTheDialogsWrite)

@@ -13,11 +13,11 @@
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(const QString& settingsPath, const InterfaceTexts& texts, QWidget* parent, LinkOpener openLink)
-    : QDialog(parent),
-      m_linkText(PrivateProfile::ReadString(settingsPath, MainIni::kAboutSection, MainIni::kWebKey)),
-      m_url(m_linkText.trimmed(), QUrl::StrictMode),
-      m_link(new QLabel(m_linkText, this)),
-      m_openLink(std::move(openLink))
+    : QDialog(parent)
+    , m_linkText(PrivateProfile::ReadString(settingsPath, MainIni::kAboutSection, MainIni::kWebKey))
+    , m_url(m_linkText.trimmed(), QUrl::StrictMode)
+    , m_link(new QLabel(m_linkText, this))
+    , m_openLink(std::move(openLink))
 {
     setWindowTitle(texts.Text(TextId::AboutSkyrill));
 
@@ -69,8 +69,8 @@ CAboutDlg::LinkOpener CAboutDlg::DefaultOpener()
 
 void CAboutDlg::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_link->geometry().contains(event->position().toPoint(), true) &&
-        IsOpenableLink(m_url))
+    if (event->button() == Qt::LeftButton && m_link->geometry().contains(event->position().toPoint(), true)
+        && IsOpenableLink(m_url))
         m_openLink(m_url);
     QDialog::mousePressEvent(event);
 }

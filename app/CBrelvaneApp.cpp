@@ -41,15 +41,16 @@ QString ChooseDataDir(const ProgramOptions& options)
 } // namespace
 
 CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
-    : m_options(std::move(options)),
-      m_environment(std::move(environment)),
-      m_strDataDir(ChooseDataDir(m_options)),
-      m_runtimeDir(m_environment.runtimeDir.value_or(SingleInstanceLock::DefaultDirectory())),
-      m_hInstanceMutex(m_runtimeDir),
-      m_link(m_environment.link),
-      // The demo keeps even the upload passwords' key in its own folder.
-      m_vault(m_options.demo ? QDir(m_strDataDir).filePath(QStringLiteral("upload-passwords.key"))
-                             : PasswordVault::DefaultKeyFilePath())
+    : m_options(std::move(options))
+    , m_environment(std::move(environment))
+    , m_strDataDir(ChooseDataDir(m_options))
+    , m_runtimeDir(m_environment.runtimeDir.value_or(SingleInstanceLock::DefaultDirectory()))
+    , m_hInstanceMutex(m_runtimeDir)
+    , m_link(m_environment.link)
+    ,
+    // The demo keeps even the upload passwords' key in its own folder.
+    m_vault(m_options.demo ? QDir(m_strDataDir).filePath(QStringLiteral("upload-passwords.key"))
+                           : PasswordVault::DefaultKeyFilePath())
 {
 }
 
@@ -121,8 +122,8 @@ bool CBrelvaneApp::TakeSingleInstanceLock()
 
 void CBrelvaneApp::Tell(int textId, const QString& folder)
 {
-    DialogBoxes::Warn(m_boxes, folder.isEmpty() ? m_texts.Text(textId)
-                                                : m_texts.Text(textId).arg(QDir::toNativeSeparators(folder)));
+    DialogBoxes::Warn(
+        m_boxes, folder.isEmpty() ? m_texts.Text(textId) : m_texts.Text(textId).arg(QDir::toNativeSeparators(folder)));
 }
 
 void CBrelvaneApp::CreateWindows()
@@ -131,9 +132,10 @@ void CBrelvaneApp::CreateWindows()
     StartUploads();
     // The rows a download stores enter the upload outbox in the download's own transaction.
     m_document->SetStoreHooks({
-        .beforeCommit = [feed = &m_uploads->Feed()](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
-            feed->QueueStoredRecords(connection, rows);
-        },
+        .beforeCommit =
+            [feed = &m_uploads->Feed()](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
+                feed->QueueStoredRecords(connection, rows);
+            },
         .afterCommit = [feed = &m_uploads->Feed()] { feed->WakeUploaders(); },
     });
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);

@@ -51,7 +51,7 @@ public:
         // The folder of the lock and the text channel; by default
         // SingleInstanceLock::DefaultDirectory(), empty when there is none.
         std::optional<QString> runtimeDir;
-        QString program;      // this program's executable
+        QString program;       // this program's executable
         QStringList arguments; // this run's arguments, for the restart
         StartupDialogs dialogs = RealDialogs();
         QtMessageBoxes::Presenter presentBox = QtMessageBoxes::ShowMessageBox;

@@ -61,11 +61,12 @@ enum Pane { DownloadPane = 0, CountersPane = 1, DevicePane = 2 };
 } // namespace
 
 CMainFrame::CMainFrame(Services services, QWidget* view, QWidget* parent)
-    : QMainWindow(parent),
-      m_services(std::move(services)),
-      m_jobs(m_services.jobs, [&link = m_services.link] { return ConsoleWatch::Connected(link); }, m_services.boxes,
-             m_services.texts.Text(TextId::NotConnected)),
-      m_consoleWatch(QDateTime::currentDateTime(), m_services.consoleSearchTime)
+    : QMainWindow(parent)
+    , m_services(std::move(services))
+    , m_jobs(
+          m_services.jobs, [&link = m_services.link] { return ConsoleWatch::Connected(link); }, m_services.boxes,
+          m_services.texts.Text(TextId::NotConnected))
+    , m_consoleWatch(QDateTime::currentDateTime(), m_services.consoleSearchTime)
 {
     setWindowTitle(kProgramName);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -195,15 +196,16 @@ QString CMainFrame::FirstPaneText() const
 void CMainFrame::ShowNoConsoleNotice()
 {
     // Not modal: the dashboard stays usable, and the notice may simply be closed.
-    auto* notice = new QMessageBox(QMessageBox::Information, kProgramName,
-                                   m_services.texts.Text(TextId::NoConsoleAnswered).arg(PickerName()),
-                                   QMessageBox::Close, this);
+    auto* notice
+        = new QMessageBox(QMessageBox::Information, kProgramName,
+                          m_services.texts.Text(TextId::NoConsoleAnswered).arg(PickerName()), QMessageBox::Close, this);
     notice->setObjectName(QStringLiteral("noConsoleNotice"));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setModal(false);
     QPushButton* pick = notice->addButton(PickerName(), QMessageBox::ActionRole);
     // Queued: the picker opens once the notice has closed.
-    connect(pick, &QPushButton::clicked, this, [this] { OnCommand(CommandId::SelectDevice); }, Qt::QueuedConnection);
+    connect(
+        pick, &QPushButton::clicked, this, [this] { OnCommand(CommandId::SelectDevice); }, Qt::QueuedConnection);
     notice->show();
 }
 
@@ -246,7 +248,8 @@ void CMainFrame::ShowSyncReport(const SyncReport& report)
             return locale.toString(OleDate::ToQDateTime(serial), QLocale::ShortFormat);
         };
         m_lastDownloadText += QStringLiteral(" · ")
-            + texts.Text(TextId::HistoryLostAtConsole).arg(shown(report.gap->lastStored), shown(report.gap->oldestOnConsole));
+            + texts.Text(TextId::HistoryLostAtConsole)
+                  .arg(shown(report.gap->lastStored), shown(report.gap->oldestOnConsole));
     }
     RefreshConsoleStatus();
 }
@@ -340,9 +343,7 @@ void CMainFrame::OnCommand(int commandId)
 {
     const Services& s = m_services;
     switch (commandId) {
-    case CommandId::SelectDevice:
-        RunDialog<Selectdev>(s.link, s.texts);
-        break;
+    case CommandId::SelectDevice: RunDialog<Selectdev>(s.link, s.texts); break;
     case CommandId::Setting:
         if (ConsoleReady())
             RunDialog<CSetting>(s.document.Snapshot(), s.boxes, m_jobs, s.texts);
@@ -373,9 +374,7 @@ void CMainFrame::OnCommand(int commandId)
         dialog.exec();
         break;
     }
-    case CommandId::History:
-        m_historyDlg->Run(s.document.Snapshot());
-        break;
+    case CommandId::History: m_historyDlg->Run(s.document.Snapshot()); break;
     case CommandId::Graph:
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
@@ -383,20 +382,11 @@ void CMainFrame::OnCommand(int commandId)
         // One dialog keeps both accounts: Weather Underground's and the custom server's.
         RunUploadDialog<UploadInt>({UploadTarget::WeatherUnderground, UploadTarget::CustomServer});
         break;
-    case CommandId::UploadWeatherBug:
-        RunUploadDialog<UploadInt1>({UploadTarget::WeatherBug});
-        break;
-    case CommandId::UploadWeathercloud:
-        RunUploadDialog<UploadInt2>({UploadTarget::Weathercloud});
-        break;
-    case CommandId::Language:
-        OnLanguage();
-        break;
-    case CommandId::About:
-        RunDialog<CAboutDlg>(s.settingsPath, s.texts);
-        break;
-    default:
-        break;
+    case CommandId::UploadWeatherBug: RunUploadDialog<UploadInt1>({UploadTarget::WeatherBug}); break;
+    case CommandId::UploadWeathercloud: RunUploadDialog<UploadInt2>({UploadTarget::Weathercloud}); break;
+    case CommandId::Language: OnLanguage(); break;
+    case CommandId::About: RunDialog<CAboutDlg>(s.settingsPath, s.texts); break;
+    default: break;
     }
 }
 

@@ -47,8 +47,8 @@ public:
         QString settingsPath;
         MessageBoxes& boxes;
         StationLink& link;
-        CBrelvaneDoc& document;   // the dialogs start from copies of its station data
-        JobStarter& jobs;         // through which the dialogs write to the console
+        CBrelvaneDoc& document;     // the dialogs start from copies of its station data
+        JobStarter& jobs;           // through which the dialogs write to the console
         const PasswordVault& vault; // the upload passwords' key
         // Starts a new copy of the program; called while the window closes after a language change.
         std::function<void()> restartProgram;
@@ -131,7 +131,7 @@ private:
     ConnectedJobs m_jobs; // what the dialogs write through
     ConsoleWatch m_consoleWatch;
     ConsoleStatus m_consoleStatus;
-    int m_readsShown = 0; // the live reads the open max/min dialogs have taken in
+    int m_readsShown = 0;       // the live reads the open max/min dialogs have taken in
     QString m_downloadText;     // the progress of a download under way
     QString m_lastDownloadText; // when the last complete download ended, and what it stored
     QString m_uploadText;       // the first upload service that fails, and why

@@ -4,7 +4,10 @@
 
 ConnectedJobs::ConnectedJobs(JobStarter& jobs, std::function<bool()> connected, MessageBoxes& boxes,
                              QString notConnectedText)
-    : m_jobs(jobs), m_connected(std::move(connected)), m_boxes(boxes), m_notConnectedText(std::move(notConnectedText))
+    : m_jobs(jobs)
+    , m_connected(std::move(connected))
+    , m_boxes(boxes)
+    , m_notConnectedText(std::move(notConnectedText))
 {
 }
 

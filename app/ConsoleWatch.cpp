@@ -22,7 +22,8 @@ bool ConsoleWatch::Connected(const StationLink& link)
 }
 
 ConsoleWatch::ConsoleWatch(QDateTime start, std::chrono::milliseconds searchTime)
-    : m_start(std::move(start)), m_searchTime(searchTime)
+    : m_start(std::move(start))
+    , m_searchTime(searchTime)
 {
 }
 

@@ -20,7 +20,7 @@ public:
         bool connected = false;
         QString name{};
         QString address{}; // host:port of the chosen console; empty while none is chosen
-        int answers = 0;  // consoles discovery has heard
+        int answers = 0;   // consoles discovery has heard
     };
     static Sample Read(const StationLink& link);
     // A console is chosen and its connection stands.

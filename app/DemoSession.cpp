@@ -26,7 +26,9 @@ constexpr auto kScreenshotPatience = std::chrono::minutes(3);
 
 } // namespace
 
-DemoSession::DemoSession() : m_console(DemoOptions()) {}
+DemoSession::DemoSession() : m_console(DemoOptions())
+{
+}
 
 bool DemoSession::Start()
 {

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 Language::Language(const QString& settingsPath, const InterfaceTexts& texts, QWidget* parent)
-    : QDialog(parent), m_settingsPath(settingsPath), m_list(new QComboBox(this))
+    : QDialog(parent)
+    , m_settingsPath(settingsPath)
+    , m_list(new QComboBox(this))
 {
     setWindowTitle(texts.Text(TextId::Language));
 
@@ -25,9 +27,9 @@ Language::Language(const QString& settingsPath, const InterfaceTexts& texts, QWi
     for (const auto& language : InterfaceLanguage::All())
         m_list->addItem(QString::fromUtf8(language.nativeName), QString::fromLatin1(language.mainIniName));
     // Exact match only: a name in other letter case selects nothing.
-    m_list->setCurrentIndex(m_list->findData(
-        PrivateProfile::ReadString(m_settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey),
-        Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m_list->setCurrentIndex(
+        m_list->findData(PrivateProfile::ReadString(m_settingsPath, MainIni::kLanguageSection, MainIni::kLanguageKey),
+                         Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 
     auto* ok = new QPushButton(texts.Text(TextId::Save), this);
     SetControlId(ok, kOk);

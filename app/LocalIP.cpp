@@ -13,7 +13,9 @@
 #include <algorithm>
 
 LocalIP::LocalIP(StationLink& link, QWidget* parent, const AdapterSource& adapters)
-    : QDialog(parent), m_link(link), m_list(new QComboBox(this))
+    : QDialog(parent)
+    , m_link(link)
+    , m_list(new QComboBox(this))
 {
     setWindowTitle(QStringLiteral("Local IP"));
     SetControlId(m_list, kAddressList);

@@ -37,7 +37,8 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
     }
     if (parser.isSet(QStringLiteral("help"))) {
         // Read before the application object exists, which would name the program.
-        const QString program = arguments.isEmpty() ? QStringLiteral("skyrill") : QFileInfo(arguments.first()).fileName();
+        const QString program
+            = arguments.isEmpty() ? QStringLiteral("skyrill") : QFileInfo(arguments.first()).fileName();
         QTextStream(stdout) << parser.helpText().replace(QStringLiteral("<executable_name>"), program);
         return 0;
     }

@@ -20,6 +20,6 @@ bool QtLanguage::Apply(int languageIdentifier)
         QCoreApplication::removeTranslator(&m_translator);
     m_installed = m_translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                  && QCoreApplication::installTranslator(&m_translator);
+        && QCoreApplication::installTranslator(&m_translator);
     return m_installed;
 }

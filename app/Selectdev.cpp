@@ -18,16 +18,16 @@
 #include <limits>
 
 Selectdev::Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent)
-    : QDialog(parent),
-      m_link(link),
-      m_texts(std::move(texts)),
-      m_list(new QComboBox(this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), this)),
-      m_searchAgain(new QPushButton(m_texts.Text(TextId::SearchAgain), this)),
-      m_address(new QLineEdit(this)),
-      m_port(new QSpinBox(this)),
-      m_connect(new QPushButton(m_texts.Text(TextId::ConnectToAddress), this)),
-      m_message(new QLabel(this))
+    : QDialog(parent)
+    , m_link(link)
+    , m_texts(std::move(texts))
+    , m_list(new QComboBox(this))
+    , m_ok(new QPushButton(QStringLiteral("OK"), this))
+    , m_searchAgain(new QPushButton(m_texts.Text(TextId::SearchAgain), this))
+    , m_address(new QLineEdit(this))
+    , m_port(new QSpinBox(this))
+    , m_connect(new QPushButton(m_texts.Text(TextId::ConnectToAddress), this))
+    , m_message(new QLabel(this))
 {
     setWindowTitle(m_texts.Text(TextId::SelectDevice));
     SetControlId(m_list, kDeviceList);
@@ -125,12 +125,11 @@ void Selectdev::OnConnect()
         return;
     }
     m_message->setText(m_texts.Text(TextId::TryingAddress).arg(address->Text()));
-    m_probe = std::make_unique<ConsoleProbe>(*address, m_link.Options(),
-                                             [this, target = *address](const ConsoleProbe::Result& result) {
-                                                 QMetaObject::invokeMethod(
-                                                     this, [this, target, result] { OnTried(target, result); },
-                                                     Qt::QueuedConnection);
-                                             });
+    m_probe = std::make_unique<ConsoleProbe>(
+        *address, m_link.Options(), [this, target = *address](const ConsoleProbe::Result& result) {
+            QMetaObject::invokeMethod(
+                this, [this, target, result] { OnTried(target, result); }, Qt::QueuedConnection);
+        });
     ShowTrying(true);
 }
 
@@ -166,18 +165,13 @@ QString Selectdev::ReasonText(const ConsoleProbe::Result& result) const
     switch (result.connect.outcome) {
     case Outcome::Connected:
         return m_texts.Text(TextId::NotAConsole); // something listens there, but gave no console's answer
-    case Outcome::InvalidAddress:
-        return m_texts.Text(TextId::NotAnIpv4Address);
-    case Outcome::Refused:
-        return m_texts.Text(TextId::ConnectionRefused);
-    case Outcome::TimedOut:
-        return m_texts.Text(TextId::NoAnswer);
-    case Outcome::Unreachable:
-        return m_texts.Text(TextId::HostUnreachable);
+    case Outcome::InvalidAddress: return m_texts.Text(TextId::NotAnIpv4Address);
+    case Outcome::Refused: return m_texts.Text(TextId::ConnectionRefused);
+    case Outcome::TimedOut: return m_texts.Text(TextId::NoAnswer);
+    case Outcome::Unreachable: return m_texts.Text(TextId::HostUnreachable);
     case Outcome::SocketUnavailable:
     case Outcome::Closed:
-    case Outcome::OtherError:
-        break;
+    case Outcome::OtherError: break;
     }
     return result.connect.Reason(); // rare enough to leave in the system's words
 }

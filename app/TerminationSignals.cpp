@@ -14,7 +14,7 @@ namespace {
 
 #ifdef Q_OS_UNIX
 constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
-std::array<int, 2> g_noticePair{-1, -1};   // [0] written by the handler, [1] read by the notifier
+std::array<int, 2> g_noticePair{-1, -1}; // [0] written by the handler, [1] read by the notifier
 std::array<struct sigaction, kSignals.size()> g_previous{};
 
 extern "C" void NoteTermination(int)
@@ -27,15 +27,14 @@ extern "C" void NoteTermination(int)
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent)
-    : QObject(parent)
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
 #ifdef Q_OS_UNIX
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_noticePair.data()) != 0)
         return;
     m_notifier = new QSocketNotifier(g_noticePair[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::OnNotice);
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = NoteTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

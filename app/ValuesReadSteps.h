@@ -9,7 +9,7 @@
 // zeros; each later one may bring what a dialog's job changed.
 class ValuesReadSteps : public PollingSteps {
 public:
-    explicit ValuesReadSteps(PollingSteps& steps) : m_steps(steps) {}
+    explicit ValuesReadSteps(PollingSteps& steps) : m_steps(steps) { }
 
     // Any thread.
     int CompleteReads() const { return m_completeReads.load(); }

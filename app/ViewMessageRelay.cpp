@@ -2,7 +2,9 @@
 
 #include "widgets/UiThreadCall.h"
 
-ViewMessageRelay::ViewMessageRelay(UiThreadCall& uiThread, QObject* parent) : QObject(parent), m_uiThread(uiThread) {}
+ViewMessageRelay::ViewMessageRelay(UiThreadCall& uiThread, QObject* parent) : QObject(parent), m_uiThread(uiThread)
+{
+}
 
 void ViewMessageRelay::DeviceConnected(const QString& name)
 {

@@ -36,9 +36,8 @@ int main(int argc, char* argv[])
                                 << ".\n";
             return 1;
         }
-        environment.dialogs.pickAdapter = [address = options.bindAddress](StationLink& link) {
-            return LocalIP::ChooseAddress(link, address);
-        };
+        environment.dialogs.pickAdapter
+            = [address = options.bindAddress](StationLink& link) { return LocalIP::ChooseAddress(link, address); };
     }
 
     std::optional<DemoSession> demo;

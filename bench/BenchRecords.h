@@ -12,10 +12,7 @@
 // rain on about one record in ten, all from a fixed pseudo-random sequence.
 class BenchRecords {
 public:
-    explicit BenchRecords(std::uint32_t seed = 20240101U)
-        : m_state(seed)
-    {
-    }
+    explicit BenchRecords(std::uint32_t seed = 20240101U) : m_state(seed) { }
 
     WeatherRecord At(double time);
 

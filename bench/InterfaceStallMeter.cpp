@@ -45,7 +45,8 @@ void InterfaceStallMeter::Probe(const std::stop_token& stop)
         // One question at a time: a stall leaves no queue of questions behind.
         if (m_answered.exchange(false)) {
             const auto asked = Clock::now();
-            QMetaObject::invokeMethod(this, [this, asked] { Answer(asked); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, asked] { Answer(asked); }, Qt::QueuedConnection);
         }
         std::this_thread::sleep_for(kProbePause);
     }

@@ -26,10 +26,16 @@ constexpr double kMinute = 60.0;
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 // The new rows start here: their minutes cross two midnights, the end of a month and of a year.
-double BatchStart() { return *OleDate::FromParts(2024, 12, 30, 12, 0, 0); }
+double BatchStart()
+{
+    return *OleDate::FromParts(2024, 12, 30, 12, 0, 0);
+}
 
 // The million rows before the batch, one a minute, generated once and kept in
 // the temporary folder for later runs (written under another name first, so
@@ -85,8 +91,8 @@ std::vector<StoredRecordRef> Sample(const std::vector<StoredRecordRef>& rows)
     std::vector<StoredRecordRef> sample;
     for (const StoredRecordRef& row : rows) {
         const auto parts = OleDate::ToParts(row.time);
-        const bool nearMidnight =
-            parts && ((parts->hour == 0 && parts->minute <= 1) || (parts->hour == 23 && parts->minute == 59));
+        const bool nearMidnight
+            = parts && ((parts->hour == 0 && parts->minute <= 1) || (parts->hour == 23 && parts->minute == 59));
         if (nearMidnight)
             sample.push_back(row);
     }

@@ -39,7 +39,10 @@ QString FreshDatabase(const char* name)
     return path;
 }
 
-double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+double Seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
 
 // One commit per record: each AppendRecord outside a transaction commits on its own.
 double CommitPerRecordSeconds(ScriptedBoxes& boxes, std::vector<WeatherRecord>& records)

@@ -171,9 +171,9 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
     const RunCost cost = meter.Stop();
     // The last removal follows the last answer; the outbox must end empty.
     const bool emptied = done && WaitFor([&] {
-        const auto connection = UploadDatabase::Open(database);
-        return UploadOutbox(*connection).Count(kTarget) == 0;
-    });
+                             const auto connection = UploadDatabase::Open(database);
+                             return UploadOutbox(*connection).Count(kTarget) == 0;
+                         });
     return emptied ? cost : RunCost{};
 }
 

@@ -21,7 +21,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kPdfRows = 20000;
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 double ReadRowsMs(const QString& databasePath, ScriptedBoxes& boxes, HistoryRange range, long long rows)
 {
@@ -75,7 +78,10 @@ void BM_ExportText500k(benchmark::State& state)
     RunExport(state, HistoryExportFormat::Tsv, HistoryBenchData::kRecords, "export.csv");
 }
 
-void BM_ExportPdf20k(benchmark::State& state) { RunExport(state, HistoryExportFormat::Pdf, kPdfRows, "export.pdf"); }
+void BM_ExportPdf20k(benchmark::State& state)
+{
+    RunExport(state, HistoryExportFormat::Pdf, kPdfRows, "export.pdf");
+}
 
 } // namespace
 

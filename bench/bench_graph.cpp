@@ -28,7 +28,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 double DifferingPixelShare(const QImage& reduced, const QImage& full)
 {
@@ -102,8 +105,9 @@ void BM_Graph4x500kToJpeg(benchmark::State& state)
         drawnPoints += static_cast<std::size_t>(dialog.Chart().Series(line).count());
 
     QImage full;
-    const double everyPoint = EveryPointMs(dialog.Chart(), databasePath, boxes, texts,
-                                           HistoryBenchData::DataDirectory() + QStringLiteral("/graph-full.jpeg"), full);
+    const double everyPoint
+        = EveryPointMs(dialog.Chart(), databasePath, boxes, texts,
+                       HistoryBenchData::DataDirectory() + QStringLiteral("/graph-full.jpeg"), full);
     if (!written || dialog.Chart().AllPoints(0).size() != HistoryBenchData::kRecords) {
         state.SkipWithError("the chart was not plotted and written");
         return;

@@ -32,11 +32,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kGoalMs = 100.0;
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 std::string NameOf(int quantity)
 {
-    static const char* const kNames[] = {"Temperature", "Humidity", "Pressure", "WindSpeed", "Rainfall", "Light", "UVI"};
+    static const char* const kNames[]
+        = {"Temperature", "Humidity", "Pressure", "WindSpeed", "Rainfall", "Light", "UVI"};
     return kNames[quantity];
 }
 
@@ -66,7 +70,8 @@ void RunEventsUntil(const std::function<bool()>& done)
 void Settle()
 {
     bool settled = false;
-    QMetaObject::invokeMethod(qApp, [&settled] { settled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&settled] { settled = true; }, Qt::QueuedConnection);
     RunEventsUntil([&settled] { return settled; });
 }
 

@@ -31,15 +31,21 @@ using Clock = std::chrono::steady_clock;
 constexpr int kReferenceRows = 50000;
 constexpr int kJumps = 200;
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 class NoJobs : public JobStarter {
 public:
-    void StartJob(JobKind, const StationData&) override {}
+    void StartJob(JobKind, const StationData&) override { }
 };
 
 // The rows shown: painting the list asks the model for every visible cell.
-void DrawList(QTableView* list) { list->viewport()->grab(); }
+void DrawList(QTableView* list)
+{
+    list->viewport()->grab();
+}
 
 // Reads the first rows and fills a table widget with one item per cell, the
 // way the list control took them: insert the row, then set each column's text.

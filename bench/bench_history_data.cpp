@@ -18,7 +18,10 @@
 namespace HistoryBenchData {
 namespace {
 
-double First() { return *OleDate::FromParts(2024, 1, 1, 0, 0, 30); }
+double First()
+{
+    return *OleDate::FromParts(2024, 1, 1, 0, 0, 30);
+}
 
 void Build(const QString& path)
 {
@@ -35,7 +38,8 @@ void Build(const QString& path)
         records.push_back(source.At(OleDate::AddSeconds(First(), 60.0 * row)));
     DownloadParams units;
     if (!StoreInOneTransaction(store, records, &units))
-        std::fprintf(stderr, "cannot build the history table: %s\n", qPrintable(boxes.TakeTexts().join(QLatin1Char(' '))));
+        std::fprintf(stderr, "cannot build the history table: %s\n",
+                     qPrintable(boxes.TakeTexts().join(QLatin1Char(' '))));
 }
 
 } // namespace
@@ -53,8 +57,7 @@ QString DatabasePath()
     ScriptedBoxes boxes;
     {
         CRecordStore store(boxes);
-        if (QFile::exists(path) && store.Open(path) == 0
-            && store.CountRange(0.0, 1e6).value_or(0) == kRecords)
+        if (QFile::exists(path) && store.Open(path) == 0 && store.CountRange(0.0, 1e6).value_or(0) == kRecords)
             return path;
     }
     Build(path);

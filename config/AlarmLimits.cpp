@@ -41,7 +41,10 @@ QString TextOf(const LimitTexts& texts, int editId)
 
 } // namespace
 
-std::span<const AlarmLimitField> AlarmLimitFields() { return kFields; }
+std::span<const AlarmLimitField> AlarmLimitFields()
+{
+    return kFields;
+}
 
 LimitTexts AlarmLimitTexts(const StationData& block)
 {

@@ -8,8 +8,7 @@ namespace {
 const QString kNoTime = QStringLiteral("--:--");
 }
 
-AlarmTimePicker::AlarmTimePicker(QWidget* parent)
-    : QTimeEdit(parent)
+AlarmTimePicker::AlarmTimePicker(QWidget* parent) : QTimeEdit(parent)
 {
     // The user's own time format, to the minute.
     setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));

@@ -86,13 +86,13 @@ constexpr SingleRow kSingleRows[] = {
 };
 
 // The switches each column box sets.
-constexpr int kHighColumn[] = {C::InHumiHighBox, C::OutHumiHighBox, C::InTempHighBox, C::OutTempHighBox,
+constexpr int kHighColumn[] = {C::InHumiHighBox,   C::OutHumiHighBox,     C::InTempHighBox,     C::OutTempHighBox,
                                C::DewPointHighBox, C::RelPressureHighBox, C::AbsPressureHighBox};
-constexpr int kLowColumn[] = {C::InHumiLowBox, C::OutHumiLowBox, C::InTempLowBox, C::OutTempLowBox,
+constexpr int kLowColumn[] = {C::InHumiLowBox,   C::OutHumiLowBox,     C::InTempLowBox,     C::OutTempLowBox,
                               C::DewPointLowBox, C::RelPressureLowBox, C::AbsPressureLowBox};
-constexpr int kSelectAllColumn[] = {C::TimeAlarmBox, C::WindHighBox, C::GustHighBox,
-                                    C::RainDayHighBox, C::RainRateHighBox, C::WindChillLowBox,
-                                    C::LightHighBox, C::UVHighBox, C::HeatIndexHighBox};
+constexpr int kSelectAllColumn[]
+    = {C::TimeAlarmBox,    C::WindHighBox,  C::GustHighBox, C::RainDayHighBox,  C::RainRateHighBox,
+       C::WindChillLowBox, C::LightHighBox, C::UVHighBox,   C::HeatIndexHighBox};
 
 // The first row whose high limit, as entered, is below its low one.
 const HighLowRow* HighBelowLow(const LimitTexts& entered)
@@ -137,9 +137,8 @@ void CAlarm::BuildControls()
         // Room for the widest limit, a pressure in tenths of hPa.
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
         const AlarmLimitField& field = FieldOfEdit(editId);
-        auto* unit = field.unitLabelId != 0
-                         ? MakeControl<QLabel>(this, field.unitLabelId)
-                         : new QLabel(AlarmUnitLabel(AlarmLimitOf(field.limit).kind, m_read), this);
+        auto* unit = field.unitLabelId != 0 ? MakeControl<QLabel>(this, field.unitLabelId)
+                                            : new QLabel(AlarmUnitLabel(AlarmLimitOf(field.limit).kind, m_read), this);
         grid->addWidget(edit, row, column);
         grid->addWidget(unit, row, column + 1);
         return std::pair<QWidget*, QWidget*>{edit, unit};
@@ -260,7 +259,8 @@ void CAlarm::Save()
     const LimitTexts entered = EnteredLimits();
     if (const std::optional<AlarmRangeError> error = FirstAlarmRangeError(entered, m_read)) {
         const QString field = FieldLabel(error->editId);
-        DialogBoxes::WarnRange(m_boxes, DialogBoxes::RangeText(m_texts, field, error->lowest, error->highest), QString());
+        DialogBoxes::WarnRange(m_boxes, DialogBoxes::RangeText(m_texts, field, error->lowest, error->highest),
+                               QString());
         return;
     }
     if (const HighLowRow* row = HighBelowLow(entered)) {

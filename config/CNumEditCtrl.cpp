@@ -29,8 +29,7 @@ bool AcceptsCharacter(const QString& text, QChar character)
 
 } // namespace
 
-CNumEditCtrl::CNumEditCtrl(QWidget* parent)
-    : QLineEdit(parent)
+CNumEditCtrl::CNumEditCtrl(QWidget* parent) : QLineEdit(parent)
 {
     // Dropped text would bypass the rules; a number box has no use for it.
     setAcceptDrops(false);

@@ -130,8 +130,9 @@ void CSetting::BuildControls()
     m_pressureUnit
         = MakeList(this, PressureUnitList, {QStringLiteral("hpa"), QStringLiteral("inhg"), QStringLiteral("mmhg")});
     m_lightUnit = MakeList(this, LightUnitList, {QStringLiteral("fc"), QStringLiteral("lux"), QStringLiteral("w/m2")});
-    m_windUnit = MakeList(this, WindUnitList, {QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("knot"),
-                                               QStringLiteral("mph"), QStringLiteral("bft")});
+    m_windUnit = MakeList(this, WindUnitList,
+                          {QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("knot"), QStringLiteral("mph"),
+                           QStringLiteral("bft")});
     m_rainUnit = MakeList(this, RainUnitList, {QStringLiteral("mm"), QStringLiteral("inch")});
     auto* unitGroup = MakeControl<QGroupBox>(this, UnitGroup, t.Text(Unit));
     auto* unitLayout = new QGridLayout(unitGroup);
@@ -142,8 +143,8 @@ void CSetting::BuildControls()
     AddRow(unitLayout, label(RainUnitLabel, Rainfall), m_rainUnit);
     unitLayout->setRowStretch(unitLayout->rowCount(), 1);
 
-    m_dateFormat = MakeList(this, DateFormatList, {QStringLiteral("YYYY/MM/DD"), QStringLiteral("DD/MM/YYYY"),
-                                         QStringLiteral("MM/DD/YYYY")});
+    m_dateFormat = MakeList(this, DateFormatList,
+                            {QStringLiteral("YYYY/MM/DD"), QStringLiteral("DD/MM/YYYY"), QStringLiteral("MM/DD/YYYY")});
     m_timeFormat = MakeList(this, TimeFormatList, {QStringLiteral("24 "), QStringLiteral("12 ")});
     m_axis = MakeList(this, AxisList, {QStringLiteral("12 "), QStringLiteral("24 ")});
     m_outdoorDisplay = MakeList(this, OutdoorDisplayList, TextItems(t, {WindChill, DewPoint, HeatIndex}));

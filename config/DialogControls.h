@@ -67,7 +67,10 @@ inline void SelectIfPresent(QComboBox* list, int index)
         list->setCurrentIndex(index);
 }
 
-inline QString OnOffText(const InterfaceTexts& texts, bool on) { return texts.Text(on ? TextId::On : TextId::Off); }
+inline QString OnOffText(const InterfaceTexts& texts, bool on)
+{
+    return texts.Text(on ? TextId::On : TextId::Off);
+}
 
 // A switch whose state is spelled out beside it as "on" or "off".
 inline void ShowSwitchState(const InterfaceTexts& texts, const QCheckBox* box, QLabel* stateText)

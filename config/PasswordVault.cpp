@@ -20,8 +20,14 @@ constexpr auto kMacSize = static_cast<qsizetype>(crypto_secretbox_MACBYTES);
 constexpr QFileDevice::Permissions kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kUserOnlyFolder = kUserOnly | QFileDevice::ExeOwner;
 
-auto* Bytes(QByteArray& array) { return reinterpret_cast<unsigned char*>(array.data()); }
-const auto* Bytes(const QByteArray& array) { return reinterpret_cast<const unsigned char*>(array.constData()); }
+auto* Bytes(QByteArray& array)
+{
+    return reinterpret_cast<unsigned char*>(array.data());
+}
+const auto* Bytes(const QByteArray& array)
+{
+    return reinterpret_cast<const unsigned char*>(array.constData());
+}
 
 std::optional<QByteArray> ReadKeyFile(const QString& path)
 {
@@ -56,8 +62,7 @@ bool MakeKeyFile(const QString& path)
 
 } // namespace
 
-PasswordVault::PasswordVault(QString keyFilePath)
-    : m_keyFilePath(std::move(keyFilePath))
+PasswordVault::PasswordVault(QString keyFilePath) : m_keyFilePath(std::move(keyFilePath))
 {
     // Safe to call more than once; after a failure every random and crypto call is unsafe.
     if (sodium_init() < 0)
@@ -70,7 +75,10 @@ QString PasswordVault::DefaultKeyFilePath()
         + QStringLiteral("/SkyrillWiFi/upload-passwords.key");
 }
 
-bool PasswordVault::IsProtected(const QString& stored) { return stored.startsWith(kPrefix); }
+bool PasswordVault::IsProtected(const QString& stored)
+{
+    return stored.startsWith(kPrefix);
+}
 
 std::optional<QByteArray> PasswordVault::Key(KeyUse use) const
 {

@@ -41,9 +41,8 @@ void StoreInterval(const SettingsChoices& now, SettingsChanges& changes)
 {
     changes.IntervalUnit = now.intervalInSeconds ? 1 : 0;
     changes.IntervalValue = now.intervalInSeconds
-                                ? kSecondIntervals[std::clamp(now.secondsIndex, 0, 2)]
-                                : std::clamp(now.minuteText.trimmed().toInt(), kLowestMinuteInterval,
-                                             kHighestMinuteInterval);
+        ? kSecondIntervals[std::clamp(now.secondsIndex, 0, 2)]
+        : std::clamp(now.minuteText.trimmed().toInt(), kLowestMinuteInterval, kHighestMinuteInterval);
 }
 
 } // namespace

@@ -9,24 +9,24 @@ struct StationData;
 // What the settings dialog shows: one list index or switch per control, as
 // read from a station data block.
 struct SettingsChoices {
-    int timeZoneIndex = 12;          // hours + 12
+    int timeZoneIndex = 12; // hours + 12
     bool intervalInSeconds = false;
-    QString minuteText;              // the interval edit, minute mode
-    int secondsIndex = 0;            // 16, 32, 48 seconds
+    QString minuteText;   // the interval edit, minute mode
+    int secondsIndex = 0; // 16, 32, 48 seconds
     int temperatureUnit = 0;
     int pressureUnit = 0;
     int lightUnit = 0;
     int windUnit = 0;
     int rainUnit = 0;
-    int dateFormat = 0;              // YYYY/MM/DD, DD/MM/YYYY, MM/DD/YYYY
-    int timeFormat = 0;              // "24 ", "12 "
-    int axis = 0;                    // "12 ", "24 "
-    int outdoorDisplay = 0;          // wind chill, dew point, heat index
-    int pressureDisplay = 0;         // relative, absolute
-    int windDisplay = 0;             // speed, gust, direction
-    int rainDisplay = 0;             // day, week, month, year, total, rate, event
-    int rainSeasonIndex = 0;         // month - 1
-    int lcdContrastIndex = -1;       // contrast - 23; -1: the console's value has no item
+    int dateFormat = 0;        // YYYY/MM/DD, DD/MM/YYYY, MM/DD/YYYY
+    int timeFormat = 0;        // "24 ", "12 "
+    int axis = 0;              // "12 ", "24 "
+    int outdoorDisplay = 0;    // wind chill, dew point, heat index
+    int pressureDisplay = 0;   // relative, absolute
+    int windDisplay = 0;       // speed, gust, direction
+    int rainDisplay = 0;       // day, week, month, year, total, rate, event
+    int rainSeasonIndex = 0;   // month - 1
+    int lcdContrastIndex = -1; // contrast - 23; -1: the console's value has no item
     bool keyTone = false;
     bool dst = false;
     bool rcc = false;

@@ -19,8 +19,15 @@
 
 namespace {
 
-enum Text : int { Website = 3109, Server = 3110, Type = 3111, Port = 3112, UploadType = 3113, Upload = 3114,
-                  AutoUpload = 3115 };
+enum Text : int {
+    Website = 3109,
+    Server = 3110,
+    Type = 3111,
+    Port = 3112,
+    UploadType = 3113,
+    Upload = 3114,
+    AutoUpload = 3115
+};
 
 const QString kUpSection = MainIni::kUpSection;
 const QString kWeatherUndergroundSection = MainIni::kUploadSection;
@@ -109,7 +116,10 @@ void UploadInt::BuildControls()
     grid->addLayout(buttons, 9, 0, 1, 2);
 }
 
-void UploadInt::ShowUploadStatus(const QString& text) { m_status->Show(text); }
+void UploadInt::ShowUploadStatus(const QString& text)
+{
+    m_status->Show(text);
+}
 
 void UploadInt::ShowWeatherUnderground()
 {
@@ -139,9 +149,8 @@ void UploadInt::ShowCustom(Opening opening)
         free->setEnabled(true);
     m_serverType->setCurrentIndex(ServerTypeIndex(m_file.Read(kCustomSection, MainIni::kServerTypeKey)));
     // Anything but "0" reads as Customize.
-    m_uploadType->setCurrentIndex(m_file.Read(kCustomSection, MainIni::kUploadTypeKey) == QLatin1String("0")
-                                      ? 0
-                                      : kCustomize);
+    m_uploadType->setCurrentIndex(
+        m_file.Read(kCustomSection, MainIni::kUploadTypeKey) == QLatin1String("0") ? 0 : kCustomize);
     m_port->setText(m_file.Read(kCustomSection, MainIni::kServerPortKey));
     m_server->setText(m_file.Read(kCustomSection, MainIni::kServerKey));
     ShowAccount(kCustomSection);

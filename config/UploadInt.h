@@ -23,8 +23,8 @@ public:
     static constexpr int kDialogId = 331;
     enum class Mode { WeatherUnderground, Custom };
 
-    UploadInt(const QString& settingsPath, const PasswordVault& vault, MessageBoxes& boxes,
-              const InterfaceTexts& texts, QWidget* parent = nullptr);
+    UploadInt(const QString& settingsPath, const PasswordVault& vault, MessageBoxes& boxes, const InterfaceTexts& texts,
+              QWidget* parent = nullptr);
 
     Mode CurrentMode() const { return m_mode; }
     // How the uploads of the two sections went, shown under the account.

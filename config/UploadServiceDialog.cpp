@@ -22,8 +22,8 @@ enum Text : int { Server = 3110, AutoUpload = 3115 };
 }
 
 UploadServiceDialog::UploadServiceDialog(UploadServiceForm service, const QString& settingsPath,
-                                         const PasswordVault& vault, MessageBoxes& boxes,
-                                         const InterfaceTexts& texts, QWidget* parent)
+                                         const PasswordVault& vault, MessageBoxes& boxes, const InterfaceTexts& texts,
+                                         QWidget* parent)
     : QDialog(parent)
     , m_service(std::move(service))
     , m_file(settingsPath, vault)
@@ -75,7 +75,10 @@ void UploadServiceDialog::BuildControls()
     grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
 }
 
-void UploadServiceDialog::ShowUploadStatus(const QString& text) { m_status->Show(text); }
+void UploadServiceDialog::ShowUploadStatus(const QString& text)
+{
+    m_status->Show(text);
+}
 
 void UploadServiceDialog::ShowAccount()
 {

@@ -12,8 +12,8 @@ class UploadStatusLine;
 
 // What sets one upload service's dialog apart from another's.
 struct UploadServiceForm {
-    QString section;          // of Main.ini, also the dialog's caption
-    QString host;             // shown read-only, written back as the server
+    QString section; // of Main.ini, also the dialog's caption
+    QString host;    // shown read-only, written back as the server
     int serverLabelId = 0;
     int idLabelId = 0;
     int passwordLabelId = 0;

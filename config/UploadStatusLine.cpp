@@ -1,7 +1,6 @@
 #include "config/UploadStatusLine.h"
 
-UploadStatusLine::UploadStatusLine(QWidget* parent)
-    : QLabel(parent)
+UploadStatusLine::UploadStatusLine(QWidget* parent) : QLabel(parent)
 {
     setWordWrap(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse); // a failure's reason can be copied into a support request

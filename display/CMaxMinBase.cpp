@@ -34,13 +34,20 @@ QLineEdit* ReadOnlyField(int id, int minimumWidth)
 
 CMaxMinBase::CMaxMinBase(Settings settings, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
                          QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_boxes(boxes), m_jobs(jobs), m_texts(texts)
+    : QDialog(parent)
+    , m_settings(settings)
+    , m_boxes(boxes)
+    , m_jobs(jobs)
+    , m_texts(texts)
 {
     setWindowIcon(AppIcon());
     BuildControls();
 }
 
-void CMaxMinBase::SetStationData(const StationData& block) { CopyStationData(m_data, block); }
+void CMaxMinBase::SetStationData(const StationData& block)
+{
+    CopyStationData(m_data, block);
+}
 
 void CMaxMinBase::Refresh(const StationData& block)
 {

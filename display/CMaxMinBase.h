@@ -51,8 +51,7 @@ protected:
         JobKind clearJob;
     };
 
-    CMaxMinBase(Settings settings, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts,
-                QWidget* parent);
+    CMaxMinBase(Settings settings, MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts, QWidget* parent);
 
     // The time text of a maximum (or minimum) from its entry in the time tables.
     virtual QString TimeText(const MaxMinRow& row, bool maximum) = 0;

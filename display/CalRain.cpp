@@ -43,7 +43,10 @@ constexpr std::array<RainRow, CalRain::kRowCount> kRows{{
 }};
 
 // The highest total the console's 16-bit word of tenths of a millimetre takes, per unit.
-double HighestTotal(int rainUnit) { return rainUnit == UnitCode::Inch ? 236.22 : 6000.0; }
+double HighestTotal(int rainUnit)
+{
+    return rainUnit == UnitCode::Inch ? 236.22 : 6000.0;
+}
 
 // An empty box, or one still showing the dashes of a total without value,
 // counts as 0; any other text that is no number has none.
@@ -60,7 +63,10 @@ std::optional<double> TypedNumber(const QLineEdit* edit)
 } // namespace
 
 CalRain::CalRain(MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& texts, QWidget* parent)
-    : QDialog(parent), m_boxes(boxes), m_jobs(jobs), m_texts(texts)
+    : QDialog(parent)
+    , m_boxes(boxes)
+    , m_jobs(jobs)
+    , m_texts(texts)
 {
     setWindowTitle(texts.Text(kCaption));
     setWindowIcon(AppIcon());
@@ -142,10 +148,10 @@ bool CalRain::WithinLimits()
         if (typed && *typed >= 0.0 && *typed <= highest)
             continue;
         const QString field = m_texts.Text(row.labelText);
-        DialogBoxes::WarnRange(m_boxes,
-                               DialogBoxes::RangeText(m_texts, field, QString::number(0.0, 'f', 2),
-                                                      QString::number(highest, 'f', 2)),
-                               DialogBoxes::ProgramCaption());
+        DialogBoxes::WarnRange(
+            m_boxes,
+            DialogBoxes::RangeText(m_texts, field, QString::number(0.0, 'f', 2), QString::number(highest, 'f', 2)),
+            DialogBoxes::ProgramCaption());
         return false;
     }
     return true;

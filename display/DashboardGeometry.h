@@ -28,7 +28,7 @@ inline constexpr int kScaleTop = 270;
 inline constexpr int kScaleBottom = 570;
 inline constexpr int kScaleStep = 15; // pixels between ticks
 inline constexpr int kScaleTicks = 20;
-inline constexpr int kIndoorTube = 750;  // left tube line; the right one is 8 pixels on
+inline constexpr int kIndoorTube = 750; // left tube line; the right one is 8 pixels on
 inline constexpr int kOutdoorTube = 850;
 inline constexpr int kTubeWidth = 8;
 

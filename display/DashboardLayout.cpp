@@ -34,62 +34,113 @@ struct Row {
 
 // Top to bottom, the left block first. Each rectangle as left, top, right, bottom.
 const Row kRows[] = {
-    {Reading::RelPressure, DashboardTexts::RelativePressure, {12, 27, 140, 45}, false,
+    {Reading::RelPressure,
+     DashboardTexts::RelativePressure,
+     {12, 27, 140, 45},
+     false,
      {{Column::Current, {12, 48, 105, 63}, {20, 63, 105, 80}},
       {Column::Max, {115, 48, 210, 63}, {125, 63, 210, 80}},
       {Column::Min, {220, 48, 320, 63}, {230, 63, 320, 80}}}},
-    {Reading::AbsPressure, DashboardTexts::AbsolutePressure, {12, 88, 140, 105}, false,
+    {Reading::AbsPressure,
+     DashboardTexts::AbsolutePressure,
+     {12, 88, 140, 105},
+     false,
      {{Column::Current, {12, 106, 105, 121}, {20, 121, 105, 140}},
       {Column::Max, {115, 106, 210, 121}, {125, 121, 210, 140}},
       {Column::Min, {220, 106, 320, 121}, {230, 121, 320, 140}}}},
-    {Reading::InTemp, DashboardTexts::IndoorTemperature, {12, 178, 140, 200}, false,
+    {Reading::InTemp,
+     DashboardTexts::IndoorTemperature,
+     {12, 178, 140, 200},
+     false,
      {{Column::Current, {12, 200, 105, 215}, {20, 215, 105, 230}},
       {Column::Max, {115, 200, 210, 215}, {125, 215, 210, 230}},
       {Column::Min, {220, 200, 320, 215}, {230, 215, 320, 230}}}},
-    {Reading::InHumi, DashboardTexts::IndoorHumidity, {12, 245, 170, 265}, false,
+    {Reading::InHumi,
+     DashboardTexts::IndoorHumidity,
+     {12, 245, 170, 265},
+     false,
      {{Column::Current, {12, 263, 105, 278}, {20, 278, 105, 298}},
       {Column::Max, {115, 263, 210, 278}, {125, 278, 210, 298}},
       {Column::Min, {220, 263, 320, 278}, {230, 278, 320, 298}}}},
-    {Reading::OutTemp, DashboardTexts::OutdoorTemperature, {12, 318, 170, 335}, false,
+    {Reading::OutTemp,
+     DashboardTexts::OutdoorTemperature,
+     {12, 318, 170, 335},
+     false,
      {{Column::Current, {12, 340, 105, 355}, {20, 355, 105, 370}},
       {Column::Max, {115, 340, 210, 355}, {125, 355, 210, 370}},
       {Column::Min, {220, 340, 320, 355}, {230, 355, 320, 370}}}},
-    {Reading::OutHumi, DashboardTexts::OutdoorHumidity, {12, 383, 170, 400}, false,
+    {Reading::OutHumi,
+     DashboardTexts::OutdoorHumidity,
+     {12, 383, 170, 400},
+     false,
      {{Column::Current, {12, 403, 105, 418}, {20, 418, 105, 435}},
       {Column::Max, {115, 403, 210, 418}, {125, 418, 210, 435}},
       {Column::Min, {220, 403, 320, 418}, {230, 418, 320, 435}}}},
-    {Reading::DewPoint, DashboardTexts::DewPoint, {12, 472, 120, 595}, false,
+    {Reading::DewPoint,
+     DashboardTexts::DewPoint,
+     {12, 472, 120, 595},
+     false,
      {{Column::Current, {12, 494, 105, 509}, {20, 509, 105, 525}},
       {Column::Max, {115, 494, 210, 509}, {125, 509, 210, 525}},
       {Column::Min, {220, 494, 320, 509}, {230, 509, 320, 525}}}},
-    {Reading::WindChill, DashboardTexts::WindChill, {12, 535, 140, 550}, false,
+    {Reading::WindChill,
+     DashboardTexts::WindChill,
+     {12, 535, 140, 550},
+     false,
      {{Column::Current, {12, 565, 105, 580}, {75, 565, 155, 580}},
       {Column::Min, {190, 565, 320, 580}, {235, 565, 325, 580}, 320}}},
-    {Reading::Wind, DashboardTexts::WindSpeed, {340, 25, 460, 40}, true,
+    {Reading::Wind,
+     DashboardTexts::WindSpeed,
+     {340, 25, 460, 40},
+     true,
      {{Column::Current, {335, 48, 393, 65}, {400, 48, 500, 65}},
       {Column::Max, {500, 48, 570, 65}, {580, 48, 680, 65}}}},
-    {Reading::Gust, DashboardTexts::Gust, {340, 70, 460, 90}, true,
+    {Reading::Gust,
+     DashboardTexts::Gust,
+     {340, 70, 460, 90},
+     true,
      {{Column::Current, {335, 91, 393, 113}, {400, 91, 500, 113}},
       {Column::Max, {500, 91, 570, 113}, {580, 91, 680, 113}}}},
-    {Reading::RainDay, DashboardTexts::DayRainfall, {340, 140, 500, 158}, false,
+    {Reading::RainDay,
+     DashboardTexts::DayRainfall,
+     {340, 140, 500, 158},
+     false,
      {{Column::Current, {340, 165, 460, 185}, {350, 180, 460, 200}},
       {Column::Max, {480, 165, 590, 185}, {490, 180, 590, 200}, 576}}},
-    {Reading::RainWeek, DashboardTexts::WeekRainfall, {340, 207, 500, 221}, false,
+    {Reading::RainWeek,
+     DashboardTexts::WeekRainfall,
+     {340, 207, 500, 221},
+     false,
      {{Column::Current, {340, 240, 460, 265}, {350, 255, 460, 275}},
       {Column::Max, {480, 240, 590, 265}, {490, 255, 590, 275}, 576}}},
-    {Reading::RainMonth, DashboardTexts::MonthRainfall, {340, 280, 500, 295}, false,
+    {Reading::RainMonth,
+     DashboardTexts::MonthRainfall,
+     {340, 280, 500, 295},
+     false,
      {{Column::Current, {340, 312, 460, 332}, {350, 325, 460, 345}},
       {Column::Max, {480, 312, 590, 332}, {490, 325, 590, 345}, 576}}},
-    {Reading::RainYear, DashboardTexts::YearRainfall, {340, 350, 500, 375}, false,
+    {Reading::RainYear,
+     DashboardTexts::YearRainfall,
+     {340, 350, 500, 375},
+     false,
      {{Column::Current, {340, 382, 460, 402}, {350, 398, 460, 418}},
       {Column::Max, {480, 382, 590, 402}, {490, 398, 590, 418}, 576}}},
-    {Reading::Light, DashboardTexts::Light, {340, 438, 440, 453}, true,
+    {Reading::Light,
+     DashboardTexts::Light,
+     {340, 438, 440, 453},
+     true,
      {{Column::Current, {335, 458, 393, 473}, {400, 458, 500, 473}},
       {Column::Max, {500, 458, 570, 473}, {575, 458, 675, 473}}}},
-    {Reading::Uvi, DashboardTexts::Uvi, {340, 483, 440, 498}, true,
+    {Reading::Uvi,
+     DashboardTexts::Uvi,
+     {340, 483, 440, 498},
+     true,
      {{Column::Current, {335, 503, 393, 518}, {400, 503, 500, 518}},
       {Column::Max, {500, 503, 570, 518}, {575, 503, 675, 518}}}},
-    {Reading::HeatIndex, DashboardTexts::HeatIndex, {340, 537, 440, 552}, true,
+    {Reading::HeatIndex,
+     DashboardTexts::HeatIndex,
+     {340, 537, 440, 552},
+     true,
      {{Column::Current, {335, 563, 393, 578}, {400, 563, 500, 578}},
       {Column::Max, {500, 563, 570, 578}, {575, 563, 675, 578}}}},
 };
@@ -154,7 +205,10 @@ double ShownNumber(const QString& text, double fallback)
     return ok ? number : fallback;
 }
 
-bool LabelBesideValue(const Cell& cell) { return cell.label.top == cell.value.top; }
+bool LabelBesideValue(const Cell& cell)
+{
+    return cell.label.top == cell.value.top;
+}
 
 // The white box behind a value: a little room left of the text (clear of a
 // column label that ends just before it), and from just below the column
@@ -182,8 +236,8 @@ int PanelRoomRight(Edges rect)
 int LabelRoomRight(const Row& row)
 {
     constexpr int kRainLabelsEnd = 576;
-    const bool rain = row.reading == Reading::RainDay || row.reading == Reading::RainWeek ||
-                      row.reading == Reading::RainMonth || row.reading == Reading::RainYear;
+    const bool rain = row.reading == Reading::RainDay || row.reading == Reading::RainWeek
+        || row.reading == Reading::RainMonth || row.reading == Reading::RainYear;
     return rain ? kRainLabelsEnd : PanelRoomRight(row.labelRect);
 }
 
@@ -209,8 +263,7 @@ void AddText(std::vector<DashboardText>& texts, Edges rect, DashboardFont font, 
 
 } // namespace
 
-DashboardLayout::DashboardLayout(const StationData& data, const DashboardTexts& table)
-    : values(data)
+DashboardLayout::DashboardLayout(const StationData& data, const DashboardTexts& table) : values(data)
 {
     placeTexts(table);
     placeThermometers(data.Params.InTempUnit == UnitCode::Fahrenheit);
@@ -222,8 +275,8 @@ DashboardLayout::DashboardLayout(const StationData& data, const DashboardTexts& 
 void DashboardLayout::placeTexts(const DashboardTexts& table)
 {
     auto columnText = [&table](Column column) -> QString {
-        static constexpr DashboardTexts::Entry kNames[] = {DashboardTexts::Current, DashboardTexts::Max,
-                                                           DashboardTexts::Min};
+        static constexpr DashboardTexts::Entry kNames[]
+            = {DashboardTexts::Current, DashboardTexts::Max, DashboardTexts::Min};
         return table[kNames[static_cast<int>(column)]] + u':';
     };
 
@@ -233,8 +286,7 @@ void DashboardLayout::placeTexts(const DashboardTexts& table)
             valueBoxes.push_back(ValueBox(cell));
         }
     for (const Row& row : kRows)
-        AddText(texts, row.labelRect, DashboardFont::Label, kTopLeft, table[row.label], Qt::black,
-                LabelRoomRight(row));
+        AddText(texts, row.labelRect, DashboardFont::Label, kTopLeft, table[row.label], Qt::black, LabelRoomRight(row));
     for (const Header& header : kHeaders)
         AddText(texts, header.rect, DashboardFont::Label, kTopLeft, table[header.text], kHeaderColour,
                 PanelRoomRight(header.rect));

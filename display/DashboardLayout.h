@@ -51,7 +51,7 @@ struct DashboardLayout {
     std::vector<QRect> valueBoxes; // white boxes of the background, one behind each value
     int indoorBarTop = 0;
     int outdoorBarTop = 0;
-    std::array<DashboardRainGauge, 4> rainGauges; // day, week, month, year
+    std::array<DashboardRainGauge, 4> rainGauges;   // day, week, month, year
     std::optional<std::array<QPoint, 4>> windArrow; // centre, shoulder, tip, shoulder
 
 private:

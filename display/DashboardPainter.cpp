@@ -79,8 +79,11 @@ void PaintRainGauges(QPainter& painter, const DashboardLayout& layout)
         const int base = gauge.base;
         const int top = base - kRainGaugeHeight;
         FillBar(painter, kRainGaugeLeft, gauge.barTop, kRainGaugeRight + 1, base + 1);
-        const QPoint frame[] = {{kRainScaleLeft, top}, {kRainGaugeLeft, top}, {kRainGaugeLeft, base},
-                                {kRainGaugeRight, base}, {kRainGaugeRight, top}};
+        const QPoint frame[] = {{kRainScaleLeft, top},
+                                {kRainGaugeLeft, top},
+                                {kRainGaugeLeft, base},
+                                {kRainGaugeRight, base},
+                                {kRainGaugeRight, top}};
         for (std::size_t i = 1; i < std::size(frame); ++i)
             Line(painter, frame[i - 1], frame[i]);
         Line(painter, {kRainGaugeLeft - 5, base - kRainGaugeHeight / 2}, {kRainGaugeLeft, base - kRainGaugeHeight / 2});

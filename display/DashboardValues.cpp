@@ -45,6 +45,6 @@ DashboardValues::DashboardValues(const StationData& data)
     const WeatherRecord* sets[kColumnCount] = {&data.Current, &data.MaxRecord, &data.MinRecord};
     for (int reading = 0; reading < kReadingCount; ++reading)
         for (int column = 0; column < kColumnCount; ++column)
-            m_texts[static_cast<std::size_t>(reading)][static_cast<std::size_t>(column)] =
-                ReadingText(*sets[column], static_cast<Reading>(reading), data.Params);
+            m_texts[static_cast<std::size_t>(reading)][static_cast<std::size_t>(column)]
+                = ReadingText(*sets[column], static_cast<Reading>(reading), data.Params);
 }

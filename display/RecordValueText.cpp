@@ -73,8 +73,7 @@ QString RecordValueText(const WeatherRecord& record, RecordQuantity quantity, co
     case RecordQuantity::RainWeek:
     case RecordQuantity::RainMonth:
     case RecordQuantity::RainYear:
-    case RecordQuantity::RainRate:
-        return RainText(*FloatField(record, quantity), units.RainUnit, NumberAndUnit);
+    case RecordQuantity::RainRate: return RainText(*FloatField(record, quantity), units.RainUnit, NumberAndUnit);
     }
     return {};
 }

@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString value = SingleLine(QString::fromStdString(input.ConsumeRandomLengthString(64)));
     IniDocument document = IniDocument::FromText(FileText(input.ConsumeRemainingBytesAsString()));
 
-    for (const QLatin1StringView section : {MainIni::kLanguageSection, MainIni::kDeviceSection,
-                                           MainIni::kCheckSection, MainIni::kUpSection, MainIni::kUploadSection})
-        for (const QLatin1StringView key : {MainIni::kLanguageKey, MainIni::kDeviceKey, MainIni::kCheckKey,
-                                           MainIni::kTypeKey, MainIni::kServerKey})
+    for (const QLatin1StringView section : {MainIni::kLanguageSection, MainIni::kDeviceSection, MainIni::kCheckSection,
+                                            MainIni::kUpSection, MainIni::kUploadSection})
+        for (const QLatin1StringView key :
+             {MainIni::kLanguageKey, MainIni::kDeviceKey, MainIni::kCheckKey, MainIni::kTypeKey, MainIni::kServerKey})
             document.Value(section, key);
 
     const QString section = MainIni::kDeviceSection;

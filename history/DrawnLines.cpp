@@ -1,7 +1,7 @@
 #include "history/DrawnLines.h"
 
-DrawnLines DrawnLines::For(const std::array<std::vector<GraphPoint>, kGraphSeriesCount>& points, double from,
-                           double to, int pixelColumns)
+DrawnLines DrawnLines::For(const std::array<std::vector<GraphPoint>, kGraphSeriesCount>& points, double from, double to,
+                           int pixelColumns)
 {
     DrawnLines drawn;
     drawn.pixelColumns = pixelColumns;

@@ -18,8 +18,8 @@ struct DrawnLines {
     int pixelColumns = 0; // 0: none made
     std::array<QList<QPointF>, kGraphSeriesCount> lines;
 
-    static DrawnLines For(const std::array<std::vector<GraphPoint>, kGraphSeriesCount>& points, double from,
-                          double to, int pixelColumns);
+    static DrawnLines For(const std::array<std::vector<GraphPoint>, kGraphSeriesCount>& points, double from, double to,
+                          int pixelColumns);
 
     // One line so drawn; the time scale keeps what it looked up for the next.
     static QList<QPointF> Line(std::span<const GraphPoint> points, double from, double to, int pixelColumns,

@@ -22,8 +22,7 @@ constexpr double kTargetTicks = 8.0;
 
 } // namespace
 
-GraphChartView::GraphChartView(QWidget* parent)
-    : QChartView(parent)
+GraphChartView::GraphChartView(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart();
     setChart(chart); // the view owns it
@@ -50,11 +49,20 @@ GraphChartView::GraphChartView(QWidget* parent)
     }
 }
 
-void GraphChartView::SetTitle(const QString& title) { chart()->setTitle(title); }
+void GraphChartView::SetTitle(const QString& title)
+{
+    chart()->setTitle(title);
+}
 
-void GraphChartView::SetLegendVisible(bool visible) { chart()->legend()->setVisible(visible); }
+void GraphChartView::SetLegendVisible(bool visible)
+{
+    chart()->legend()->setVisible(visible);
+}
 
-void GraphChartView::SetSeriesTitle(int line, const QString& title) { Series(line).setName(title); }
+void GraphChartView::SetSeriesTitle(int line, const QString& title)
+{
+    Series(line).setName(title);
+}
 
 void GraphChartView::SetSeriesInLegend(int line, bool shown)
 {

@@ -29,11 +29,16 @@ Range CombinedRange(std::initializer_list<std::string_view> columns, Range usual
     return range;
 }
 
-GraphLeftAxis Fixed(Range range, const QString& title) { return {false, range.minimum, range.maximum, title, true}; }
+GraphLeftAxis Fixed(Range range, const QString& title)
+{
+    return {false, range.minimum, range.maximum, title, true};
+}
 
 GraphLeftAxis TemperatureAxis(const DownloadParams& units, const GraphLeftAxis::ExtremesQuery& extremes)
 {
-    Range range = CombinedRange({RecordFields::OutTemp, RecordFields::InTemp, RecordFields::DewPoint, RecordFields::WindChill}, {-20.0, 40.0}, extremes);
+    Range range
+        = CombinedRange({RecordFields::OutTemp, RecordFields::InTemp, RecordFields::DewPoint, RecordFields::WindChill},
+                        {-20.0, 40.0}, extremes);
     range = {range.minimum - 5.0, range.maximum + 5.0};
     if (units.InTempUnit == UnitCode::Fahrenheit)
         return Fixed({range.minimum * 1.8 + 32.0, range.maximum * 1.8 + 32.0}, QStringLiteral(" (°F )"));
@@ -50,8 +55,7 @@ GraphLeftAxis PressureAxis(const DownloadParams& units, const GraphLeftAxis::Ext
     case UnitCode::MillimetreOfMercury:
         return Fixed({std::trunc(range.minimum / 1.3333), std::trunc(range.maximum / 1.3333)},
                      QStringLiteral(" (mmhg)"));
-    default:
-        return Fixed(range, QStringLiteral(" (hpa)"));
+    default: return Fixed(range, QStringLiteral(" (hpa)"));
     }
 }
 
@@ -79,7 +83,10 @@ QString LightTitle(int unit)
     }
 }
 
-GraphLeftAxis Automatic(const QString& title) { return {true, 0.0, 0.0, title, false}; }
+GraphLeftAxis Automatic(const QString& title)
+{
+    return {true, 0.0, 0.0, title, false};
+}
 
 } // namespace
 

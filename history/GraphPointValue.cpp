@@ -11,9 +11,15 @@ namespace {
 // The number a text of the converted single-precision value shows: a float
 // times a power of ten up to 100 is exact in a double, and the texts round
 // halves away from zero, as std::round does.
-double Shown(float value, double scale) { return std::round(static_cast<double>(value) * scale) / scale; }
+double Shown(float value, double scale)
+{
+    return std::round(static_cast<double>(value) * scale) / scale;
+}
 
-double ScaleOf(int decimals) { return decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0; }
+double ScaleOf(int decimals)
+{
+    return decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0;
+}
 
 } // namespace
 

@@ -20,7 +20,7 @@ struct GraphSeriesPlan {
 
 // What a search of one quantity puts on the chart.
 struct GraphQuantityPlan {
-    QString itemText;   // in the quantity list
+    QString itemText; // in the quantity list
     QString chartTitle;
     std::array<GraphSeriesPlan, kGraphSeriesCount> series;
     // Whether lines 2 and 3 appear in the legend; nothing: as before.

@@ -149,8 +149,8 @@ void History::OnExport()
     QString selectedFilter;
     const QString csvFilter = QStringLiteral("(*.csv)");
     const QString pdfFilter = QStringLiteral("(*.pdf)");
-    QString path = QFileDialog::getSaveFileName(this, QString(), QString(), csvFilter + QStringLiteral(";;") + pdfFilter,
-                                                &selectedFilter);
+    QString path = QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                csvFilter + QStringLiteral(";;") + pdfFilter, &selectedFilter);
     if (path.isEmpty())
         return;
     // A name typed without extension takes the one of the chosen filter.
@@ -168,10 +168,11 @@ void History::ExportTo(const QString& path)
         == QLatin1String("Chinese");
     HistoryExportRequest request{path, HistoryExportRequest::FormatForPath(path), m_headers,
                                  PdfHistoryWriter::PageFont(chinese)};
-    auto work = [databasePath = DatabasePath(), &boxes = m_services.boxes, range = m_model->Range(),
-                 units = m_model->Units(), rows = static_cast<long long>(m_model->rowCount())](HistoryExporter& exporter) {
-        return ExportStoredHistory(exporter, databasePath, boxes, range, units, rows);
-    };
+    auto work
+        = [databasePath = DatabasePath(), &boxes = m_services.boxes, range = m_model->Range(), units = m_model->Units(),
+           rows = static_cast<long long>(m_model->rowCount())](HistoryExporter& exporter) {
+              return ExportStoredHistory(exporter, databasePath, boxes, range, units, rows);
+          };
     m_export = std::make_unique<HistoryExportTask>(std::move(request), std::move(work), this);
     connect(m_export.get(), &HistoryExportTask::Finished, this, &History::OnExportFinished);
 }
@@ -185,11 +186,10 @@ void History::OnExportFinished(const HistoryExportResult& result)
         break;
     case HistoryExportResult::Status::Failed:
         DialogBoxes::ReportError(m_services.boxes,
-                                    m_services.texts.Text(TextId::Failure) + QStringLiteral("\n") + result.error);
+                                 m_services.texts.Text(TextId::Failure) + QStringLiteral("\n") + result.error);
         break;
     case HistoryExportResult::Status::NothingToWrite:
-    case HistoryExportResult::Status::Cancelled:
-        break;
+    case HistoryExportResult::Status::Cancelled: break;
     }
 }
 

@@ -18,8 +18,7 @@ HistoryExportFormat HistoryExportRequest::FormatForPath(const QString& path)
     return QFileInfo(path).suffix() == QLatin1String("csv") ? HistoryExportFormat::Tsv : HistoryExportFormat::Pdf;
 }
 
-HistoryExporter::HistoryExporter(HistoryExportRequest request)
-    : m_request(std::move(request))
+HistoryExporter::HistoryExporter(HistoryExportRequest request) : m_request(std::move(request))
 {
 }
 

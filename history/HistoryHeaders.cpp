@@ -7,7 +7,10 @@
 namespace {
 
 // Label and unit are joined without a blank.
-QString WithUnit(const QString& label, const QString& unit) { return label + QLatin1Char('(') + unit + QLatin1Char(')'); }
+QString WithUnit(const QString& label, const QString& unit)
+{
+    return label + QLatin1Char('(') + unit + QLatin1Char(')');
+}
 
 QStringList ListHeaders(const InterfaceTexts& texts, const HistoryUnitTexts& units)
 {

@@ -21,8 +21,8 @@ struct PdfHeaderCell {
 };
 
 struct HistoryHeaders {
-    QStringList list;                                        // the list's and the text export's headers
-    std::array<PdfHeaderCell, kHistoryColumnCount> pdf;      // the PDF page's headers
+    QStringList list;                                   // the list's and the text export's headers
+    std::array<PdfHeaderCell, kHistoryColumnCount> pdf; // the PDF page's headers
 
     static HistoryHeaders Build(const InterfaceTexts& texts, const HistoryUnitTexts& units);
 };

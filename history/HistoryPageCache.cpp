@@ -1,7 +1,6 @@
 #include "history/HistoryPageCache.h"
 
-HistoryPageCache::HistoryPageCache(std::size_t capacity)
-    : m_capacity(capacity)
+HistoryPageCache::HistoryPageCache(std::size_t capacity) : m_capacity(capacity)
 {
 }
 

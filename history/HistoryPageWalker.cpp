@@ -35,10 +35,8 @@ void Walk(const std::stop_token& stop, const QString& databasePath, MessageBoxes
 } // namespace
 
 HistoryPageWalker::HistoryPageWalker(QString databasePath, HistoryRange range, int pageRows, PagesFound pagesFound)
-    : m_thread([this, path = std::move(databasePath), range, pageRows,
-                pagesFound = std::move(pagesFound)](const std::stop_token& stop) {
-        Walk(stop, path, m_boxes, range, pageRows, pagesFound);
-    })
+    : m_thread([this, path = std::move(databasePath), range, pageRows, pagesFound = std::move(pagesFound)](
+                   const std::stop_token& stop) { Walk(stop, path, m_boxes, range, pageRows, pagesFound); })
 {
 }
 

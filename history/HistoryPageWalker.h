@@ -16,7 +16,7 @@
 class HistoryPageWalker {
 public:
     // Called on the walker's thread with the start keys of the next pages
-        // found (page 1 onwards; page 0 starts with the range); `last` on the
+    // found (page 1 onwards; page 0 starts with the range); `last` on the
     // final call, also when reading failed.
     using PagesFound = std::function<void(std::vector<RangeKey> pageStarts, bool last)>;
 

@@ -12,16 +12,16 @@ namespace {
 
 // The columns of the list after the row number, in the order the list shows them.
 constexpr std::array<const RecordFields::Field*, kHistoryColumnCount - 1> kListedFields{
-    &RecordFields::Named(RecordFields::Time),        &RecordFields::Named(RecordFields::Interval),
-    &RecordFields::Named(RecordFields::InTemp),      &RecordFields::Named(RecordFields::InHumi),
-    &RecordFields::Named(RecordFields::OutTemp),     &RecordFields::Named(RecordFields::OutHumi),
-    &RecordFields::Named(RecordFields::RelPressure), &RecordFields::Named(RecordFields::AbsPressure),
-    &RecordFields::Named(RecordFields::Wind),        &RecordFields::Named(RecordFields::Gust),
+    &RecordFields::Named(RecordFields::Time),          &RecordFields::Named(RecordFields::Interval),
+    &RecordFields::Named(RecordFields::InTemp),        &RecordFields::Named(RecordFields::InHumi),
+    &RecordFields::Named(RecordFields::OutTemp),       &RecordFields::Named(RecordFields::OutHumi),
+    &RecordFields::Named(RecordFields::RelPressure),   &RecordFields::Named(RecordFields::AbsPressure),
+    &RecordFields::Named(RecordFields::Wind),          &RecordFields::Named(RecordFields::Gust),
     &RecordFields::Named(RecordFields::WindDirection), &RecordFields::Named(RecordFields::DewPoint),
-    &RecordFields::Named(RecordFields::WindChill),   &RecordFields::Named(RecordFields::RainDay),
-    &RecordFields::Named(RecordFields::RainWeek),    &RecordFields::Named(RecordFields::RainMonth),
-    &RecordFields::Named(RecordFields::RainYear),    &RecordFields::Named(RecordFields::RainTotals),
-    &RecordFields::Named(RecordFields::Light),       &RecordFields::Named(RecordFields::UV),
+    &RecordFields::Named(RecordFields::WindChill),     &RecordFields::Named(RecordFields::RainDay),
+    &RecordFields::Named(RecordFields::RainWeek),      &RecordFields::Named(RecordFields::RainMonth),
+    &RecordFields::Named(RecordFields::RainYear),      &RecordFields::Named(RecordFields::RainTotals),
+    &RecordFields::Named(RecordFields::Light),         &RecordFields::Named(RecordFields::UV),
 };
 
 QVariant RawValue(const WeatherRecord& record, int column, int rowNumber)
@@ -33,13 +33,14 @@ QVariant RawValue(const WeatherRecord& record, int column, int rowNumber)
 
 } // namespace
 
-HistoryTableModel::HistoryTableModel(MessageBoxes& boxes, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_boxes(boxes)
+HistoryTableModel::HistoryTableModel(MessageBoxes& boxes, QObject* parent) : QAbstractTableModel(parent), m_boxes(boxes)
 {
 }
 
-HistoryTableModel::~HistoryTableModel() { StopWalking(); }
+HistoryTableModel::~HistoryTableModel()
+{
+    StopWalking();
+}
 
 void HistoryTableModel::SetHeaders(const QStringList& headers)
 {
@@ -67,7 +68,8 @@ void HistoryTableModel::ShowRange(const QString& databasePath, HistoryRange rang
             m_walker = std::make_unique<HistoryPageWalker>(
                 databasePath, range, kPageRows, [this, search](std::vector<RangeKey> pageStarts, bool last) {
                     QMetaObject::invokeMethod(
-                        this, [this, search, last, starts = std::move(pageStarts)]() mutable {
+                        this,
+                        [this, search, last, starts = std::move(pageStarts)]() mutable {
                             AddPageStarts(search, std::move(starts), last);
                         },
                         Qt::QueuedConnection);
@@ -90,7 +92,10 @@ void HistoryTableModel::Clear()
     endResetModel();
 }
 
-void HistoryTableModel::StopWalking() { m_walker.reset(); }
+void HistoryTableModel::StopWalking()
+{
+    m_walker.reset();
+}
 
 bool HistoryTableModel::AllPagesFound() const
 {
@@ -128,15 +133,16 @@ const HistoryPage* HistoryTableModel::Page(int page) const
 HistoryPage HistoryTableModel::ReadPage(int page) const
 {
     HistoryPage content;
-    const std::optional<RangeKey> after =
-        page == 0 ? std::nullopt : std::optional<RangeKey>(m_pageStarts[static_cast<std::size_t>(page - 1)]);
+    const std::optional<RangeKey> after
+        = page == 0 ? std::nullopt : std::optional<RangeKey>(m_pageStarts[static_cast<std::size_t>(page - 1)]);
     auto read = m_store->ReadRangePage(m_range.from, m_range.to, after, kPageRows);
     if (!read) {
         QTimer::singleShot(0, this, [this] { m_storeBoxes.ShowKept(m_boxes); });
         return content;
     }
     // Rows stored after the search stay out of the list.
-    const auto rows = std::min<std::size_t>(read->records.size(), static_cast<std::size_t>(m_rowCount - page * kPageRows));
+    const auto rows
+        = std::min<std::size_t>(read->records.size(), static_cast<std::size_t>(m_rowCount - page * kPageRows));
     content.records.assign(read->records.begin(), read->records.begin() + static_cast<std::ptrdiff_t>(rows));
     content.cells.reserve(rows);
     for (std::size_t row = 0; row < rows; ++row)
@@ -145,7 +151,10 @@ HistoryPage HistoryTableModel::ReadPage(int page) const
     return content;
 }
 
-int HistoryTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rowCount; }
+int HistoryTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
 
 int HistoryTableModel::columnCount(const QModelIndex& parent) const
 {

@@ -11,7 +11,10 @@ namespace {
 using namespace PdfHistoryPage;
 
 // The painter's y axis runs downwards from the top of the page.
-double FromBottom(double y) { return kHeight - y; }
+double FromBottom(double y)
+{
+    return kHeight - y;
+}
 
 } // namespace
 
@@ -23,8 +26,8 @@ PdfHistoryWriter::PdfHistoryWriter(QIODevice& device, const std::array<PdfHeader
 {
     m_writer->setPdfVersion(QPagedPaintDevice::PdfVersion_1_4);
     m_writer->setResolution(72); // one device unit is one point
-    m_writer->setPageLayout(QPageLayout(QPageSize(QSizeF(kWidth, kHeight), QPageSize::Point),
-                                        QPageLayout::Portrait, QMarginsF()));
+    m_writer->setPageLayout(
+        QPageLayout(QPageSize(QSizeF(kWidth, kHeight), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
     // Creator and title are the information entries the writer lets us set.
     m_writer->setCreator(QStringLiteral("x"));
     m_writer->setTitle(QStringLiteral("x"));
@@ -42,9 +45,9 @@ QFont PdfHistoryWriter::PageFont(bool chineseInterface)
     QFont font;
     // The named Chinese face rarely exists outside its home system; the CJK
     // sans-serif has the same look and the glyphs.
-    font.setFamilies(chineseInterface
-                         ? QStringList{QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")}
-                         : QStringList{QStringLiteral("Times New Roman")});
+    font.setFamilies(chineseInterface ? QStringList{QStringLiteral("黑体"), QStringLiteral("SimHei"),
+                                                    QStringLiteral("Noto Sans CJK SC")}
+                                      : QStringList{QStringLiteral("Times New Roman")});
     return font;
 }
 

@@ -9,8 +9,7 @@ constexpr qsizetype kBufferBytes = 1 << 20;
 
 } // namespace
 
-TsvHistoryWriter::TsvHistoryWriter(QIODevice& device)
-    : m_device(device)
+TsvHistoryWriter::TsvHistoryWriter(QIODevice& device) : m_device(device)
 {
     m_buffer.reserve(kBufferBytes + 4096);
 }
@@ -37,7 +36,10 @@ void TsvHistoryWriter::WriteRow(const QStringList& cells)
     EndLine();
 }
 
-void TsvHistoryWriter::Append(QStringView text) { Put(Grow(text.size()), text); }
+void TsvHistoryWriter::Append(QStringView text)
+{
+    Put(Grow(text.size()), text);
+}
 
 char* TsvHistoryWriter::Grow(qsizetype units)
 {

@@ -2,7 +2,10 @@
 
 #include <QNetworkInterface>
 
-std::uint32_t DirectedBroadcast(std::uint32_t address, std::uint32_t netmask) { return ~netmask | (address & netmask); }
+std::uint32_t DirectedBroadcast(std::uint32_t address, std::uint32_t netmask)
+{
+    return ~netmask | (address & netmask);
+}
 
 AdapterTable BuildAdapterTable(const QList<QNetworkAddressEntry>& entries)
 {

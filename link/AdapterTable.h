@@ -12,8 +12,8 @@
 struct AdapterTable {
     static constexpr std::size_t kMaxBroadcasts = 20;
 
-    QStringList AdapterAddresses;                   // dotted text, in the order the system reports them
-    std::vector<std::uint32_t> BroadcastAddresses;  // host byte order; entry k belongs to address k
+    QStringList AdapterAddresses;                  // dotted text, in the order the system reports them
+    std::vector<std::uint32_t> BroadcastAddresses; // host byte order; entry k belongs to address k
 };
 
 // Broadcast of an address within its netmask: the host bits all set.

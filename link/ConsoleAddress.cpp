@@ -22,4 +22,7 @@ std::optional<ConsoleAddress> ConsoleAddress::Parse(const QString& text, std::ui
     return ConsoleAddress{host, port};
 }
 
-QString ConsoleAddress::Text() const { return host + u':' + QString::number(port); }
+QString ConsoleAddress::Text() const
+{
+    return host + u':' + QString::number(port);
+}

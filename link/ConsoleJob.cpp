@@ -10,8 +10,10 @@
 #include <array>
 
 ConsoleJob::ConsoleJob(const JobEnvironment& environment, const StationData& block)
-    : m_environment(environment), m_block(block), m_writer(environment.link),
-      m_reader(environment.link, environment.readWaits)
+    : m_environment(environment)
+    , m_block(block)
+    , m_writer(environment.link)
+    , m_reader(environment.link, environment.readWaits)
 {
 }
 

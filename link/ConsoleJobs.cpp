@@ -14,18 +14,12 @@ namespace {
 std::unique_ptr<ConsoleJob> MakeJob(JobKind kind, const JobEnvironment& environment, const StationData& block)
 {
     switch (kind) {
-    case JobKind::ClearDayMaxMin:
-        return std::make_unique<ClearDayMaxMinJob>(environment, block);
-    case JobKind::ResetMaxMin:
-        return std::make_unique<ResetMaxMinJob>(environment, block);
-    case JobKind::WriteSettings:
-        return std::make_unique<WriteSettingsJob>(environment, block);
-    case JobKind::WriteAlarms:
-        return std::make_unique<WriteAlarmsJob>(environment, block);
-    case JobKind::WriteRainTotals:
-        return std::make_unique<WriteRainTotalsJob>(environment, block);
-    case JobKind::ClearMemory:
-        return std::make_unique<ClearMemoryJob>(environment, block);
+    case JobKind::ClearDayMaxMin: return std::make_unique<ClearDayMaxMinJob>(environment, block);
+    case JobKind::ResetMaxMin: return std::make_unique<ResetMaxMinJob>(environment, block);
+    case JobKind::WriteSettings: return std::make_unique<WriteSettingsJob>(environment, block);
+    case JobKind::WriteAlarms: return std::make_unique<WriteAlarmsJob>(environment, block);
+    case JobKind::WriteRainTotals: return std::make_unique<WriteRainTotalsJob>(environment, block);
+    case JobKind::ClearMemory: return std::make_unique<ClearMemoryJob>(environment, block);
     }
     return nullptr;
 }
@@ -38,7 +32,9 @@ struct ConsoleJobs::Running {
     std::jthread thread; // last: joined before the job it runs goes
 };
 
-ConsoleJobs::ConsoleJobs(JobEnvironment environment) : m_environment(std::move(environment)) {}
+ConsoleJobs::ConsoleJobs(JobEnvironment environment) : m_environment(std::move(environment))
+{
+}
 
 ConsoleJobs::~ConsoleJobs()
 {
@@ -53,11 +49,11 @@ void ConsoleJobs::StartJob(JobKind kind, const StationData& block)
     RemoveFinished();
     auto running = std::make_unique<Running>();
     running->job = MakeJob(kind, m_environment, block); // the job's own copy, taken now
-    running->thread = std::jthread([job = running->job.get(), finished = &running->finished](
-                                       const std::stop_token& stop) {
-        job->Run(stop);
-        *finished = true;
-    });
+    running->thread
+        = std::jthread([job = running->job.get(), finished = &running->finished](const std::stop_token& stop) {
+              job->Run(stop);
+              *finished = true;
+          });
     m_running.push_back(std::move(running));
 }
 

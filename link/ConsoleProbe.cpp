@@ -3,12 +3,12 @@
 #include "link/Frames.h"
 
 ConsoleProbe::ConsoleProbe(const ConsoleAddress& address, LinkOptions options, Done done)
-    : m_connection(options),
-      m_thread([this, address, finished = std::move(done)](const std::stop_token& stop) {
-          const Result result = Try(address);
-          if (!stop.stop_requested() && finished)
-              finished(result);
-      })
+    : m_connection(options)
+    , m_thread([this, address, finished = std::move(done)](const std::stop_token& stop) {
+        const Result result = Try(address);
+        if (!stop.stop_requested() && finished)
+            finished(result);
+    })
 {
 }
 

@@ -69,7 +69,9 @@ void CopyTimes(const DecodeArea& decoded, ExtremeTimeTable& times, std::initiali
 
 } // namespace
 
-ConsoleReader::ConsoleReader(StationLink& link, RetryWaits waits) : m_link(link), m_waits(waits) {}
+ConsoleReader::ConsoleReader(StationLink& link, RetryWaits waits) : m_link(link), m_waits(waits)
+{
+}
 
 bool ConsoleReader::ShortRead(std::uint8_t command, FrameBytes& items)
 {
@@ -86,9 +88,9 @@ bool ConsoleReader::ReadCurrent(StationData& block)
         return false;
     WeatherRecord& current = block.Current;
     CopyValues(block.Decode, current,
-               {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kWind, kGust, kWindDirection,
-                kDewPoint, kWindChill, kRainDay, kRainWeek, kRainMonth, kRainYear, kRainTotals, kRainRate,
-                kHeatIndex, kLight, kUV, kUVI});
+               {kInTemp,   kInHumi,        kOutTemp,  kOutHumi,   kRelPressure, kAbsPressure, kWind,
+                kGust,     kWindDirection, kDewPoint, kWindChill, kRainDay,     kRainWeek,    kRainMonth,
+                kRainYear, kRainTotals,    kRainRate, kHeatIndex, kLight,       kUV,          kUVI});
     current.Rcount = static_cast<std::int32_t>(current.RainTotals);
     block.LiveRelPressure = current.RelPressure;
     block.LiveAbsPressure = current.AbsPressure;
@@ -101,8 +103,8 @@ bool ConsoleReader::RefreshRecordSets(StationData& block)
     if (!ShortRead(Frames::kReadMaxRecords, items) || !DecodeItems(items.Bytes(), kMaxRecordItems, block))
         return false;
     CopyValues(block.Decode, block.MaxRecord,
-               {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kWind, kGust, kDewPoint,
-                kHeatIndex, kRainRate, kRainDay, kRainWeek, kRainMonth, kRainYear, kLight, kUV, kUVI});
+               {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kWind, kGust, kDewPoint, kHeatIndex,
+                kRainRate, kRainDay, kRainWeek, kRainMonth, kRainYear, kLight, kUV, kUVI});
 
     // From here on an item the decoder does not know leaves the rest of its list undecoded, nothing more.
     if (!ShortRead(Frames::kReadMinRecords, items))
@@ -114,8 +116,8 @@ bool ConsoleReader::RefreshRecordSets(StationData& block)
     if (!ShortRead(Frames::kReadDayMax, items))
         return false;
     DecodeItems(items.Bytes(), kDayMaxItems, block);
-    const auto dayMax = {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure,
-                         kDewPoint, kHeatIndex, kLight, kUV, kUVI};
+    const auto dayMax
+        = {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kDewPoint, kHeatIndex, kLight, kUV, kUVI};
     CopyValues(block.Decode, block.DayMax, dayMax);
     CopyTimes(block.Decode, block.DayMaxTime, dayMax);
 

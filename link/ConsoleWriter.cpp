@@ -6,7 +6,8 @@
 #include "station/StationData.h"
 
 ConsoleWriter::ConsoleWriter(StationLink& link, std::function<double()> clock)
-    : m_link(link), m_clock(clock ? std::move(clock) : std::function<double()>(&OleDate::Now))
+    : m_link(link)
+    , m_clock(clock ? std::move(clock) : std::function<double()>(&OleDate::Now))
 {
 }
 
@@ -18,7 +19,10 @@ bool ConsoleWriter::Run(const WritePlan& plan)
     return true;
 }
 
-bool ConsoleWriter::WriteSettings(const StationData& block) { return Run(SettingsWrites(block)); }
+bool ConsoleWriter::WriteSettings(const StationData& block)
+{
+    return Run(SettingsWrites(block));
+}
 
 bool ConsoleWriter::WriteAlarms(StationData& block)
 {
@@ -33,8 +37,17 @@ bool ConsoleWriter::WriteRainTotals(const StationData& block)
     return block.SkipRainWrite != 0 || Run(RainTotalsWrites(block));
 }
 
-bool ConsoleWriter::ResetMaxMinRecords(const StationData& block) { return Run(MaxMinResetWrites(block, m_clock())); }
+bool ConsoleWriter::ResetMaxMinRecords(const StationData& block)
+{
+    return Run(MaxMinResetWrites(block, m_clock()));
+}
 
-bool ConsoleWriter::ClearDayMaxMin() { return m_link.Connection().SendShortCommand(Frames::kClearDayMaxMin); }
+bool ConsoleWriter::ClearDayMaxMin()
+{
+    return m_link.Connection().SendShortCommand(Frames::kClearDayMaxMin);
+}
 
-bool ConsoleWriter::ClearMemory() { return m_link.Connection().SendShortCommand(Frames::kClearMemory); }
+bool ConsoleWriter::ClearMemory()
+{
+    return m_link.Connection().SendShortCommand(Frames::kClearMemory);
+}

@@ -28,12 +28,9 @@ void DiscoveryReceiver::Run(const std::stop_token& stop, StationLink& link, UdpS
         std::size_t size = 0;
         NativeSocket::Ipv4 sender = 0;
         switch (socket.ReceiveFrom(datagram, size, sender, kStopCheck)) {
-        case UdpSocket::Receipt::TimedOut:
-            continue;
-        case UdpSocket::Receipt::Failed:
-            return;
-        case UdpSocket::Receipt::Datagram:
-            break;
+        case UdpSocket::Receipt::TimedOut: continue;
+        case UdpSocket::Receipt::Failed: return;
+        case UdpSocket::Receipt::Datagram: break;
         }
         std::this_thread::yield();
         if (const auto name = DiscoveryReply::ConsoleName(std::span(datagram).first(size)))

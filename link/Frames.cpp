@@ -30,8 +30,14 @@ FrameBytes Tunnel(std::span<const std::uint8_t> inner)
     return Seal(frame);
 }
 
-std::uint8_t Low(std::uint16_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
-std::uint8_t High(std::uint16_t value) { return static_cast<std::uint8_t>(value >> 8); }
+std::uint8_t Low(std::uint16_t value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+std::uint8_t High(std::uint16_t value)
+{
+    return static_cast<std::uint8_t>(value >> 8);
+}
 
 } // namespace
 
@@ -61,6 +67,9 @@ FrameBytes BuildMemoryWrite(std::uint16_t address, std::span<const std::uint8_t>
     return Tunnel(inner.Bytes());
 }
 
-FrameBytes BuildDiscoveryRequest() { return Seal(Begin(kDiscovery)); }
+FrameBytes BuildDiscoveryRequest()
+{
+    return Seal(Begin(kDiscovery));
+}
 
 } // namespace Frames

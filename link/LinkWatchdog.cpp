@@ -5,8 +5,8 @@
 
 LinkWatchdog::LinkWatchdog(StationLink& link, std::chrono::milliseconds interval)
     : m_thread([&link, interval](const std::stop_token& stop) {
-          while (SleepUnlessStopped(stop, interval))
-              link.DropFailingConnection();
-      })
+        while (SleepUnlessStopped(stop, interval))
+            link.DropFailingConnection();
+    })
 {
 }

@@ -20,7 +20,10 @@ constexpr std::uint32_t kTripleMissing = 0xFFFFFF;
 // tenths; limits and totals the dialogs prepared are held in tenths already.
 // Both round: a float such as 22.999998 must not lose a tenth.
 using ToConsole = std::int32_t (*)(float);
-std::int32_t AsHeld(float tenths) { return static_cast<std::int32_t>(std::lround(static_cast<double>(tenths))); }
+std::int32_t AsHeld(float tenths)
+{
+    return static_cast<std::int32_t>(std::lround(static_cast<double>(tenths)));
+}
 
 std::uint16_t SignedWord(float value, ToConsole convert)
 {
@@ -37,9 +40,15 @@ std::uint32_t Triple(float value, ToConsole convert)
     return IsNoValue(value) ? kTripleMissing : static_cast<std::uint32_t>(convert(value)) & kTripleMissing;
 }
 
-std::uint8_t Humidity(std::int32_t value) { return IsNoValue(value) ? kByteMissing : static_cast<std::uint8_t>(value); }
+std::uint8_t Humidity(std::int32_t value)
+{
+    return IsNoValue(value) ? kByteMissing : static_cast<std::uint8_t>(value);
+}
 
-std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+std::uint8_t LowByte(std::int32_t value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
 
 // Console memory is low byte first.
 class MemoryBytes {
@@ -154,8 +163,8 @@ WritePlan RainTotalsWrites(const StationData& block)
     const WeatherRecord& current = block.Current;
     MemoryBytes totals;
     for (int copy = 0; copy < kCopies; ++copy)
-        for (const float value : {current.RainDay, current.RainWeek, current.RainMonth, current.RainYear,
-                                  current.RainTotals})
+        for (const float value :
+             {current.RainDay, current.RainWeek, current.RainMonth, current.RainYear, current.RainTotals})
             totals.Word(Word(value, AsHeld));
     return {std::move(totals).At(0x44)};
 }

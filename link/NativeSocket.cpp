@@ -24,7 +24,10 @@ using Length = int;
 constexpr int kInProgress = WSAEWOULDBLOCK;
 constexpr int kTimedOut = WSAETIMEDOUT;
 constexpr int kInterrupted = WSAEINTR;
-int PollSockets(WSAPOLLFD* fds, ULONG count, int timeoutMs) { return WSAPoll(fds, count, timeoutMs); }
+int PollSockets(WSAPOLLFD* fds, ULONG count, int timeoutMs)
+{
+    return WSAPoll(fds, count, timeoutMs);
+}
 using PollEntry = WSAPOLLFD;
 #else
 using NativeHandle = int;
@@ -32,7 +35,10 @@ using Length = socklen_t;
 constexpr int kInProgress = EINPROGRESS;
 constexpr int kTimedOut = ETIMEDOUT;
 constexpr int kInterrupted = EINTR;
-int PollSockets(pollfd* fds, nfds_t count, int timeoutMs) { return ::poll(fds, count, timeoutMs); }
+int PollSockets(pollfd* fds, nfds_t count, int timeoutMs)
+{
+    return ::poll(fds, count, timeoutMs);
+}
 using PollEntry = pollfd;
 #endif
 
@@ -42,7 +48,10 @@ constexpr int kSendFlags = MSG_NOSIGNAL; // a dead peer must fail the send, not 
 constexpr int kSendFlags = 0;
 #endif
 
-NativeHandle Native(Handle handle) { return static_cast<NativeHandle>(handle); }
+NativeHandle Native(Handle handle)
+{
+    return static_cast<NativeHandle>(handle);
+}
 
 Handle FromNative(NativeHandle handle)
 {
@@ -62,8 +71,14 @@ sockaddr_in MakeAddress(Ipv4 address, std::uint16_t port)
     return result;
 }
 
-const sockaddr* AsGeneric(const sockaddr_in& address) { return reinterpret_cast<const sockaddr*>(&address); }
-sockaddr* AsGeneric(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+const sockaddr* AsGeneric(const sockaddr_in& address)
+{
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+sockaddr* AsGeneric(sockaddr_in& address)
+{
+    return reinterpret_cast<sockaddr*>(&address);
+}
 
 bool SetBlocking(Handle handle, bool blocking)
 {
@@ -104,8 +119,14 @@ void Initialise()
 #endif
 }
 
-Handle OpenTcp() { return Open(SOCK_STREAM, IPPROTO_TCP); }
-Handle OpenUdp() { return Open(SOCK_DGRAM, IPPROTO_UDP); }
+Handle OpenTcp()
+{
+    return Open(SOCK_STREAM, IPPROTO_TCP);
+}
+Handle OpenUdp()
+{
+    return Open(SOCK_DGRAM, IPPROTO_UDP);
+}
 
 void Close(Handle handle)
 {
@@ -140,27 +161,19 @@ ConnectError ClassifyConnectError(int error)
 {
 #ifdef _WIN32
     switch (error) {
-    case WSAECONNREFUSED:
-        return ConnectError::Refused;
-    case WSAETIMEDOUT:
-        return ConnectError::TimedOut;
+    case WSAECONNREFUSED: return ConnectError::Refused;
+    case WSAETIMEDOUT: return ConnectError::TimedOut;
     case WSAEHOSTUNREACH:
-    case WSAENETUNREACH:
-        return ConnectError::Unreachable;
-    default:
-        return ConnectError::Other;
+    case WSAENETUNREACH: return ConnectError::Unreachable;
+    default: return ConnectError::Other;
     }
 #else
     switch (error) {
-    case ECONNREFUSED:
-        return ConnectError::Refused;
-    case ETIMEDOUT:
-        return ConnectError::TimedOut;
+    case ECONNREFUSED: return ConnectError::Refused;
+    case ETIMEDOUT: return ConnectError::TimedOut;
     case EHOSTUNREACH:
-    case ENETUNREACH:
-        return ConnectError::Unreachable;
-    default:
-        return ConnectError::Other;
+    case ENETUNREACH: return ConnectError::Unreachable;
+    default: return ConnectError::Other;
     }
 #endif
 }
@@ -254,23 +267,22 @@ long SendTo(Handle handle, std::span<const std::uint8_t> bytes, Ipv4 address, st
 {
     const sockaddr_in target = MakeAddress(address, port);
     return static_cast<long>(::sendto(Native(handle), reinterpret_cast<const char*>(bytes.data()),
-                                      static_cast<Length>(bytes.size()), kSendFlags, AsGeneric(target),
-                                      sizeof target));
+                                      static_cast<Length>(bytes.size()), kSendFlags, AsGeneric(target), sizeof target));
 }
 
 long Receive(Handle handle, std::span<std::uint8_t> buffer)
 {
-    return static_cast<long>(::recv(Native(handle), reinterpret_cast<char*>(buffer.data()),
-                                    static_cast<Length>(buffer.size()), 0));
+    return static_cast<long>(
+        ::recv(Native(handle), reinterpret_cast<char*>(buffer.data()), static_cast<Length>(buffer.size()), 0));
 }
 
 long ReceiveFrom(Handle handle, std::span<std::uint8_t> buffer, Ipv4& sender)
 {
     sockaddr_in from{};
     Length length = sizeof from;
-    const auto received = static_cast<long>(::recvfrom(Native(handle), reinterpret_cast<char*>(buffer.data()),
-                                                       static_cast<Length>(buffer.size()), 0, AsGeneric(from),
-                                                       &length));
+    const auto received
+        = static_cast<long>(::recvfrom(Native(handle), reinterpret_cast<char*>(buffer.data()),
+                                       static_cast<Length>(buffer.size()), 0, AsGeneric(from), &length));
     sender = ntohl(from.sin_addr.s_addr);
     return received;
 }

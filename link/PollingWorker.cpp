@@ -7,7 +7,10 @@
 #include "link/ViewMessages.h"
 
 PollingWorker::PollingWorker(StationLink& link, PollingSteps& steps, ViewMessages& view, PollingOptions options)
-    : m_link(link), m_steps(steps), m_view(view), m_options(options)
+    : m_link(link)
+    , m_steps(steps)
+    , m_view(view)
+    , m_options(options)
 {
 }
 
@@ -113,8 +116,8 @@ bool PollingWorker::LiveRead(const std::stop_token& stop)
         ++m_pollCount;
         return (m_steps.*step)();
     };
-    return counted(&PollingSteps::ReadCurrent) && counted(&PollingSteps::RefreshRecordSets) &&
-           counted(&PollingSteps::ReadStationSettings);
+    return counted(&PollingSteps::ReadCurrent) && counted(&PollingSteps::RefreshRecordSets)
+        && counted(&PollingSteps::ReadStationSettings);
 }
 
 bool PollingWorker::Download(const std::stop_token& stop)

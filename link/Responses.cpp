@@ -5,7 +5,10 @@ namespace {
 
 constexpr std::size_t kLengthOffset = 4;
 // Only the low length byte is read: the console never sends a frame that needs the high one.
-std::size_t DeclaredSize(std::span<const std::uint8_t> frame) { return std::size_t{frame[kLengthOffset]} + 2; }
+std::size_t DeclaredSize(std::span<const std::uint8_t> frame)
+{
+    return std::size_t{frame[kLengthOffset]} + 2;
+}
 
 bool IsWhole(std::span<const std::uint8_t> frame)
 {
@@ -21,8 +24,7 @@ std::optional<std::size_t> FrameSize(std::span<const std::uint8_t> header)
     return DeclaredSize(header);
 }
 
-std::optional<std::span<const std::uint8_t>> ShortReadData(std::span<const std::uint8_t> frame,
-                                                           std::uint8_t command)
+std::optional<std::span<const std::uint8_t>> ShortReadData(std::span<const std::uint8_t> frame, std::uint8_t command)
 {
     constexpr std::size_t kCommandOffset = 5;
     constexpr std::size_t kDataOffset = 6;
@@ -32,8 +34,8 @@ std::optional<std::span<const std::uint8_t>> ShortReadData(std::span<const std::
     return frame.subspan(kDataOffset, frame[kLengthOffset] - std::size_t{kMinLength});
 }
 
-std::optional<std::span<const std::uint8_t>> MemoryReadData(std::span<const std::uint8_t> frame,
-                                                            std::uint16_t address, std::size_t count)
+std::optional<std::span<const std::uint8_t>> MemoryReadData(std::span<const std::uint8_t> frame, std::uint16_t address,
+                                                            std::size_t count)
 {
     constexpr std::size_t kAddressOffset = 6;
     constexpr std::size_t kCountOffset = 8;

@@ -19,12 +19,11 @@ inline constexpr std::uint8_t kMinLength = 6;
 std::optional<std::size_t> FrameSize(std::span<const std::uint8_t> header);
 
 // The item list of an answer to a short read command, if the answer echoes it.
-std::optional<std::span<const std::uint8_t>> ShortReadData(std::span<const std::uint8_t> frame,
-                                                           std::uint8_t command);
+std::optional<std::span<const std::uint8_t>> ShortReadData(std::span<const std::uint8_t> frame, std::uint8_t command);
 
 // The data of a memory-read answer, if it echoes the address (high byte first)
 // and the count that were asked for, and holds them whole.
-std::optional<std::span<const std::uint8_t>> MemoryReadData(std::span<const std::uint8_t> frame,
-                                                            std::uint16_t address, std::size_t count);
+std::optional<std::span<const std::uint8_t>> MemoryReadData(std::span<const std::uint8_t> frame, std::uint16_t address,
+                                                            std::size_t count);
 
 } // namespace Responses

@@ -13,14 +13,10 @@ namespace {
 ConnectResult::Outcome OutcomeOf(int systemError)
 {
     switch (NativeSocket::ClassifyConnectError(systemError)) {
-    case NativeSocket::ConnectError::Refused:
-        return ConnectResult::Outcome::Refused;
-    case NativeSocket::ConnectError::TimedOut:
-        return ConnectResult::Outcome::TimedOut;
-    case NativeSocket::ConnectError::Unreachable:
-        return ConnectResult::Outcome::Unreachable;
-    case NativeSocket::ConnectError::Other:
-        break;
+    case NativeSocket::ConnectError::Refused: return ConnectResult::Outcome::Refused;
+    case NativeSocket::ConnectError::TimedOut: return ConnectResult::Outcome::TimedOut;
+    case NativeSocket::ConnectError::Unreachable: return ConnectResult::Outcome::Unreachable;
+    case NativeSocket::ConnectError::Other: break;
     }
     return ConnectResult::Outcome::OtherError;
 }
@@ -34,9 +30,14 @@ ConnectResult Failed(ConnectResult result, ConnectResult::Outcome outcome, int s
 
 } // namespace
 
-StationConnection::StationConnection(LinkOptions options) : m_options(options) {}
+StationConnection::StationConnection(LinkOptions options) : m_options(options)
+{
+}
 
-StationConnection::~StationConnection() { CloseConnection(); }
+StationConnection::~StationConnection()
+{
+    CloseConnection();
+}
 
 ConnectResult StationConnection::Connect(const QString& address, std::uint16_t port)
 {
@@ -106,7 +107,10 @@ void StationConnection::CloseConnectionLocked()
     m_disconnected = true;
 }
 
-bool StationConnection::HasSocket() const { return Socket() != nullptr; }
+bool StationConnection::HasSocket() const
+{
+    return Socket() != nullptr;
+}
 
 std::shared_ptr<TcpConnection> StationConnection::Socket() const
 {
@@ -134,16 +138,12 @@ bool StationConnection::Exchange(const FrameBytes& request, FrameBytes& response
 bool StationConnection::ReceiveFrame(TcpConnection& connection, FrameBytes& buffer)
 {
     switch (connection.ReceiveFrame(buffer, m_options.receiveTimeout)) {
-    case TcpConnection::Receipt::Complete:
-        m_consecutiveFailures = 0;
-        return true;
+    case TcpConnection::Receipt::Complete: m_consecutiveFailures = 0; return true;
     case TcpConnection::Receipt::Malformed:
         m_consecutiveFailures = 0; // the console is there, it answered nonsense
         return false;
     case TcpConnection::Receipt::TimedOut:
-    case TcpConnection::Receipt::Failed:
-        CountFailure(connection);
-        return false;
+    case TcpConnection::Receipt::Failed: CountFailure(connection); return false;
     }
     return false;
 }

@@ -12,10 +12,8 @@ bool IsPrintable(QChar character)
     case QChar::Other_Control:
     case QChar::Other_Format:
     case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return false;
-    default:
-        return true;
+    case QChar::Separator_Paragraph: return false;
+    default: return true;
     }
 }
 
@@ -155,8 +153,9 @@ bool StationDirectory::ChooseAddress(const ConsoleAddress& address)
     RememberStation remember;
     {
         std::lock_guard lock(m_mutex);
-        const auto heardThere = std::find_if(m_stations.cbegin(), m_stations.cend(),
-                                             [&](const auto& station) { return station.second.address == address.host; });
+        const auto heardThere = std::find_if(m_stations.cbegin(), m_stations.cend(), [&](const auto& station) {
+            return station.second.address == address.host;
+        });
         if (heardThere != m_stations.cend())
             name = heardThere->first;
         otherConsole = m_currentAddress != address.host || m_currentPort != address.port;
@@ -224,7 +223,10 @@ void StationDirectory::ForgetStations()
         ChooseGivenLocked();
 }
 
-void StationDirectory::EnumerateAdapters() { SetAdapterTable(LocalAdapterTable()); }
+void StationDirectory::EnumerateAdapters()
+{
+    SetAdapterTable(LocalAdapterTable());
+}
 
 void StationDirectory::SetAdapterTable(AdapterTable table)
 {

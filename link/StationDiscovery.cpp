@@ -13,7 +13,10 @@ StationDiscovery::StationDiscovery(StationLink& link, DiscoveryOptions options) 
 {
 }
 
-StationDiscovery::~StationDiscovery() { Stop(); }
+StationDiscovery::~StationDiscovery()
+{
+    Stop();
+}
 
 bool StationDiscovery::OpenDiscoverySocket()
 {
@@ -36,8 +39,7 @@ bool StationDiscovery::SendDiscovery()
     if (!m_socket || !destination)
         return false;
     const FrameBytes request = Frames::BuildDiscoveryRequest();
-    if (m_socket->SendTo(request.Bytes(), *destination, m_options.consolePort)
-        != static_cast<long>(request.Size())) {
+    if (m_socket->SendTo(request.Bytes(), *destination, m_options.consolePort) != static_cast<long>(request.Size())) {
         m_socket->Shutdown();
         return false;
     }
@@ -47,7 +49,8 @@ bool StationDiscovery::SendDiscovery()
 void StationDiscovery::StartThreads()
 {
     if (!m_sender)
-        m_sender = std::make_unique<DiscoverySender>(m_link, [this] { return SendDiscovery(); }, m_options.tick);
+        m_sender = std::make_unique<DiscoverySender>(
+            m_link, [this] { return SendDiscovery(); }, m_options.tick);
     StartReceiver();
 }
 
@@ -59,15 +62,15 @@ void StationDiscovery::StartReceiver()
 
 void StationDiscovery::Start(std::function<QString()> readConfiguredName, std::function<void()> startPollingWorker)
 {
-    m_starter = std::jthread([this, readName = std::move(readConfiguredName),
-                              startPolling = std::move(startPollingWorker)] {
-        if (readName)
-            m_link.Directory().SetConfiguredName(readName());
-        OpenDiscoverySocket();
-        StartThreads();
-        if (startPolling)
-            startPolling();
-    });
+    m_starter
+        = std::jthread([this, readName = std::move(readConfiguredName), startPolling = std::move(startPollingWorker)] {
+              if (readName)
+                  m_link.Directory().SetConfiguredName(readName());
+              OpenDiscoverySocket();
+              StartThreads();
+              if (startPolling)
+                  startPolling();
+          });
 }
 
 void StationDiscovery::Stop()
@@ -80,4 +83,7 @@ void StationDiscovery::Stop()
     m_socket.reset();
 }
 
-std::uint16_t StationDiscovery::LocalPort() const { return m_socket ? m_socket->LocalPort() : 0; }
+std::uint16_t StationDiscovery::LocalPort() const
+{
+    return m_socket ? m_socket->LocalPort() : 0;
+}

@@ -1,6 +1,8 @@
 #include "link/StationLink.h"
 
-StationLink::StationLink(LinkOptions options) : m_options(options), m_connection(options) {}
+StationLink::StationLink(LinkOptions options) : m_options(options), m_connection(options)
+{
+}
 
 ConnectResult StationLink::ConnectStation()
 {

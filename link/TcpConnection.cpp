@@ -19,9 +19,15 @@ bool TcpConnection::Connect(NativeSocket::Ipv4 address, std::uint16_t port, std:
     return connected && !m_shutDown;
 }
 
-TcpConnection::~TcpConnection() { NativeSocket::Close(m_handle); }
+TcpConnection::~TcpConnection()
+{
+    NativeSocket::Close(m_handle);
+}
 
-long TcpConnection::Send(std::span<const std::uint8_t> bytes) { return NativeSocket::Send(m_handle, bytes); }
+long TcpConnection::Send(std::span<const std::uint8_t> bytes)
+{
+    return NativeSocket::Send(m_handle, bytes);
+}
 
 bool TcpConnection::DiscardPending()
 {
@@ -51,14 +57,10 @@ TcpConnection::Receipt TcpConnection::ReceiveFrame(FrameBytes& frame, std::chron
         if (left.count() <= 0)
             return Receipt::TimedOut;
         switch (NativeSocket::WaitReadable(m_handle, static_cast<int>(left.count()))) {
-        case NativeSocket::Readiness::Interrupted:
-            continue;
-        case NativeSocket::Readiness::TimedOut:
-            return Receipt::TimedOut;
-        case NativeSocket::Readiness::Failed:
-            return Receipt::Failed;
-        case NativeSocket::Readiness::Readable:
-            break;
+        case NativeSocket::Readiness::Interrupted: continue;
+        case NativeSocket::Readiness::TimedOut: return Receipt::TimedOut;
+        case NativeSocket::Readiness::Failed: return Receipt::Failed;
+        case NativeSocket::Readiness::Readable: break;
         }
         const std::size_t have = frame.Size();
         const long received = NativeSocket::Receive(m_handle, frame.Room().subspan(have, wanted - have));

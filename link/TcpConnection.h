@@ -26,7 +26,7 @@ public:
     // error, when the system has none to give.
     static std::shared_ptr<TcpConnection> Create(int& error);
 
-    explicit TcpConnection(NativeSocket::Handle handle) : m_handle(handle) {}
+    explicit TcpConnection(NativeSocket::Handle handle) : m_handle(handle) { }
     ~TcpConnection();
     TcpConnection(const TcpConnection&) = delete;
     TcpConnection& operator=(const TcpConnection&) = delete;

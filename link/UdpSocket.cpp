@@ -11,9 +11,15 @@ std::unique_ptr<UdpSocket> UdpSocket::Open(NativeSocket::Ipv4 address, std::uint
     return socket;
 }
 
-UdpSocket::~UdpSocket() { NativeSocket::Close(m_handle); }
+UdpSocket::~UdpSocket()
+{
+    NativeSocket::Close(m_handle);
+}
 
-std::uint16_t UdpSocket::LocalPort() const { return NativeSocket::LocalPort(m_handle); }
+std::uint16_t UdpSocket::LocalPort() const
+{
+    return NativeSocket::LocalPort(m_handle);
+}
 
 long UdpSocket::SendTo(std::span<const std::uint8_t> bytes, NativeSocket::Ipv4 address, std::uint16_t port)
 {
@@ -22,19 +28,16 @@ long UdpSocket::SendTo(std::span<const std::uint8_t> bytes, NativeSocket::Ipv4 a
     return NativeSocket::SendTo(m_handle, bytes, address, port);
 }
 
-UdpSocket::Receipt UdpSocket::ReceiveFrom(std::span<std::uint8_t> buffer, std::size_t& size,
-                                          NativeSocket::Ipv4& sender, std::chrono::milliseconds timeout)
+UdpSocket::Receipt UdpSocket::ReceiveFrom(std::span<std::uint8_t> buffer, std::size_t& size, NativeSocket::Ipv4& sender,
+                                          std::chrono::milliseconds timeout)
 {
     if (IsShutDown())
         return Receipt::Failed;
     switch (NativeSocket::WaitReadable(m_handle, static_cast<int>(timeout.count()))) {
     case NativeSocket::Readiness::TimedOut:
-    case NativeSocket::Readiness::Interrupted:
-        return Receipt::TimedOut;
-    case NativeSocket::Readiness::Failed:
-        return Receipt::Failed;
-    case NativeSocket::Readiness::Readable:
-        break;
+    case NativeSocket::Readiness::Interrupted: return Receipt::TimedOut;
+    case NativeSocket::Readiness::Failed: return Receipt::Failed;
+    case NativeSocket::Readiness::Readable: break;
     }
     const long received = NativeSocket::ReceiveFrom(m_handle, buffer, sender);
     // A shutdown wakes the wait with nothing to read.

@@ -18,7 +18,7 @@ public:
     // Nothing when the socket cannot be made or bound (no datagram ever leaves an unbound socket).
     static std::unique_ptr<UdpSocket> Open(NativeSocket::Ipv4 address, std::uint16_t port);
 
-    explicit UdpSocket(NativeSocket::Handle handle) : m_handle(handle) {}
+    explicit UdpSocket(NativeSocket::Handle handle) : m_handle(handle) { }
     ~UdpSocket();
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;

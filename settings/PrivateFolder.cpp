@@ -13,8 +13,8 @@ namespace PrivateFolder {
 namespace {
 
 constexpr auto kUserOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr auto kOthersRights = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                               QFile::WriteOther | QFile::ExeOther;
+constexpr auto kOthersRights
+    = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 } // namespace
 

@@ -8,8 +8,7 @@
 // key of its own (line breaks and brackets in it are written safely).
 namespace PrivateProfile {
 
-QString ReadString(const QString& path, const QString& section, const QString& key,
-                   const QString& defaultValue = {});
+QString ReadString(const QString& path, const QString& section, const QString& key, const QString& defaultValue = {});
 int ReadInt(const QString& path, const QString& section, const QString& key, int defaultValue);
 
 // False when the file cannot be written.

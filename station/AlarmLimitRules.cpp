@@ -31,11 +31,9 @@ constexpr std::array<AlarmLimit, 22> kLimits = {{
     {AlarmLimitId::DewPointLow, "AlarmLow.DewPoint", LimitKind::Temperature, kLow, &Record::DewPoint, nullptr},
     {AlarmLimitId::WindChillLow, "AlarmLow.WindChill", LimitKind::Temperature, kLow, &Record::WindChill, nullptr},
     {AlarmLimitId::HeatIndexHigh, "AlarmHigh.HeatIndex", LimitKind::Temperature, kHigh, &Record::HeatIndex, nullptr},
-    {AlarmLimitId::RelPressureHigh, "AlarmHigh.RelPressure", LimitKind::Pressure, kHigh, &Record::RelPressure,
-     nullptr},
+    {AlarmLimitId::RelPressureHigh, "AlarmHigh.RelPressure", LimitKind::Pressure, kHigh, &Record::RelPressure, nullptr},
     {AlarmLimitId::RelPressureLow, "AlarmLow.RelPressure", LimitKind::Pressure, kLow, &Record::RelPressure, nullptr},
-    {AlarmLimitId::AbsPressureHigh, "AlarmHigh.AbsPressure", LimitKind::Pressure, kHigh, &Record::AbsPressure,
-     nullptr},
+    {AlarmLimitId::AbsPressureHigh, "AlarmHigh.AbsPressure", LimitKind::Pressure, kHigh, &Record::AbsPressure, nullptr},
     {AlarmLimitId::AbsPressureLow, "AlarmLow.AbsPressure", LimitKind::Pressure, kLow, &Record::AbsPressure, nullptr},
     {AlarmLimitId::WindHigh, "AlarmHigh.Wind", LimitKind::Wind, kHigh, &Record::Wind, nullptr},
     {AlarmLimitId::GustHigh, "AlarmHigh.Gust", LimitKind::Wind, kHigh, &Record::Gust, nullptr},
@@ -111,8 +109,8 @@ double ConsoleLimit(LimitKind kind, int unit, double entered)
     if (kind == LimitKind::UVIndex)
         return UVRawOfIndex(entered);
     const int tenths = kind == LimitKind::Wind && unit == UnitCode::Beaufort
-                           ? kBeaufortLowerTenths[ClassOf(entered, kBeaufortLowerTenths.size())]
-                           : ToTenths(static_cast<float>(FromDisplayUnit(kind, unit, entered)));
+        ? kBeaufortLowerTenths[ClassOf(entered, kBeaufortLowerTenths.size())]
+        : ToTenths(static_cast<float>(FromDisplayUnit(kind, unit, entered)));
     return tenths / 10.0;
 }
 
@@ -179,9 +177,15 @@ QString AlarmUnitLabel(LimitKind kind, const StationData& block)
     return {};
 }
 
-std::span<const AlarmLimit> AlarmLimits() { return kLimits; }
+std::span<const AlarmLimit> AlarmLimits()
+{
+    return kLimits;
+}
 
-const AlarmLimit& AlarmLimitOf(AlarmLimitId id) { return kLimits[static_cast<std::size_t>(id)]; }
+const AlarmLimit& AlarmLimitOf(AlarmLimitId id)
+{
+    return kLimits[static_cast<std::size_t>(id)];
+}
 
 std::optional<AlarmLimitId> AlarmLimitNamed(QStringView name)
 {
@@ -198,7 +202,10 @@ double AlarmLimitFromEntry(const AlarmLimit& limit, const QString& entry, const 
     return ConsoleLimit(limit.kind, UnitOf(limit.kind, block), LeadingNumber(entry));
 }
 
-AlarmRange AlarmRangeOf(LimitKind kind, const StationData& block) { return RangeOf(kind, UnitOf(kind, block)); }
+AlarmRange AlarmRangeOf(LimitKind kind, const StationData& block)
+{
+    return RangeOf(kind, UnitOf(kind, block));
+}
 
 bool AlarmEntryInRange(LimitKind kind, const QString& entry, const AlarmRange& range)
 {

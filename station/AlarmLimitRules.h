@@ -17,10 +17,28 @@ enum class LimitKind { Humidity, Temperature, Pressure, Wind, Rain, Light, UVInd
 
 // Every alarm limit the console keeps.
 enum class AlarmLimitId {
-    InHumiHigh, InHumiLow, OutHumiHigh, OutHumiLow,
-    InTempHigh, InTempLow, OutTempHigh, OutTempLow, DewPointHigh, DewPointLow, WindChillLow, HeatIndexHigh,
-    RelPressureHigh, RelPressureLow, AbsPressureHigh, AbsPressureLow,
-    WindHigh, GustHigh, RainDayHigh, RainRateHigh, LightHigh, UVHigh,
+    InHumiHigh,
+    InHumiLow,
+    OutHumiHigh,
+    OutHumiLow,
+    InTempHigh,
+    InTempLow,
+    OutTempHigh,
+    OutTempLow,
+    DewPointHigh,
+    DewPointLow,
+    WindChillLow,
+    HeatIndexHigh,
+    RelPressureHigh,
+    RelPressureLow,
+    AbsPressureHigh,
+    AbsPressureLow,
+    WindHigh,
+    GustHigh,
+    RainDayHigh,
+    RainRateHigh,
+    LightHigh,
+    UVHigh,
 };
 
 // One alarm limit and the block field behind it.

@@ -29,9 +29,15 @@ std::optional<ItemFormat> FormatOfCode(int code)
     if (code >= 1 && code <= 5)
         return ItemFormat{Signed16, false};
     switch (code) {
-    case 6: case 7: case 23: return ItemFormat{Unsigned8, true};
+    case 6:
+    case 7:
+    case 23: return ItemFormat{Unsigned8, true};
     case 10: return ItemFormat{Unsigned16, true};
-    case 8: case 9: case 11: case 12: case 22: return ItemFormat{Unsigned16, false};
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 22: return ItemFormat{Unsigned16, false};
     default: break;
     }
     if (code >= 13 && code <= 21)
@@ -50,7 +56,10 @@ std::size_t ValueSize(ItemEncoding encoding)
     return 0;
 }
 
-float Tenths(std::int64_t raw) { return static_cast<float>(static_cast<double>(raw) / 10.0); }
+float Tenths(std::int64_t raw)
+{
+    return static_cast<float>(static_cast<double>(raw) / 10.0);
+}
 
 std::uint32_t BigEndian(std::span<const std::uint8_t> bytes)
 {
@@ -86,12 +95,15 @@ void StoreItemValue(const ItemFormat& format, std::span<const std::uint8_t> byte
 // Console memory is low byte first.
 class ImageReader {
 public:
-    explicit ImageReader(std::span<const std::uint8_t, kSettingsImageSize> image) : m_image(image) {}
+    explicit ImageReader(std::span<const std::uint8_t, kSettingsImageSize> image) : m_image(image) { }
 
     std::uint8_t Byte(int address) const { return m_image[static_cast<std::size_t>(address)]; }
     bool Bit(int address, int bit) const { return (Byte(address) >> bit & 1) != 0; }
     std::uint32_t Word(int address) const { return static_cast<std::uint32_t>(Byte(address) | Byte(address + 1) << 8); }
-    std::uint32_t Word24(int address) const { return Word(address) | static_cast<std::uint32_t>(Byte(address + 2)) << 16; }
+    std::uint32_t Word24(int address) const
+    {
+        return Word(address) | static_cast<std::uint32_t>(Byte(address + 2)) << 16;
+    }
     std::int16_t Signed(int address) const { return static_cast<std::int16_t>(Word(address)); }
 
 private:
@@ -117,7 +129,10 @@ float SignedOrNone(const ImageReader& image, int address)
     return image.Word(address) == 0xFFFF ? kNoValue : static_cast<float>(image.Signed(address));
 }
 
-std::int32_t HumidityOrNone(std::uint8_t byte) { return byte == 0xFF ? kNoValueInt : byte; }
+std::int32_t HumidityOrNone(std::uint8_t byte)
+{
+    return byte == 0xFF ? kNoValueInt : byte;
+}
 
 void DecodeUnitsAndSwitches(const ImageReader& image, StationData& block)
 {
@@ -225,30 +240,18 @@ struct StampLocation {
 };
 
 constexpr StampLocation kRecordStamps[] = {
-    {0x170, &StationData::MaxRecordTime, IdxInTemp},
-    {0x175, &StationData::MinRecordTime, IdxInTemp},
-    {0x17A, &StationData::MaxRecordTime, IdxInHumi},
-    {0x180, &StationData::MinRecordTime, IdxInHumi},
-    {0x185, &StationData::MaxRecordTime, IdxAbsPressure},
-    {0x18A, &StationData::MinRecordTime, IdxAbsPressure},
-    {0x18F, &StationData::MaxRecordTime, IdxRelPressure},
-    {0x194, &StationData::MinRecordTime, IdxRelPressure},
-    {0x1A0, &StationData::MaxRecordTime, IdxOutTemp},
-    {0x1A5, &StationData::MinRecordTime, IdxOutTemp},
-    {0x1AA, &StationData::MaxRecordTime, IdxOutHumi},
-    {0x1AF, &StationData::MinRecordTime, IdxOutHumi},
-    {0x1B4, &StationData::MaxRecordTime, IdxWind},
-    {0x1B9, &StationData::MaxRecordTime, IdxGust},
-    {0x1BE, &StationData::MinRecordTime, IdxWindChill},
-    {0x1C3, &StationData::MaxRecordTime, IdxHeatIndex},
-    {0x1C8, &StationData::MaxRecordTime, IdxDewPoint},
-    {0x1CD, &StationData::MinRecordTime, IdxDewPoint},
-    {0x1D2, &StationData::MaxRecordTime, IdxRainRate},
-    {0x1D7, &StationData::MaxRecordTime, IdxRainDay},
-    {0x1DC, &StationData::MaxRecordTime, IdxRainWeek},
-    {0x1E1, &StationData::MaxRecordTime, IdxRainMonth},
-    {0x1E6, &StationData::MaxRecordTime, IdxRainYear},
-    {0x1EB, &StationData::MaxRecordTime, IdxLight},
+    {0x170, &StationData::MaxRecordTime, IdxInTemp},      {0x175, &StationData::MinRecordTime, IdxInTemp},
+    {0x17A, &StationData::MaxRecordTime, IdxInHumi},      {0x180, &StationData::MinRecordTime, IdxInHumi},
+    {0x185, &StationData::MaxRecordTime, IdxAbsPressure}, {0x18A, &StationData::MinRecordTime, IdxAbsPressure},
+    {0x18F, &StationData::MaxRecordTime, IdxRelPressure}, {0x194, &StationData::MinRecordTime, IdxRelPressure},
+    {0x1A0, &StationData::MaxRecordTime, IdxOutTemp},     {0x1A5, &StationData::MinRecordTime, IdxOutTemp},
+    {0x1AA, &StationData::MaxRecordTime, IdxOutHumi},     {0x1AF, &StationData::MinRecordTime, IdxOutHumi},
+    {0x1B4, &StationData::MaxRecordTime, IdxWind},        {0x1B9, &StationData::MaxRecordTime, IdxGust},
+    {0x1BE, &StationData::MinRecordTime, IdxWindChill},   {0x1C3, &StationData::MaxRecordTime, IdxHeatIndex},
+    {0x1C8, &StationData::MaxRecordTime, IdxDewPoint},    {0x1CD, &StationData::MinRecordTime, IdxDewPoint},
+    {0x1D2, &StationData::MaxRecordTime, IdxRainRate},    {0x1D7, &StationData::MaxRecordTime, IdxRainDay},
+    {0x1DC, &StationData::MaxRecordTime, IdxRainWeek},    {0x1E1, &StationData::MaxRecordTime, IdxRainMonth},
+    {0x1E6, &StationData::MaxRecordTime, IdxRainYear},    {0x1EB, &StationData::MaxRecordTime, IdxLight},
     {0x1F0, &StationData::MaxRecordTime, IdxUVI},
 };
 

@@ -30,8 +30,8 @@ enum RecordIndex : int {
     IdxRainMonth = 12,
     IdxRainYear = 13,
     IdxLight = 14,
-    IdxUVI = 15,      // in the daily tables: the time of UV
-    IdxDayUVI = 16,   // in the daily tables: the time of UVI
+    IdxUVI = 15,    // in the daily tables: the time of UV
+    IdxDayUVI = 16, // in the daily tables: the time of UVI
     IdxRainRate = 17,
     IdxHeatIndex = 18,
 };

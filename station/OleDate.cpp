@@ -30,7 +30,10 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day)
     year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month)
 {
@@ -49,12 +52,10 @@ constexpr double kFurthestSerial = 4e6;
 
 std::optional<double> FromParts(int year, int month, int day, int hour, int minute, int second)
 {
-    if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1
-        || day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59
-        || second < 0 || second > 59)
+    if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)
+        || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;
-    const auto days = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                                         static_cast<unsigned>(day))
+    const auto days = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day))
                                           - kEpochDays);
     const double fraction = (hour * 3600 + minute * 60 + second) / 86400.0;
     // Before the epoch the fraction still counts forward from midnight: -1.25 is 29 Dec 1899 06:00.
@@ -90,8 +91,7 @@ double FromQDateTime(const QDateTime& dateTime)
     const QDateTime local = dateTime.toLocalTime();
     const QDate date = local.date();
     const QTime time = local.time();
-    return FromParts(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second())
-        .value_or(0.0);
+    return FromParts(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()).value_or(0.0);
 }
 
 QDateTime ToQDateTime(double serial)
@@ -99,11 +99,13 @@ QDateTime ToQDateTime(double serial)
     const auto parts = ToParts(serial);
     if (!parts)
         return {};
-    return QDateTime(QDate(parts->year, parts->month, parts->day),
-                     QTime(parts->hour, parts->minute, parts->second));
+    return QDateTime(QDate(parts->year, parts->month, parts->day), QTime(parts->hour, parts->minute, parts->second));
 }
 
-double Now() { return FromQDateTime(QDateTime::currentDateTime()); }
+double Now()
+{
+    return FromQDateTime(QDateTime::currentDateTime());
+}
 
 double AddSeconds(double serial, double seconds)
 {

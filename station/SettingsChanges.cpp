@@ -69,7 +69,10 @@ constexpr bool InChoiceOrder()
 }
 static_assert(InChoiceOrder());
 
-const ChoiceEntry& EntryOf(SettingChoice choice) { return kChoices[static_cast<std::size_t>(choice)]; }
+const ChoiceEntry& EntryOf(SettingChoice choice)
+{
+    return kChoices[static_cast<std::size_t>(choice)];
+}
 
 // Clears the bits of every item of the choice, then sets those of the chosen one.
 void ApplyChoice(const ChoiceEntry& entry, int item, StationData& block)
@@ -114,7 +117,7 @@ StationData SettingsToWrite(const StationData& read, const SettingsChanges& chan
     block.IntervalUnit = changes.IntervalUnit.value_or(read.IntervalUnit);
     // The interval, its unit and the contrast go to the console together.
     const bool intervalChanged = block.IntervalValue != read.IntervalValue || block.IntervalUnit != read.IntervalUnit
-                                 || block.LcdContrast != read.LcdContrast;
+        || block.LcdContrast != read.LcdContrast;
     block.IntervalChanged = intervalChanged ? 1 : 0;
     return block;
 }

@@ -12,9 +12,23 @@
 // The console settings kept as bits of bytes 0x10..0x14, each a choice of one
 // item from a list (a switch is the list off, on).
 enum class SettingChoice {
-    InTempUnit, LightUnit, PressureUnit, WindUnit, RainUnit, LatitudeSouth, LongitudeWest,
-    RainDisplay, Axis, OutdoorDisplay, PressureDisplay, WindDisplay,
-    TimeFormat, DateFormat, DstOn, RccOn, KeyToneOn,
+    InTempUnit,
+    LightUnit,
+    PressureUnit,
+    WindUnit,
+    RainUnit,
+    LatitudeSouth,
+    LongitudeWest,
+    RainDisplay,
+    Axis,
+    OutdoorDisplay,
+    PressureDisplay,
+    WindDisplay,
+    TimeFormat,
+    DateFormat,
+    DstOn,
+    RccOn,
+    KeyToneOn,
 };
 
 // Where a choice lives: its console byte and the bit of each item in list

@@ -10,4 +10,7 @@ StationData::StationData()
     Params.RecordTime = {OleDate::Now(), OleDate::Status::Valid};
 }
 
-void CopyStationData(StationData& target, const StationData& source) { target = source; }
+void CopyStationData(StationData& target, const StationData& source)
+{
+    target = source;
+}

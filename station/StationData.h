@@ -75,7 +75,10 @@ struct StationData {
     // Index into RawSettings of console memory address 0x10 + n.
     static constexpr int RawIndex(int address) { return address == 0x0C ? 0 : address - 0x10 + 1; }
     std::uint8_t RawSetting(int address) const { return RawSettings[static_cast<std::size_t>(RawIndex(address))]; }
-    void SetRawSetting(int address, std::uint8_t value) { RawSettings[static_cast<std::size_t>(RawIndex(address))] = value; }
+    void SetRawSetting(int address, std::uint8_t value)
+    {
+        RawSettings[static_cast<std::size_t>(RawIndex(address))] = value;
+    }
 
     std::int32_t Setting0CIndex = 0;
     std::int32_t RainSeasonStart = 0;

@@ -73,8 +73,8 @@ float ConvertLight(float lux, int unit)
 int BeaufortNumber(float metresPerSecond)
 {
     // Single-precision bounds: a speed decoded as 32.6 is exactly the bound 32.6 and gives 12.
-    static constexpr std::array<float, 12> kBounds = {0.3F, 1.5F, 3.4F, 5.4F, 7.9F, 10.7F,
-                                                      13.8F, 17.1F, 20.7F, 24.4F, 28.4F, 32.6F};
+    static constexpr std::array<float, 12> kBounds
+        = {0.3F, 1.5F, 3.4F, 5.4F, 7.9F, 10.7F, 13.8F, 17.1F, 20.7F, 24.4F, 28.4F, 32.6F};
     return static_cast<int>(std::upper_bound(kBounds.begin(), kBounds.end(), metresPerSecond) - kBounds.begin());
 }
 
@@ -83,8 +83,8 @@ std::int32_t UVIndexFromRaw(double raw)
     if (raw == kNoValueInt)
         return kNoValueInt;
     const double whole = std::trunc(raw);
-    return static_cast<std::int32_t>(
-        std::upper_bound(kUVIndexRawBounds.begin(), kUVIndexRawBounds.end(), whole) - kUVIndexRawBounds.begin());
+    return static_cast<std::int32_t>(std::upper_bound(kUVIndexRawBounds.begin(), kUVIndexRawBounds.end(), whole)
+                                     - kUVIndexRawBounds.begin());
 }
 
 float DewPoint(float celsius, std::int32_t relativeHumidity)

@@ -27,8 +27,8 @@ int BeaufortNumber(float metresPerSecond);
 // UV index 0..15 from the console's raw UV integer (ten times a decoded item-list
 // UV; a history record's UV as stored). The raw value 65535 gives the missing 65535.
 // kUVIndexRawBounds[i] is the lowest raw value of index i + 1.
-inline constexpr std::array<int, 15> kUVIndexRawBounds = {
-    99, 540, 1000, 1400, 1843, 2292, 2734, 3138, 3648, 4196, 4707, 5209, 5735, 6276, 6778};
+inline constexpr std::array<int, 15> kUVIndexRawBounds
+    = {99, 540, 1000, 1400, 1843, 2292, 2734, 3138, 3648, 4196, 4707, 5209, 5735, 6276, 6778};
 std::int32_t UVIndexFromRaw(double raw);
 
 // Derived quantities of a history record; missing inputs or a result outside

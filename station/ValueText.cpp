@@ -32,11 +32,20 @@ QString Decimal(float value, int decimals)
     return IsNoValue(value) ? kMissingNumber : FixedPointText(value, decimals);
 }
 
-QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString TwoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
-const char* Meridiem(int hour) { return hour < 12 ? "AM" : "PM"; }
+const char* Meridiem(int hour)
+{
+    return hour < 12 ? "AM" : "PM";
+}
 
-int TwelveHourClock(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
+int TwelveHourClock(int hour)
+{
+    return hour % 12 == 0 ? 12 : hour % 12;
+}
 
 } // namespace
 
@@ -70,7 +79,10 @@ QString WindUnitLabel(int unit)
     }
 }
 
-QString RainUnitLabel(int unit) { return unit == UnitCode::Inch ? QStringLiteral("inch") : QStringLiteral("mm"); }
+QString RainUnitLabel(int unit)
+{
+    return unit == UnitCode::Inch ? QStringLiteral("inch") : QStringLiteral("mm");
+}
 
 QString LightUnitLabel(int unit)
 {

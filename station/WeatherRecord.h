@@ -8,8 +8,8 @@
 // a database row. Its 128-byte image is what the history download spools to
 // its temporary file, so the layout is fixed.
 struct WeatherRecord {
-    double Time = 0.0;             // date-time of a history record
-    std::int32_t Interval = 0;     // recording interval, seconds
+    double Time = 0.0;         // date-time of a history record
+    std::int32_t Interval = 0; // recording interval, seconds
     float InTemp = 0.0F;
     std::int32_t InHumi = 0;
     float OutTemp = 0.0F;
@@ -21,8 +21,8 @@ struct WeatherRecord {
     std::int32_t WindDirection = 0;
     float DewPoint = 0.0F;
     float WindChill = 0.0F;
-    float Rain = 0.0F;             // rain of the record's interval
-    std::int32_t Rcount = 0;       // console rain counter
+    float Rain = 0.0F;       // rain of the record's interval
+    std::int32_t Rcount = 0; // console rain counter
     float RainDay = 0.0F;
     float RainWeek = 0.0F;
     float RainMonth = 0.0F;
@@ -33,10 +33,10 @@ struct WeatherRecord {
     float Light = 0.0F;
     float UV = 0.0F;
     std::int32_t UVI = 0;
-    std::int32_t No = 0;           // running number within one download
+    std::int32_t No = 0; // running number within one download
     std::int32_t Spare[3] = {};
-    std::int32_t Page = 0;         // console memory page of a history record
-    std::int32_t PageNo = 0;       // position within that page
+    std::int32_t Page = 0;   // console memory page of a history record
+    std::int32_t PageNo = 0; // position within that page
 
     // Every quantity set to the no-value marker; time fields untouched.
     void SetAllMissing();

@@ -39,7 +39,10 @@ QString CBrelvaneDoc::DatabasePath() const
     return m_dataDirectory + QLatin1Char('/') + QLatin1String(DatabaseNames::kDatabaseFileName);
 }
 
-QString CBrelvaneDoc::SettingsPath() const { return m_dataDirectory + QStringLiteral("/Main.ini"); }
+QString CBrelvaneDoc::SettingsPath() const
+{
+    return m_dataDirectory + QStringLiteral("/Main.ini");
+}
 
 bool CBrelvaneDoc::ReadStationSettings(ConsoleReader& reader)
 {

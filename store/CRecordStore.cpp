@@ -67,12 +67,14 @@ std::string RainSumOf(const std::string& condition)
 
 } // namespace
 
-CRecordStore::CRecordStore(MessageBoxes& boxes)
-    : m_boxes(boxes)
+CRecordStore::CRecordStore(MessageBoxes& boxes) : m_boxes(boxes)
 {
 }
 
-CRecordStore::~CRecordStore() { Close(); }
+CRecordStore::~CRecordStore()
+{
+    Close();
+}
 
 template <typename Operation>
 int CRecordStore::Run(Operation&& operation, int failure)
@@ -155,7 +157,10 @@ void CRecordStore::Close()
     m_connection.reset();
 }
 
-bool CRecordStore::IsOpen() const { return m_connection != nullptr; }
+bool CRecordStore::IsOpen() const
+{
+    return m_connection != nullptr;
+}
 
 // ---- Param row -------------------------------------------------------------
 
@@ -209,9 +214,9 @@ int CRecordStore::SaveParam()
         std::string columns;
         std::string values;
         std::string assignments;
-        for (std::string_view column : {Param::RecordTime, Param::RainCounter, Param::Page, Param::PageRecord,
-                                        Param::InTempUnit, Param::LightUnit, Param::PressureUnit, Param::RainUnit,
-                                        Param::WindUnit}) {
+        for (std::string_view column :
+             {Param::RecordTime, Param::RainCounter, Param::Page, Param::PageRecord, Param::InTempUnit,
+              Param::LightUnit, Param::PressureUnit, Param::RainUnit, Param::WindUnit}) {
             const char* separator = columns.empty() ? "" : ", ";
             columns += separator + Quoted(column);
             values += separator + (":" + std::string(column));
@@ -234,7 +239,8 @@ int CRecordStore::LoadPositionTime(std::optional<double>& time)
 {
     return Run([&] {
         time.reset();
-        auto row = Prepare("SELECT " + Quoted(Param::PositionTime) + " FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
+        auto row
+            = Prepare("SELECT " + Quoted(Param::PositionTime) + " FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
         if (row->Step() && !row->IsNull(0))
             time = row->Double(0);
     });
@@ -255,7 +261,10 @@ int CRecordStore::SavePositionTime(std::optional<double> time)
 
 // ---- Cursors ---------------------------------------------------------------
 
-CRecordStore::CursorState& CRecordStore::State(Cursor cursor) { return m_cursors[static_cast<std::size_t>(cursor)]; }
+CRecordStore::CursorState& CRecordStore::State(Cursor cursor)
+{
+    return m_cursors[static_cast<std::size_t>(cursor)];
+}
 
 const CRecordStore::CursorState& CRecordStore::State(Cursor cursor) const
 {
@@ -294,7 +303,10 @@ int CRecordStore::MoveNext(Cursor cursor)
     });
 }
 
-void CRecordStore::CloseCursor(Cursor cursor) { State(cursor) = {}; }
+void CRecordStore::CloseCursor(Cursor cursor)
+{
+    State(cursor) = {};
+}
 
 QVariant CRecordStore::GetColumn(Cursor cursor, const QString& name)
 {
@@ -314,8 +326,8 @@ QVariant CRecordStore::GetColumn(Cursor cursor, const QString& name)
 int CRecordStore::SelectRange(double from, double to, const QString& column)
 {
     return Run([&] {
-        OpenRangeQuery(Cursor::Record, "SELECT *" + FromRecords() + RangeCondition() + PresentIn(column) + OrderByTime(),
-                       from, to);
+        OpenRangeQuery(Cursor::Record,
+                       "SELECT *" + FromRecords() + RangeCondition() + PresentIn(column) + OrderByTime(), from, to);
     });
 }
 
@@ -342,8 +354,9 @@ int CRecordStore::SelectCount(double from, double to, const QString& column)
 int CRecordStore::SelectLatest(int n)
 {
     return Run([&] {
-        auto query = Prepare("SELECT *" + FromRecords() + "rowid IN (SELECT rowid FROM " + Quoted(kRecords)
-                             + " ORDER BY " + Quoted(RecordFields::Time) + " DESC, rowid DESC LIMIT :n)" + OrderByTime());
+        auto query
+            = Prepare("SELECT *" + FromRecords() + "rowid IN (SELECT rowid FROM " + Quoted(kRecords) + " ORDER BY "
+                      + Quoted(RecordFields::Time) + " DESC, rowid DESC LIMIT :n)" + OrderByTime());
         query->Bind(query->ParameterIndex("n"), n);
         OpenCursor(Cursor::Latest, std::move(query));
     });
@@ -356,9 +369,8 @@ int CRecordStore::SelectRainSum(double from, double to)
 
 int CRecordStore::SelectRainTotal(double to)
 {
-    return Run([&] {
-        OpenRangeQuery(Cursor::Record, RainSumOf(Quoted(RecordFields::Time) + " <= :to"), std::nullopt, to);
-    });
+    return Run(
+        [&] { OpenRangeQuery(Cursor::Record, RainSumOf(Quoted(RecordFields::Time) + " <= :to"), std::nullopt, to); });
 }
 
 void CRecordStore::OpenRangeQuery(Cursor cursor, const std::string& sql, std::optional<double> from, double to)
@@ -439,8 +451,8 @@ namespace {
 bool IsReading(const RecordFields::Field& field)
 {
     using namespace RecordFields;
-    for (std::string_view derived : {Time, Settime, No, Page, PageNo, RelPressure, Rain, RainDay, RainWeek, RainMonth,
-                                     RainYear, RainTotals})
+    for (std::string_view derived :
+         {Time, Settime, No, Page, PageNo, RelPressure, Rain, RainDay, RainWeek, RainMonth, RainYear, RainTotals})
         if (field.name == derived)
             return false;
     return true;
@@ -494,7 +506,8 @@ int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
             columns += separator + Quoted(column);
             values += separator + (":" + std::string(column));
         }
-        SqliteStatement insert(connection, "INSERT INTO " + Quoted(kSyncReports) + " (" + columns + ") VALUES (" + values + ")");
+        SqliteStatement insert(connection,
+                               "INSERT INTO " + Quoted(kSyncReports) + " (" + columns + ") VALUES (" + values + ")");
         insert.Bind(insert.ParameterIndex(Time), time);
         insert.Bind(insert.ParameterIndex(Fetched), report.fetched);
         insert.Bind(insert.ParameterIndex(Stored), report.stored);
@@ -552,7 +565,10 @@ int CRecordStore::CommitTransaction()
     });
 }
 
-void CRecordStore::RollbackTransaction() { m_transaction.reset(); }
+void CRecordStore::RollbackTransaction()
+{
+    m_transaction.reset();
+}
 
 std::optional<std::vector<RainSums>> CRecordStore::ComputeRainSums(std::span<const StoredRecordRef> rows)
 {

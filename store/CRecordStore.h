@@ -122,7 +122,7 @@ public:
     [[nodiscard]] std::optional<std::vector<RainSums>> ComputeRainSums(std::span<const StoredRecordRef> rows);
     // Writes sums[i] into rows[i]; rowDone(n) after the n-th row.
     [[nodiscard]] int WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
-                      const std::function<void(int)>& rowDone = {});
+                                    const std::function<void(int)>& rowDone = {});
     // Both of the above.
     [[nodiscard]] int FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone = {});
 
@@ -131,8 +131,8 @@ public:
     // Up to `limit` records after `after` (from the start of the range when empty).
     // With `columns` (names of Records columns) only the time and those are
     // read; the record's other fields keep their defaults.
-    [[nodiscard]] std::optional<RecordPage> ReadRangePage(double from, double to, const std::optional<RangeKey>& after, int limit,
-                                            const QStringList& columns = {});
+    [[nodiscard]] std::optional<RecordPage> ReadRangePage(double from, double to, const std::optional<RangeKey>& after,
+                                                          int limit, const QStringList& columns = {});
 
     // Set by the user of the store before operations that need them; not owned.
     WeatherRecord* m_pRecord = nullptr;

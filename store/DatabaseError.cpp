@@ -35,20 +35,17 @@ QString Sentence(DatabaseFailure failure, const QString& file, const QString& de
         return QStringLiteral("Cannot write to the database %1: the file or its folder is read-only.").arg(file);
     case DatabaseFailure::DiskFull:
         return QStringLiteral("Cannot write to the database %1: the disk is full.").arg(file);
-    case DatabaseFailure::NotADatabase:
-        return QStringLiteral("The file %1 is not a database.").arg(file);
+    case DatabaseFailure::NotADatabase: return QStringLiteral("The file %1 is not a database.").arg(file);
     case DatabaseFailure::Damaged:
         return detail.isEmpty() ? QStringLiteral("The database %1 is damaged.").arg(file)
                                 : QStringLiteral("The database %1 is damaged: %2").arg(file, detail);
     case DatabaseFailure::NewerVersion:
         return QStringLiteral("The database %1 was written by a newer version of this program (version %2).")
             .arg(file, detail);
-    case DatabaseFailure::InUse:
-        return QStringLiteral("The database %1 is in use by another program.").arg(file);
+    case DatabaseFailure::InUse: return QStringLiteral("The database %1 is in use by another program.").arg(file);
     case DatabaseFailure::ReadWriteError:
         return QStringLiteral("The database %1 could not be read or written: the disk failed.").arg(file);
-    case DatabaseFailure::OutOfMemory:
-        return QStringLiteral("Out of memory while using the database %1.").arg(file);
+    case DatabaseFailure::OutOfMemory: return QStringLiteral("Out of memory while using the database %1.").arg(file);
     case DatabaseFailure::Other: break;
     }
     return file.isEmpty() ? detail : QStringLiteral("The database %1: %2").arg(file, detail);
@@ -56,8 +53,7 @@ QString Sentence(DatabaseFailure failure, const QString& file, const QString& de
 
 } // namespace
 
-DatabaseError::DatabaseError(const QString& text)
-    : DatabaseError(DatabaseFailure::Other, QString(), text)
+DatabaseError::DatabaseError(const QString& text) : DatabaseError(DatabaseFailure::Other, QString(), text)
 {
 }
 

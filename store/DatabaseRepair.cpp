@@ -127,8 +127,9 @@ std::vector<std::pair<std::string, std::string>> TablesOf(SqliteConnection& dama
 {
     std::vector<std::pair<std::string, std::string>> tables;
     try {
-        SqliteStatement list(damaged, "SELECT name, sql FROM sqlite_master WHERE type = 'table'"
-                                      " AND name NOT LIKE 'sqlite%' AND sql IS NOT NULL");
+        SqliteStatement list(damaged,
+                             "SELECT name, sql FROM sqlite_master WHERE type = 'table'"
+                             " AND name NOT LIKE 'sqlite%' AND sql IS NOT NULL");
         while (list.Step())
             tables.emplace_back(list.Value(0).toString().toStdString(), list.Value(1).toString().toStdString());
     } catch (const DatabaseError&) {
@@ -142,13 +143,15 @@ std::vector<std::pair<std::string, std::string>> TablesOf(SqliteConnection& dama
 }
 
 // A table the new file does not have is made as the damaged file made it, with its indexes.
-void MakeMissingTable(SqliteConnection& damaged, SqliteConnection& fresh, const std::string& name, const std::string& sql)
+void MakeMissingTable(SqliteConnection& damaged, SqliteConnection& fresh, const std::string& name,
+                      const std::string& sql)
 {
     if (sql.empty() || !ColumnsOf(fresh, name).empty())
         return;
     fresh.Execute(sql.c_str());
     try {
-        SqliteStatement indexes(damaged, "SELECT tbl_name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+        SqliteStatement indexes(damaged,
+                                "SELECT tbl_name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
         while (indexes.Step())
             if (indexes.Value(0).toString().toStdString() == name)
                 fresh.Execute(indexes.Value(1).toString().toUtf8().constData());
@@ -161,8 +164,8 @@ QString DamagedCopyPath(const QString& databasePath)
 {
     const QFileInfo file(databasePath);
     return file.dir().filePath(file.completeBaseName() + QStringLiteral("-damaged-")
-                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('.')
-                               + file.suffix());
+                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                               + QLatin1Char('.') + file.suffix());
 }
 
 // The file and its write-ahead log go aside together: the log may hold the newest rows.
@@ -197,8 +200,9 @@ QString Advice(const QString& databasePath)
 
 void ReadWholeMemoryNextTime(SqliteConnection& connection)
 {
-    SqliteStatement mark(connection, "UPDATE " + Quoted(DatabaseNames::kParam) + " SET "
-                                         + Quoted(DatabaseNames::Param::PositionTime) + " = ?1");
+    SqliteStatement mark(connection,
+                         "UPDATE " + Quoted(DatabaseNames::kParam) + " SET "
+                             + Quoted(DatabaseNames::Param::PositionTime) + " = ?1");
     mark.Bind(1, DatabaseNames::Param::kReadWholeMemory);
     mark.Step();
 }

@@ -16,8 +16,8 @@ QString QuickCheck(SqliteConnection& connection);
 QString Advice(const QString& databasePath);
 
 struct Outcome {
-    QString damagedCopy;         // where the damaged file is kept now
-    long long recordsKept = 0;   // history records carried into the new database
+    QString damagedCopy;          // where the damaged file is kept now
+    long long recordsKept = 0;    // history records carried into the new database
     long long unreadableRows = 0; // rows of any table SQLite could not read
 };
 

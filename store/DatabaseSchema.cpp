@@ -46,8 +46,8 @@ std::string CreateParam()
 
 std::string CreateRainDays()
 {
-    return "CREATE TABLE IF NOT EXISTS " + Quoted(kRainDays) + " (" + Quoted(RainDays::Day)
-        + " INTEGER PRIMARY KEY, " + Quoted(RainDays::Rain) + " REAL NOT NULL)";
+    return "CREATE TABLE IF NOT EXISTS " + Quoted(kRainDays) + " (" + Quoted(RainDays::Day) + " INTEGER PRIMARY KEY, "
+        + Quoted(RainDays::Rain) + " REAL NOT NULL)";
 }
 
 int UserVersion(SqliteConnection& connection)
@@ -72,7 +72,8 @@ void UpgradeToVersion1(SqliteConnection& connection)
 // written before: their position is trusted once, as it always was).
 void UpgradeToVersion2(SqliteConnection& connection)
 {
-    connection.Execute(("ALTER TABLE " + Quoted(kParam) + " ADD COLUMN " + Quoted(Param::PositionTime) + " REAL").c_str());
+    connection.Execute(
+        ("ALTER TABLE " + Quoted(kParam) + " ADD COLUMN " + Quoted(Param::PositionTime) + " REAL").c_str());
 }
 
 // Version 3: the reports of the downloads.
@@ -96,8 +97,9 @@ constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &Upg
 void RebuildRainDays(SqliteConnection& connection)
 {
     std::map<long long, double> rainByDay;
-    SqliteStatement rows(connection, "SELECT " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain) + " FROM "
-                                         + Quoted(kRecords) + " WHERE " + Quoted(RecordFields::Rain) + " <> 0");
+    SqliteStatement rows(connection,
+                         "SELECT " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain) + " FROM "
+                             + Quoted(kRecords) + " WHERE " + Quoted(RecordFields::Rain) + " <> 0");
     while (rows.Step())
         rainByDay[RainDayOf(rows.Double(0))] += rows.Double(1);
 

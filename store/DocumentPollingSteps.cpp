@@ -6,7 +6,10 @@
 
 DocumentPollingSteps::DocumentPollingSteps(CBrelvaneDoc& document, StationLink& link, ViewMessages& view,
                                            RetryWaits waits)
-    : m_document(document), m_link(link), m_reader(link, waits), m_waits(waits)
+    : m_document(document)
+    , m_link(link)
+    , m_reader(link, waits)
+    , m_waits(waits)
 {
     // Direct: the download's thread waits while the window shows the progress.
     m_progress = QObject::connect(

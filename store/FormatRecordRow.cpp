@@ -38,7 +38,10 @@ QString IntervalText(int seconds)
     return seconds < 60 ? QStringLiteral("%1 S").arg(seconds) : QStringLiteral("%1 M").arg(seconds / 60);
 }
 
-QString DirectionText(int degrees) { return IsNoValue(degrees) ? QStringLiteral("---") : QString::number(degrees); }
+QString DirectionText(int degrees)
+{
+    return IsNoValue(degrees) ? QStringLiteral("---") : QString::number(degrees);
+}
 
 } // namespace
 

@@ -42,9 +42,7 @@ constexpr int kFetchRounds = 3;
 // the store had when the download is done with it.
 class StoreBinding {
 public:
-    StoreBinding(CRecordStore& store, DownloadParams& params)
-        : m_store(store)
-        , m_params(store.m_pParams)
+    StoreBinding(CRecordStore& store, DownloadParams& params) : m_store(store), m_params(store.m_pParams)
     {
         m_store.m_pParams = &params;
     }
@@ -157,7 +155,8 @@ private:
     {
         HistoryDownloadState& state = m_block.Download;
         DownloadParams& params = m_block.Params;
-        const auto bytes = std::span<const std::uint8_t>(m_buffer).subspan(static_cast<std::size_t>(m_offset)).first<kRecordSize>();
+        const auto bytes
+            = std::span<const std::uint8_t>(m_buffer).subspan(static_cast<std::size_t>(m_offset)).first<kRecordSize>();
         WeatherRecord record = DecodeHistoryRecord(bytes, m_block.LiveRelPressure, m_block.LiveAbsPressure);
         record.Time = OleDate::AddSeconds(m_baseTime, static_cast<double>(position - 1) * state.CurrentInterval);
         record.Interval = state.CurrentInterval;
@@ -284,7 +283,8 @@ std::optional<SyncGap> LostAtConsole(std::span<const std::uint8_t, kMemoryHeader
 
 // A record written now lies in the newest page; the console erases that page
 // again when it starts the page before it, after going once around the ring.
-std::chrono::seconds UntilOverwrite(std::span<const std::uint8_t, kMemoryHeaderEnd> header, const HistoryFetchPlan& plan)
+std::chrono::seconds UntilOverwrite(std::span<const std::uint8_t, kMemoryHeaderEnd> header,
+                                    const HistoryFetchPlan& plan)
 {
     const std::int32_t interval = PageInterval(header, plan.NewestPage());
     if (interval == kInvalidInterval)
@@ -354,10 +354,13 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     report.stored = static_cast<int>(rows.size());
     report.alreadyStored = held;
     if (store.SaveParam() != 0 || store.SavePositionTime(request.positionTime) != 0
-        || (!rows.empty() && store.FillRainSums(rows, [&](int done) {
-            block.Download.RainDoneCount = done;
-            rainRowDone();
-        }) != 0)
+        || (!rows.empty()
+            && store.FillRainSums(rows,
+                                  [&](int done) {
+                                      block.Download.RainDoneCount = done;
+                                      rainRowDone();
+                                  })
+                != 0)
         || store.SaveSyncReport(report, OleDate::Now()) != 0 || !RunBeforeCommit(store, request.hooks, rows)
         || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);
@@ -386,8 +389,9 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
 
     report = {};
     const bool ringChanged = RingChanged(header, block.Params, positionTime);
-    const HistoryFetchPlan plan = ringChanged ? PlanHistoryFetch(header, 0, 0)
-                                              : PlanHistoryFetch(header, block.Params.m_nPage, block.Params.m_nPage_Record);
+    const HistoryFetchPlan plan = ringChanged
+        ? PlanHistoryFetch(header, 0, 0)
+        : PlanHistoryFetch(header, block.Params.m_nPage, block.Params.m_nPage_Record);
     if (ringChanged && !AfterRepair(positionTime))
         report.gap = LostAtConsole(header, plan, *positionTime);
 
@@ -413,8 +417,9 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     block.Params.m_nPage = plan.NewestPage();
     block.Params.m_nPage_Record = plan.NewestRecord();
     block.Params.RecordTime = {startTime, OleDate::Status::Valid};
-    const StoreRequest request{*fetchedFrom, *records, ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()),
-                               ringChanged, options.hooks};
+    const StoreRequest request{*fetchedFrom, *records,
+                               ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()), ringChanged,
+                               options.hooks};
     report.untilOverwrite = UntilOverwrite(header, plan);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
     if (stored == StoreOutcome::Stored) {
@@ -456,7 +461,8 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
 
     HistoryDownloadState& state = block.Download;
     if (state.CheckPending != 0 && !m_options.settingsPath.isEmpty()) {
-        PrivateProfile::WriteString(m_options.settingsPath, MainIni::kCheckSection, MainIni::kCheckKey, QStringLiteral("0"));
+        PrivateProfile::WriteString(m_options.settingsPath, MainIni::kCheckSection, MainIni::kCheckKey,
+                                    QStringLiteral("0"));
         state.CheckPending = 0;
     }
     return DownloadResult::Completed;

@@ -28,9 +28,9 @@ struct FetchPass {
 // between newest and oldest. A position beyond the newest record means the
 // memory was cleared since, and everything is new.
 struct HistoryFetchPlan {
-    int pageCount = 1;                                     // newest page in use
+    int pageCount = 1;                                        // newest page in use
     std::array<int, HistoryMemory::kPages + 1> recordCount{}; // records per page to fetch from, index 1..111
-    std::vector<FetchPass> passes;                         // in ring order
+    std::vector<FetchPass> passes;                            // in ring order
     bool emptyMemory = false;
 
     // The position of the newest record, stored once the records are.

@@ -7,7 +7,10 @@ namespace {
 
 constexpr int kNine = 511;
 
-float Tenths(std::uint32_t raw) { return static_cast<float>(raw) / 10.0F; }
+float Tenths(std::uint32_t raw)
+{
+    return static_cast<float>(raw) / 10.0F;
+}
 
 std::int32_t Humidity(std::uint8_t raw)
 {

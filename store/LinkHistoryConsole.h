@@ -6,11 +6,7 @@
 // The history download's reads over the console link.
 class LinkHistoryConsole : public HistoryConsole {
 public:
-    LinkHistoryConsole(StationLink& link, ConsoleReader& reader)
-        : m_link(link)
-        , m_reader(reader)
-    {
-    }
+    LinkHistoryConsole(StationLink& link, ConsoleReader& reader) : m_link(link), m_reader(reader) { }
 
     [[nodiscard]] bool ReadMemoryHeader(std::span<std::uint8_t, kMemoryHeaderEnd> image) override
     {

@@ -24,9 +24,10 @@ class RainDayTotals {
 public:
     RainDayTotals(SqliteConnection& connection, long long firstDay)
     {
-        SqliteStatement days(connection, "SELECT " + Quoted(RainDays::Day) + ", " + Quoted(RainDays::Rain) + " FROM "
-                                             + Quoted(kRainDays) + " WHERE " + Quoted(RainDays::Day)
-                                             + " >= ?1 ORDER BY " + Quoted(RainDays::Day));
+        SqliteStatement days(connection,
+                             "SELECT " + Quoted(RainDays::Day) + ", " + Quoted(RainDays::Rain) + " FROM "
+                                 + Quoted(kRainDays) + " WHERE " + Quoted(RainDays::Day) + " >= ?1 ORDER BY "
+                                 + Quoted(RainDays::Day));
         days.Bind(1, firstDay);
         m_runningTotal.push_back(0.0);
         while (days.Step()) {
@@ -91,8 +92,7 @@ private:
 
 } // namespace
 
-RainSumCalculator::RainSumCalculator(SqliteConnection& connection)
-    : m_connection(connection)
+RainSumCalculator::RainSumCalculator(SqliteConnection& connection) : m_connection(connection)
 {
 }
 
@@ -112,16 +112,17 @@ std::vector<RainSums> RainSumCalculator::Compute(std::span<const StoredRecordRef
     }
     const RainDayTotals wholeDays(m_connection, firstDay);
 
-    SqliteStatement dayRowsQuery(m_connection, "SELECT " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain)
-                                                   + " FROM " + Quoted(kRecords) + " WHERE " + Quoted(RecordFields::Time)
-                                                   + " > ?1 AND " + Quoted(RecordFields::Time) + " <= ?2 ORDER BY "
-                                                   + Quoted(RecordFields::Time));
+    SqliteStatement dayRowsQuery(m_connection,
+                                 "SELECT " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain) + " FROM "
+                                     + Quoted(kRecords) + " WHERE " + Quoted(RecordFields::Time) + " > ?1 AND "
+                                     + Quoted(RecordFields::Time) + " <= ?2 ORDER BY " + Quoted(RecordFields::Time));
     std::map<long long, RainDayRows> endDays;
     auto endDayRows = [&](long long day) -> const RainDayRows& {
         auto found = endDays.find(day);
         if (found == endDays.end())
-            found = endDays.emplace(std::piecewise_construct, std::forward_as_tuple(day),
-                                    std::forward_as_tuple(dayRowsQuery, day))
+            found = endDays
+                        .emplace(std::piecewise_construct, std::forward_as_tuple(day),
+                                 std::forward_as_tuple(dayRowsQuery, day))
                         .first;
         return found->second;
     };
@@ -139,8 +140,8 @@ std::vector<RainSums> RainSumCalculator::Compute(std::span<const StoredRecordRef
             const auto startDay = static_cast<long long>(start);
             return static_cast<float>(wholeDays.Between(startDay, endDay - 1) + endDayPart);
         };
-        sums.push_back({from(window.dayStart), from(window.weekStart), from(window.monthStart),
-                        from(window.yearStart), static_cast<float>(wholeDays.Before(endDay) + endDayPart)});
+        sums.push_back({from(window.dayStart), from(window.weekStart), from(window.monthStart), from(window.yearStart),
+                        static_cast<float>(wholeDays.Before(endDay) + endDayPart)});
     }
     return sums;
 }
@@ -148,10 +149,11 @@ std::vector<RainSums> RainSumCalculator::Compute(std::span<const StoredRecordRef
 void RainSumCalculator::Write(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
                               const std::function<void(int)>& rowDone)
 {
-    SqliteStatement update(m_connection, "UPDATE " + Quoted(kRecords) + " SET " + Quoted(RecordFields::RainDay) + " = ?1, "
-                                             + Quoted(RecordFields::RainWeek) + " = ?2, " + Quoted(RecordFields::RainMonth)
-                                             + " = ?3, " + Quoted(RecordFields::RainYear) + " = ?4, "
-                                             + Quoted(RecordFields::RainTotals) + " = ?5 WHERE rowid = ?6");
+    SqliteStatement update(m_connection,
+                           "UPDATE " + Quoted(kRecords) + " SET " + Quoted(RecordFields::RainDay) + " = ?1, "
+                               + Quoted(RecordFields::RainWeek) + " = ?2, " + Quoted(RecordFields::RainMonth)
+                               + " = ?3, " + Quoted(RecordFields::RainYear) + " = ?4, "
+                               + Quoted(RecordFields::RainTotals) + " = ?5 WHERE rowid = ?6");
     for (std::size_t i = 0; i < rows.size() && i < sums.size(); ++i) {
         const RainSums& sum = sums[i];
         update.Bind(1, static_cast<double>(sum.day));

@@ -46,7 +46,10 @@ inline constexpr std::string_view UV = "UV";
 enum class Type { DateTime, Integer, Single };
 
 // Date-times are stored as REAL day numbers, singles as REAL.
-constexpr std::string_view SqlType(Type type) { return type == Type::Integer ? "INTEGER" : "REAL"; }
+constexpr std::string_view SqlType(Type type)
+{
+    return type == Type::Integer ? "INTEGER" : "REAL";
+}
 
 // One column. The member that holds it is the one of its type; Settime has
 // none, it is stamped with the time the row is written.

@@ -33,8 +33,7 @@ std::string SelectedColumns(const QStringList& columns)
 
 } // namespace
 
-RecordRangePager::RecordRangePager(SqliteConnection& connection)
-    : m_connection(connection)
+RecordRangePager::RecordRangePager(SqliteConnection& connection) : m_connection(connection)
 {
 }
 
@@ -53,13 +52,12 @@ RecordPage RecordRangePager::Read(double from, double to, const std::optional<Ra
     // After a page the range restarts at the last row's time, so the index
     // seeks straight to it; rows of that same time are told apart by rowid.
     const std::string time = Quoted(RecordFields::Time);
-    SqliteStatement query(m_connection,
-                          "SELECT rowid AS " + Quoted("RecordRowId") + ", " + SelectedColumns(columns)
-                              + RecordsSql::FromRecords()
-                              + (after ? time + " >= :after AND " + time + " <= :to AND (" + time
-                                             + " > :after OR rowid > :afterRow)"
-                                       : RecordsSql::RangeCondition())
-                              + RecordsSql::OrderByTime() + " LIMIT :limit");
+    SqliteStatement query(
+        m_connection,
+        "SELECT rowid AS " + Quoted("RecordRowId") + ", " + SelectedColumns(columns) + RecordsSql::FromRecords()
+            + (after ? time + " >= :after AND " + time + " <= :to AND (" + time + " > :after OR rowid > :afterRow)"
+                     : RecordsSql::RangeCondition())
+            + RecordsSql::OrderByTime() + " LIMIT :limit");
     if (after) {
         query.Bind(query.ParameterIndex("after"), after->time);
         query.Bind(query.ParameterIndex("afterRow"), after->rowId);

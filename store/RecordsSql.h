@@ -10,7 +10,10 @@
 // share. Time bounds are always the parameters :from and :to.
 namespace RecordsSql {
 
-inline std::string FromRecords() { return " FROM " + SqlText::Quoted(DatabaseNames::kRecords) + " WHERE "; }
+inline std::string FromRecords()
+{
+    return " FROM " + SqlText::Quoted(DatabaseNames::kRecords) + " WHERE ";
+}
 
 // from < Time <= to: every range of the windows excludes its start.
 inline std::string RangeCondition()
@@ -20,6 +23,9 @@ inline std::string RangeCondition()
 }
 
 // Rows of one time keep the order they were stored in.
-inline std::string OrderByTime() { return " ORDER BY " + SqlText::Quoted(RecordFields::Time) + ", rowid"; }
+inline std::string OrderByTime()
+{
+    return " ORDER BY " + SqlText::Quoted(RecordFields::Time) + ", rowid";
+}
 
 } // namespace RecordsSql

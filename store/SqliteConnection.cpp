@@ -29,18 +29,20 @@ void KeepToOwner(const QString& path)
     const QString files[] = {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
     for (const QString& file : files) {
         const QFileDevice::Permissions permissions = QFile::permissions(file);
-        if (permissions != QFileDevice::Permissions() && (permissions & ~(kOwnerOnly | QFileDevice::ReadUser
-                                                                          | QFileDevice::WriteUser)))
+        if (permissions != QFileDevice::Permissions()
+            && (permissions & ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)))
             QFile::setPermissions(file, kOwnerOnly);
     }
 }
 
 } // namespace
 
-void SqliteConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqliteConnection::Closer::operator()(sqlite3* db) const
+{
+    sqlite3_close_v2(db);
+}
 
-SqliteConnection::SqliteConnection(const QString& path)
-    : m_path(path)
+SqliteConnection::SqliteConnection(const QString& path) : m_path(path)
 {
     KeepToOwner(path);
     sqlite3* raw = nullptr;
@@ -95,8 +97,17 @@ DatabaseError SqliteConnection::LastError() const
     return DatabaseError::FromEngine(sqlite3_extended_errcode(m_db.get()), m_path, LastErrorText());
 }
 
-void SqliteConnection::ThrowLastError() const { throw LastError(); }
+void SqliteConnection::ThrowLastError() const
+{
+    throw LastError();
+}
 
-long long SqliteConnection::LastInsertRowId() const { return sqlite3_last_insert_rowid(m_db.get()); }
+long long SqliteConnection::LastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db.get());
+}
 
-bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(m_db.get()) == 0; }
+bool SqliteConnection::InTransaction() const
+{
+    return sqlite3_get_autocommit(m_db.get()) == 0;
+}

@@ -7,10 +7,12 @@
 
 #include <string>
 
-void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
 
-SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql)
-    : m_connection(&connection)
+SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql) : m_connection(&connection)
 {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(connection.Handle(), sql.data(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
@@ -51,9 +53,15 @@ bool SqliteStatement::Step()
     throw error;
 }
 
-void SqliteStatement::Reset() { sqlite3_reset(m_statement.get()); }
+void SqliteStatement::Reset()
+{
+    sqlite3_reset(m_statement.get());
+}
 
-int SqliteStatement::ColumnCount() const { return sqlite3_column_count(m_statement.get()); }
+int SqliteStatement::ColumnCount() const
+{
+    return sqlite3_column_count(m_statement.get());
+}
 
 int SqliteStatement::ColumnIndex(const QString& name) const
 {
@@ -87,20 +95,22 @@ bool SqliteStatement::IsNull(int column) const
     return sqlite3_column_type(m_statement.get(), column) == SQLITE_NULL;
 }
 
-double SqliteStatement::Double(int column) const { return sqlite3_column_double(m_statement.get(), column); }
+double SqliteStatement::Double(int column) const
+{
+    return sqlite3_column_double(m_statement.get(), column);
+}
 
-long long SqliteStatement::Integer(int column) const { return sqlite3_column_int64(m_statement.get(), column); }
+long long SqliteStatement::Integer(int column) const
+{
+    return sqlite3_column_int64(m_statement.get(), column);
+}
 
 QVariant SqliteStatement::Value(int column) const
 {
     switch (sqlite3_column_type(m_statement.get(), column)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return QVariant::fromValue(Integer(column));
-    case SQLITE_FLOAT:
-        return Double(column);
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_statement.get(), column)));
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return QVariant::fromValue(Integer(column));
+    case SQLITE_FLOAT: return Double(column);
+    default: return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_statement.get(), column)));
     }
 }

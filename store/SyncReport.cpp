@@ -18,7 +18,10 @@ QString DurationText(std::chrono::seconds span)
     const auto hours = totalMinutes / 60 % 24;
     const auto minutesLeft = totalMinutes % 60;
     const auto unit = [](long long count, const char* name) -> QString {
-        return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1StringView(name)).arg(count == 1 ? QString() : QStringLiteral("s"));
+        return QStringLiteral("%1 %2%3")
+            .arg(count)
+            .arg(QLatin1StringView(name))
+            .arg(count == 1 ? QString() : QStringLiteral("s"));
     };
     if (days > 0)
         return unit(days, "day") + QLatin1Char(' ') + unit(hours, "hour");
@@ -31,10 +34,14 @@ QString DurationText(std::chrono::seconds span)
 
 QString SyncReport::Text() const
 {
-    QString text = QStringLiteral("Fetched %1 records: %2 stored, %3 already stored.").arg(fetched).arg(stored).arg(alreadyStored);
+    QString text = QStringLiteral("Fetched %1 records: %2 stored, %3 already stored.")
+                       .arg(fetched)
+                       .arg(stored)
+                       .arg(alreadyStored);
     if (gap)
-        text += QStringLiteral(" Records from %1 to %2 were overwritten on the console before they could be downloaded.")
-                    .arg(DateTimeText(gap->lastStored), DateTimeText(gap->oldestOnConsole));
+        text
+            += QStringLiteral(" Records from %1 to %2 were overwritten on the console before they could be downloaded.")
+                   .arg(DateTimeText(gap->lastStored), DateTimeText(gap->oldestOnConsole));
     text += QStringLiteral(" At the current interval the console overwrites records not yet downloaded in %1.")
                 .arg(DurationText(untilOverwrite));
     return text;

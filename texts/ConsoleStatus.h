@@ -8,10 +8,10 @@ struct ConsoleStatus {
     enum class State { Searching, Connected, NotAnswering, NoneFound };
 
     State state = State::Searching;
-    int answers = 0;  // Searching: consoles heard so far
-    QString name{};     // Connected
-    QString address{};  // Connected: host:port
-    QDateTime since{};  // NotAnswering: when it last answered
+    int answers = 0;   // Searching: consoles heard so far
+    QString name{};    // Connected
+    QString address{}; // Connected: host:port
+    QDateTime since{}; // NotAnswering: when it last answered
 
     bool operator==(const ConsoleStatus&) const = default;
 };

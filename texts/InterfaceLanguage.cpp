@@ -29,9 +29,8 @@ std::span<const Language> All()
 
 int IdentifierFromName(const QString& mainIniName)
 {
-    const auto found = std::ranges::find_if(kLanguages, [&](const Language& language) {
-        return mainIniName == QLatin1String(language.mainIniName);
-    });
+    const auto found = std::ranges::find_if(
+        kLanguages, [&](const Language& language) { return mainIniName == QLatin1String(language.mainIniName); });
     return found == kLanguages.end() ? kDefault : found->identifier;
 }
 

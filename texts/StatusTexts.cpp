@@ -35,16 +35,13 @@ QString Console(const ConsoleStatus& status, const InterfaceTexts& texts, const 
 {
     using State = ConsoleStatus::State;
     switch (status.state) {
-    case State::Searching:
-        return texts.Text(TextId::SearchingAnswers).arg(status.answers);
+    case State::Searching: return texts.Text(TextId::SearchingAnswers).arg(status.answers);
     case State::Connected:
         if (status.name.isEmpty())
             return texts.Text(TextId::ConnectedToAddress).arg(status.address);
         return texts.Text(TextId::ConnectedTo).arg(status.name, status.address);
-    case State::NotAnswering:
-        return texts.Text(TextId::NotAnsweringSince).arg(SinceText(status.since));
-    case State::NoneFound:
-        return texts.Text(TextId::NoConsoleFound).arg(pickerName);
+    case State::NotAnswering: return texts.Text(TextId::NotAnsweringSince).arg(SinceText(status.since));
+    case State::NoneFound: return texts.Text(TextId::NoConsoleFound).arg(pickerName);
     }
     return {};
 }

@@ -30,10 +30,10 @@ enum : int {
 
     // The program's own texts, beyond the tables it was built from.
     AlreadyRunning = 3201,
-    NoPrivateLockFolder = 3202,         // format: the folder
+    NoPrivateLockFolder = 3202, // format: the folder
     PasswordNotProtected = 3203,
     PasswordNotReadable = 3204,
-    DataFolderOpenToOthers = 3205,      // format: the folder
+    DataFolderOpenToOthers = 3205, // format: the folder
 
     // The console picker's address box and search.
     IpAddress = 3300,
@@ -50,18 +50,18 @@ enum : int {
     SearchingForConsoles = 3311,
 
     // What the window tells about the console, and why a command waits for it.
-    SearchingAnswers = 3500,      // format: consoles heard so far
-    ConnectedTo = 3501,           // format: name, host:port
-    ConnectedToAddress = 3528,    // format: host:port (a console reached by address whose name is not known)
-    NotAnsweringSince = 3502,     // format: time
-    NoConsoleFound = 3503,        // format: the picker's menu item
-    NoConsoleAnswered = 3504,     // format: the picker's menu item
+    SearchingAnswers = 3500,   // format: consoles heard so far
+    ConnectedTo = 3501,        // format: name, host:port
+    ConnectedToAddress = 3528, // format: host:port (a console reached by address whose name is not known)
+    NotAnsweringSince = 3502,  // format: time
+    NoConsoleFound = 3503,     // format: the picker's menu item
+    NoConsoleAnswered = 3504,  // format: the picker's menu item
     NotConnected = 3505,
     ValuesNotReadYet = 3506,
-    DownloadingHistory = 3507,    // format: records done, records of the download
-    LastDownload = 3508,          // format: time, records stored
-    RecordCount = 3509,           // format: records in the searched range
-    HighBelowLow = 3510,          // format: high field, its entry, low field, its entry
+    DownloadingHistory = 3507, // format: records done, records of the download
+    LastDownload = 3508,       // format: time, records stored
+    RecordCount = 3509,        // format: records in the searched range
+    HighBelowLow = 3510,       // format: high field, its entry, low field, its entry
 
     // Texts of the dialogs that were English in every language.
     SelectDevice = 3511,

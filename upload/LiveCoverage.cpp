@@ -7,8 +7,7 @@ namespace {
 constexpr qint64 kKeptSeconds = 2 * 86400;
 } // namespace
 
-LiveCoverage::LiveCoverage(qint64 maxGapSeconds)
-    : m_maxGap(maxGapSeconds)
+LiveCoverage::LiveCoverage(qint64 maxGapSeconds) : m_maxGap(maxGapSeconds)
 {
 }
 
@@ -23,7 +22,6 @@ void LiveCoverage::Add(qint64 utcSeconds)
 
 bool LiveCoverage::Covers(qint64 utcSeconds) const
 {
-    return std::any_of(m_stretches.begin(), m_stretches.end(), [&](const Stretch& stretch) {
-        return stretch.from <= utcSeconds && utcSeconds <= stretch.to;
-    });
+    return std::any_of(m_stretches.begin(), m_stretches.end(),
+                       [&](const Stretch& stretch) { return stretch.from <= utcSeconds && utcSeconds <= stretch.to; });
 }

@@ -42,6 +42,12 @@ std::optional<double> Scaled(const std::optional<double>& value, double factor)
     return *value * factor;
 }
 
-QDateTime UtcDateTime(qint64 utcSeconds) { return QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::utc()); }
+QDateTime UtcDateTime(qint64 utcSeconds)
+{
+    return QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::utc());
+}
 
-QString SoftwareName() { return QStringLiteral("SkyrillWiFi-" SKYRILL_VERSION); }
+QString SoftwareName()
+{
+    return QStringLiteral("SkyrillWiFi-" SKYRILL_VERSION);
+}

@@ -18,16 +18,26 @@ QString FirstLine(const QByteArray& body)
     return {};
 }
 
-bool Successful(int httpStatus) { return httpStatus >= 200 && httpStatus < 300; }
-bool Unauthorised(int httpStatus) { return httpStatus == 401 || httpStatus == 403; }
+bool Successful(int httpStatus)
+{
+    return httpStatus >= 200 && httpStatus < 300;
+}
+bool Unauthorised(int httpStatus)
+{
+    return httpStatus == 401 || httpStatus == 403;
+}
 
-bool Contains(const QString& text, const char* word) { return text.contains(QLatin1String(word), Qt::CaseInsensitive); }
+bool Contains(const QString& text, const char* word)
+{
+    return text.contains(QLatin1String(word), Qt::CaseInsensitive);
+}
 
 UploadVerdict Failure(int httpStatus, const QString& line)
 {
     if (!Successful(httpStatus))
-        return {UploadOutcome::Failed, line.isEmpty() ? QStringLiteral("HTTP %1").arg(httpStatus)
-                                                      : QStringLiteral("HTTP %1: %2").arg(httpStatus).arg(line)};
+        return {UploadOutcome::Failed,
+                line.isEmpty() ? QStringLiteral("HTTP %1").arg(httpStatus)
+                               : QStringLiteral("HTTP %1: %2").arg(httpStatus).arg(line)};
     if (line.isEmpty())
         return {UploadOutcome::Failed, QStringLiteral("The service gave an empty reply")};
     return {UploadOutcome::Failed, QStringLiteral("The service replied: %1").arg(line)};
@@ -36,7 +46,8 @@ UploadVerdict Failure(int httpStatus, const QString& line)
 UploadVerdict Rejection(const QString& line)
 {
     return {UploadOutcome::Rejected,
-            QStringLiteral("The service refused the station ID or password%1").arg(line.isEmpty() ? QString() : QStringLiteral(": ") + line)};
+            QStringLiteral("The service refused the station ID or password%1")
+                .arg(line.isEmpty() ? QString() : QStringLiteral(": ") + line)};
 }
 
 UploadVerdict JudgeWunderground(int httpStatus, const QString& line)

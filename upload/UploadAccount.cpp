@@ -2,7 +2,8 @@
 
 QString UploadAccount::Incomplete() const
 {
-    const QString passwordName = target == UploadTarget::Weathercloud ? QStringLiteral("Key") : QStringLiteral("Password");
+    const QString passwordName
+        = target == UploadTarget::Weathercloud ? QStringLiteral("Key") : QStringLiteral("Password");
     if (!endpoint.isValid() || endpoint.host().isEmpty())
         return QStringLiteral("Server is missing or not a host name");
     if (portInvalid)

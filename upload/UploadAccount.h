@@ -12,10 +12,10 @@
 struct UploadAccount {
     UploadTarget target = UploadTarget::WeatherUnderground;
     bool autosend = false;
-    QUrl endpoint;           // scheme, host, port and path of the upload script
+    QUrl endpoint; // scheme, host, port and path of the upload script
     QString stationId;
-    QString password;        // the Weathercloud key for Weathercloud
-    QString stationNumber;   // WeatherBug only
+    QString password;      // the Weathercloud key for Weathercloud
+    QString stationNumber; // WeatherBug only
     // Set when a Password value was stored but cannot be opened by this user.
     bool passwordUnreadable = false;
     // Set when ServerPort holds something that is not a port.

@@ -10,11 +10,7 @@ const QLatin1StringView kHttp{"http"};
 
 class SectionReader {
 public:
-    SectionReader(const QString& path, QLatin1StringView section)
-        : m_path(path)
-        , m_section(section)
-    {
-    }
+    SectionReader(const QString& path, QLatin1StringView section) : m_path(path), m_section(section) { }
 
     QString Read(QLatin1StringView key) const { return PrivateProfile::ReadString(m_path, m_section, key).trimmed(); }
 

@@ -7,4 +7,7 @@
 // The time the uploads go by; tests pass a clock of their own.
 using UploadClock = std::function<QDateTime()>;
 
-inline QDateTime SystemUtcNow() { return QDateTime::currentDateTimeUtc(); }
+inline QDateTime SystemUtcNow()
+{
+    return QDateTime::currentDateTimeUtc();
+}

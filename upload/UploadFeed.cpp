@@ -27,10 +27,10 @@ using SqlText::Quoted;
 namespace Columns = RecordFields;
 
 // The Records columns an upload reads, in the order ReadRecord takes them.
-constexpr std::array<std::string_view, 14> kRecordColumns = {
-    Columns::Time, Columns::OutTemp, Columns::OutHumi, Columns::DewPoint, Columns::WindChill,
-    Columns::WindDirection, Columns::Wind, Columns::Gust, Columns::RainDay, Columns::RelPressure,
-    Columns::Light, Columns::UV, Columns::InTemp, Columns::InHumi};
+constexpr std::array<std::string_view, 14> kRecordColumns
+    = {Columns::Time,          Columns::OutTemp, Columns::OutHumi, Columns::DewPoint, Columns::WindChill,
+       Columns::WindDirection, Columns::Wind,    Columns::Gust,    Columns::RainDay,  Columns::RelPressure,
+       Columns::Light,         Columns::UV,      Columns::InTemp,  Columns::InHumi};
 
 std::string SelectRecordSql()
 {

@@ -25,8 +25,8 @@ struct UploadObservation {
     std::optional<double> pressure;       // hPa, relative (sea level)
     std::optional<double> solarRadiation; // W/m²
     std::optional<double> uvIndex;
-    std::optional<double> inTemp;         // °C
-    std::optional<double> inHumidity;     // %
+    std::optional<double> inTemp;     // °C
+    std::optional<double> inHumidity; // %
 
     bool operator==(const UploadObservation&) const = default;
 };

@@ -40,11 +40,14 @@ std::string InsertSql()
 
 std::string SelectSql(const char* order)
 {
-    return "SELECT \"Id\", \"Time\"" + FieldList() + " FROM " + Table() + " WHERE \"Service\" = ?1 ORDER BY "
-        + order + " LIMIT ?2";
+    return "SELECT \"Id\", \"Time\"" + FieldList() + " FROM " + Table() + " WHERE \"Service\" = ?1 ORDER BY " + order
+        + " LIMIT ?2";
 }
 
-long long Key(UploadTarget target) { return static_cast<long long>(target); }
+long long Key(UploadTarget target)
+{
+    return static_cast<long long>(target);
+}
 
 // SQLite stores a bound NaN as NULL: the one way to bind "no reading" here.
 double Bindable(const std::optional<double>& value)
@@ -129,8 +132,8 @@ void UploadOutbox::DropBeyondBound(UploadTarget target)
         return;
     DeleteWhere(m_connection, "\"Time\" < ?2", target, oldestKept);
     m_status.AddDropped(target, dropped);
-    qCWarning(UploadLog).noquote() << UploadTargetName(target) << "outbox full:" << dropped
-                                   << "observations older than" << kKeptDays << "days were dropped";
+    qCWarning(UploadLog).noquote() << UploadTargetName(target) << "outbox full:" << dropped << "observations older than"
+                                   << kKeptDays << "days were dropped";
 }
 
 std::vector<OutboxEntry> UploadOutbox::Oldest(UploadTarget target, int limit)

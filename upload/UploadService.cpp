@@ -30,8 +30,9 @@ void UploadService::Start()
         const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(m_options.databasePath);
         UploadStatusStore status(*connection);
         for (UploadTarget target : kAllUploadTargets) {
-            const auto account = std::find_if(accounts.begin(), accounts.end(),
-                                              [&](const UploadAccount& candidate) { return candidate.target == target; });
+            const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const UploadAccount& candidate) {
+                return candidate.target == target;
+            });
             Apply(target, account == accounts.end() ? nullptr : &*account, status);
         }
     } catch (const DatabaseError& error) {

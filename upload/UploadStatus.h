@@ -22,9 +22,9 @@ struct UploadStatus {
     UploadBlock block = UploadBlock::None;
     QString blockReason;
     long long failuresInARow = 0; // attempts failed since the last success
-    long long waiting = 0;    // observations in the outbox
-    long long superseded = 0; // older observations left out for a newer one, all time
-    long long dropped = 0;    // observations dropped by the outbox bound, all time
+    long long waiting = 0;        // observations in the outbox
+    long long superseded = 0;     // older observations left out for a newer one, all time
+    long long dropped = 0;        // observations dropped by the outbox bound, all time
 
     // Blocked, or the last attempt failed.
     bool Failing() const { return block != UploadBlock::None || failuresInARow > 0; }
@@ -32,6 +32,6 @@ struct UploadStatus {
     bool Untouched() const
     {
         return !lastSuccess.isValid() && !lastFailure.isValid() && block == UploadBlock::None && waiting == 0
-               && superseded == 0 && dropped == 0;
+            && superseded == 0 && dropped == 0;
     }
 };

@@ -51,7 +51,10 @@ std::string Update(const std::string& assignments)
     return "UPDATE " + Quoted(UploadDatabase::kStatus) + " SET " + assignments + " WHERE \"Service\" = ?1";
 }
 
-long long Key(UploadTarget target) { return static_cast<long long>(target); }
+long long Key(UploadTarget target)
+{
+    return static_cast<long long>(target);
+}
 
 QDateTime TimeOf(const SqliteStatement& row, int column)
 {
@@ -60,12 +63,14 @@ QDateTime TimeOf(const SqliteStatement& row, int column)
     return QDateTime::fromSecsSinceEpoch(row.Integer(column), QTimeZone::utc());
 }
 
-QString TextOf(const SqliteStatement& row, int column) { return row.Value(column).toString(); }
+QString TextOf(const SqliteStatement& row, int column)
+{
+    return row.Value(column).toString();
+}
 
 } // namespace
 
-UploadStatusStore::UploadStatusStore(SqliteConnection& connection)
-    : m_connection(connection)
+UploadStatusStore::UploadStatusStore(SqliteConnection& connection) : m_connection(connection)
 {
 }
 
@@ -86,8 +91,8 @@ void UploadStatusStore::RecordSuccess(UploadTarget target, qint64 utcSeconds)
 {
     EnsureRow(target);
     if (!m_recordSuccess)
-        m_recordSuccess = std::make_unique<SqliteStatement>(
-            m_connection, Update("\"LastSuccess\" = ?2, \"FailuresInARow\" = 0"));
+        m_recordSuccess
+            = std::make_unique<SqliteStatement>(m_connection, Update("\"LastSuccess\" = ?2, \"FailuresInARow\" = 0"));
     m_recordSuccess->Bind(1, Key(target));
     m_recordSuccess->Bind(2, static_cast<long long>(utcSeconds));
     m_recordSuccess->Step();
@@ -139,9 +144,10 @@ UploadStatus UploadStatusStore::Read(UploadTarget target)
 {
     UploadStatus status;
     status.target = target;
-    SqliteStatement row(m_connection, "SELECT \"LastSuccess\", \"LastFailure\", \"FailureReason\", \"FailuresInARow\","
-                                      " \"Block\", \"BlockReason\", \"Superseded\", \"Dropped\" FROM "
-                                          + Quoted(UploadDatabase::kStatus) + " WHERE \"Service\" = ?1");
+    SqliteStatement row(m_connection,
+                        "SELECT \"LastSuccess\", \"LastFailure\", \"FailureReason\", \"FailuresInARow\","
+                        " \"Block\", \"BlockReason\", \"Superseded\", \"Dropped\" FROM "
+                            + Quoted(UploadDatabase::kStatus) + " WHERE \"Service\" = ?1");
     row.Bind(1, Key(target));
     if (row.Step()) {
         status.lastSuccess = TimeOf(row, 0);

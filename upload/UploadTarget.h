@@ -14,8 +14,7 @@ enum class UploadTarget : int {
 };
 
 inline constexpr std::array<UploadTarget, 4> kAllUploadTargets = {
-    UploadTarget::WeatherUnderground, UploadTarget::CustomServer, UploadTarget::Weathercloud,
-    UploadTarget::WeatherBug};
+    UploadTarget::WeatherUnderground, UploadTarget::CustomServer, UploadTarget::Weathercloud, UploadTarget::WeatherBug};
 
 // The service's name as the user knows it ("Weather Underground").
 QString UploadTargetName(UploadTarget target);

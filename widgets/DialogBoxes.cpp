@@ -18,7 +18,10 @@ BoxResult Show(MessageBoxes& boxes, const QString& text, const QString& caption,
 
 } // namespace
 
-QString ProgramCaption() { return QGuiApplication::applicationDisplayName(); }
+QString ProgramCaption()
+{
+    return QGuiApplication::applicationDisplayName();
+}
 
 bool Confirm(MessageBoxes& boxes, const QString& text)
 {
@@ -31,11 +34,20 @@ bool ConfirmSave(MessageBoxes& boxes, const InterfaceTexts& texts, const QString
         == BoxResult::Ok;
 }
 
-void Inform(MessageBoxes& boxes, const QString& text) { Show(boxes, text, ProgramCaption(), BoxIcon::Information); }
+void Inform(MessageBoxes& boxes, const QString& text)
+{
+    Show(boxes, text, ProgramCaption(), BoxIcon::Information);
+}
 
-void ReportError(MessageBoxes& boxes, const QString& text) { Show(boxes, text, ProgramCaption(), BoxIcon::Error); }
+void ReportError(MessageBoxes& boxes, const QString& text)
+{
+    Show(boxes, text, ProgramCaption(), BoxIcon::Error);
+}
 
-void Warn(MessageBoxes& boxes, const QString& text) { Show(boxes, text, ProgramCaption(), BoxIcon::Warning); }
+void Warn(MessageBoxes& boxes, const QString& text)
+{
+    Show(boxes, text, ProgramCaption(), BoxIcon::Warning);
+}
 
 QString RangeText(const InterfaceTexts& texts, const QString& label, const QString& lowest, const QString& highest)
 {

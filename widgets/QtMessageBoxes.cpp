@@ -10,14 +10,10 @@ namespace {
 QMessageBox::Icon ToQt(BoxIcon icon)
 {
     switch (icon) {
-    case BoxIcon::Information:
-        return QMessageBox::Information;
-    case BoxIcon::Warning:
-        return QMessageBox::Warning;
-    case BoxIcon::Error:
-        return QMessageBox::Critical;
-    case BoxIcon::None:
-        break;
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::None: break;
     }
     return QMessageBox::NoIcon;
 }
@@ -25,14 +21,10 @@ QMessageBox::Icon ToQt(BoxIcon icon)
 QMessageBox::StandardButton ToQt(BoxResult button)
 {
     switch (button) {
-    case BoxResult::Ok:
-        return QMessageBox::Ok;
-    case BoxResult::Cancel:
-        return QMessageBox::Cancel;
-    case BoxResult::Yes:
-        return QMessageBox::Yes;
-    case BoxResult::No:
-        return QMessageBox::No;
+    case BoxResult::Ok: return QMessageBox::Ok;
+    case BoxResult::Cancel: return QMessageBox::Cancel;
+    case BoxResult::Yes: return QMessageBox::Yes;
+    case BoxResult::No: return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -40,12 +32,9 @@ QMessageBox::StandardButton ToQt(BoxResult button)
 QMessageBox::StandardButtons ToQt(BoxButtons buttons)
 {
     switch (buttons) {
-    case BoxButtons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case BoxButtons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case BoxButtons::Ok:
-        break;
+    case BoxButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case BoxButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case BoxButtons::Ok: break;
     }
     return QMessageBox::Ok;
 }
@@ -53,14 +42,10 @@ QMessageBox::StandardButtons ToQt(BoxButtons buttons)
 BoxResult FromQt(int button, BoxButtons buttons)
 {
     switch (button) {
-    case QMessageBox::Ok:
-        return BoxResult::Ok;
-    case QMessageBox::Yes:
-        return BoxResult::Yes;
-    case QMessageBox::No:
-        return BoxResult::No;
-    case QMessageBox::Cancel:
-        return BoxResult::Cancel;
+    case QMessageBox::Ok: return BoxResult::Ok;
+    case QMessageBox::Yes: return BoxResult::Yes;
+    case QMessageBox::No: return BoxResult::No;
+    case QMessageBox::Cancel: return BoxResult::Cancel;
     default:
         // Closed with Escape or the close box.
         return QtMessageBoxes::UnansweredResult(buttons);
@@ -70,7 +55,8 @@ BoxResult FromQt(int button, BoxButtons buttons)
 } // namespace
 
 QtMessageBoxes::QtMessageBoxes(UiThreadCall& uiThread, Presenter presenter)
-    : m_uiThread(uiThread), m_presenter(std::move(presenter))
+    : m_uiThread(uiThread)
+    , m_presenter(std::move(presenter))
 {
 }
 
@@ -91,12 +77,9 @@ BoxResult QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request)
 BoxResult QtMessageBoxes::UnansweredResult(BoxButtons buttons)
 {
     switch (buttons) {
-    case BoxButtons::OkCancel:
-        return BoxResult::Cancel;
-    case BoxButtons::YesNo:
-        return BoxResult::No;
-    case BoxButtons::Ok:
-        break;
+    case BoxButtons::OkCancel: return BoxResult::Cancel;
+    case BoxButtons::YesNo: return BoxResult::No;
+    case BoxButtons::Ok: break;
     }
     return BoxResult::Ok;
 }

@@ -20,7 +20,8 @@
 class CountingSteps : public DocumentPollingSteps {
 public:
     CountingSteps(CBrelvaneDoc& document, StationLink& link, ViewMessages& view)
-        : DocumentPollingSteps(document, link, view, RetryWaits{std::chrono::milliseconds(1), std::chrono::milliseconds(1)})
+        : DocumentPollingSteps(document, link, view,
+                               RetryWaits{std::chrono::milliseconds(1), std::chrono::milliseconds(1)})
     {
     }
 

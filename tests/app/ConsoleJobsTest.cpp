@@ -45,7 +45,7 @@ struct JobCase {
     friend void PrintTo(const JobCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class EveryJob : public ConsoleJobsTest, public testing::WithParamInterface<JobCase> {};
+class EveryJob : public ConsoleJobsTest, public testing::WithParamInterface<JobCase> { };
 
 TEST_P(EveryJob, ReportsSuccessWhenTheConsoleAnswered)
 {

@@ -45,7 +45,10 @@ protected:
         FindControl<QPushButton>(&picker, Selectdev::kConnect)->click();
     }
 
-    static QString Message(const Selectdev& picker) { return FindControl<QLabel>(&picker, Selectdev::kMessage)->text(); }
+    static QString Message(const Selectdev& picker)
+    {
+        return FindControl<QLabel>(&picker, Selectdev::kMessage)->text();
+    }
 
     // Waits, the window's events running, until the try has an outcome.
     static bool TryEnded(const Selectdev& picker)
@@ -135,7 +138,8 @@ TEST(ConsolePickerTexts, EveryLanguageWordsTheAddressBoxAndItsMessages)
             const QString text = texts.Text(id);
             EXPECT_FALSE(text.isEmpty()) << identifier << ' ' << id;
             for (const QString& placeholder : {QStringLiteral("%1"), QStringLiteral("%2")})
-                EXPECT_EQ(text.contains(placeholder), english.Text(id).contains(placeholder)) << identifier << ' ' << id;
+                EXPECT_EQ(text.contains(placeholder), english.Text(id).contains(placeholder))
+                    << identifier << ' ' << id;
         }
     }
 }

@@ -25,14 +25,13 @@ TEST(CopyDataMessage, WaitsForWhatIsMissingAndRefusesWhatIsTooLarge)
         Status status;
     };
     const QByteArray tooLarge = CopyDataChannel::Message(QByteArray(CopyDataChannel::kMaxBlockSize + 1, 'x'));
-    for (const Case& c : {Case{"Nothing", {}, Status::Incomplete},
-                          Case{"PartOfTheLength", message.left(3), Status::Incomplete},
-                          Case{"PartOfTheBlock", message.left(7), Status::Incomplete},
-                          Case{"NoBlock", CopyDataChannel::Message({}), Status::Complete},
-                          Case{"LongestBlock",
-                               CopyDataChannel::Message(QByteArray(CopyDataChannel::kMaxBlockSize, 'x')),
-                               Status::Complete},
-                          Case{"TooLargeBeforeItArrives", tooLarge.left(4), Status::TooLarge}})
+    for (const Case& c :
+         {Case{"Nothing", {}, Status::Incomplete}, Case{"PartOfTheLength", message.left(3), Status::Incomplete},
+          Case{"PartOfTheBlock", message.left(7), Status::Incomplete},
+          Case{"NoBlock", CopyDataChannel::Message({}), Status::Complete},
+          Case{"LongestBlock", CopyDataChannel::Message(QByteArray(CopyDataChannel::kMaxBlockSize, 'x')),
+               Status::Complete},
+          Case{"TooLargeBeforeItArrives", tooLarge.left(4), Status::TooLarge}})
         EXPECT_EQ(CopyDataChannel::FirstMessage(c.received).status, c.status) << c.name;
 }
 

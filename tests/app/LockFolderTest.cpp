@@ -16,8 +16,8 @@
 namespace {
 
 constexpr auto kUserOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr auto kOpen = kUserOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                       QFile::WriteOther | QFile::ExeOther;
+constexpr auto kOpen = kUserOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+    | QFile::WriteOther | QFile::ExeOther;
 
 // Only root can give a folder away; other users skip what needs it.
 bool GiveToAnotherUser(const QString& path)

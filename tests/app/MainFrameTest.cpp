@@ -65,8 +65,16 @@ class MainFrame : public testing::Test {
 protected:
     CMainFrame::Services Services(const char* language)
     {
-        return {Texts(language), m_dir.filePath(QStringLiteral("Main.ini")), m_boxes, m_link, m_document, m_jobs,
-                m_vault, {}, [this] { ++m_resetRequests; }, [this] { return m_reads; }};
+        return {Texts(language),
+                m_dir.filePath(QStringLiteral("Main.ini")),
+                m_boxes,
+                m_link,
+                m_document,
+                m_jobs,
+                m_vault,
+                {},
+                [this] { ++m_resetRequests; },
+                [this] { return m_reads; }};
     }
 
     // A console that answers the connection on loopback, its values read.
@@ -111,10 +119,10 @@ TEST_F(MainFrame, HasThreeStatusPanesAndTheMenuOfTheLanguage)
     frame.SetPaneText(1, QStringLiteral("all : 1 , fail : 0           31"));
     EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 1 , fail : 0           31"));
 
-    for (const int command : {CommandId::SelectDevice, CommandId::Setting, CommandId::Alarm, CommandId::MaxMinDay,
-                              CommandId::MaxMin, CommandId::Calibration, CommandId::Language, CommandId::History,
-                              CommandId::Graph, CommandId::About, CommandId::UploadWeatherUnderground,
-                              CommandId::UploadWeatherBug, CommandId::UploadWeathercloud})
+    for (const int command :
+         {CommandId::SelectDevice, CommandId::Setting, CommandId::Alarm, CommandId::MaxMinDay, CommandId::MaxMin,
+          CommandId::Calibration, CommandId::Language, CommandId::History, CommandId::Graph, CommandId::About,
+          CommandId::UploadWeatherUnderground, CommandId::UploadWeatherBug, CommandId::UploadWeathercloud})
         EXPECT_NE(frame.CommandAction(command), nullptr) << command;
     EXPECT_EQ(frame.CommandAction(CommandId::SelectDevice)->iconText(), QStringLiteral("Gerät wählen"));
     EXPECT_EQ(frame.CommandAction(CommandId::History)->iconText(), Texts("Deutsch").Menu()[7].itemText);
@@ -171,7 +179,8 @@ TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
     ConnectConsole();
     frame.ShowDevice(QStringLiteral("Garden"));
     frame.ShowPollCounters(7, 1, 42);
-    EXPECT_EQ(frame.PaneText(0), QStringLiteral("Connected to Garden at 127.0.0.1:%1").arg(m_link.Options().consolePort));
+    EXPECT_EQ(frame.PaneText(0),
+              QStringLiteral("Connected to Garden at 127.0.0.1:%1").arg(m_link.Options().consolePort));
     EXPECT_EQ(frame.PaneText(1), QStringLiteral("all : 7 , fail : 1           42"));
     EXPECT_EQ(frame.PaneText(2), QStringLiteral("Device : Garden"));
 
@@ -184,8 +193,8 @@ TEST_F(MainFrame, ShowsWhatTheLinkReportsInThePanes)
     state.Downloading = 0;
     frame.ShowDownloadProgress(state);
     const QString lastDownload = frame.PaneText(0);
-    EXPECT_TRUE(lastDownload.startsWith(QStringLiteral("Last download ")) &&
-                lastDownload.endsWith(QStringLiteral(": 8 records stored")))
+    EXPECT_TRUE(lastDownload.startsWith(QStringLiteral("Last download "))
+                && lastDownload.endsWith(QStringLiteral(": 8 records stored")))
         << lastDownload.toStdString();
     // A later download that fails leaves the last complete one shown.
     state.Downloading = 1;
@@ -230,8 +239,9 @@ TEST_F(MainFrame, NoConsoleFoundInTheSearchTimeIsToldOnceWithAWayToThePicker)
         return notice != nullptr;
     }));
     EXPECT_FALSE(notice->isModal());
-    EXPECT_EQ(notice->text(), QStringLiteral("No console has answered on this network. If it is on another network, "
-                                             "enter its address in Select Device."));
+    EXPECT_EQ(notice->text(),
+              QStringLiteral("No console has answered on this network. If it is on another network, "
+                             "enter its address in Select Device."));
     EXPECT_EQ(frame.PaneText(0), QStringLiteral("No console found – enter its address in Select Device"));
 
     QString opened;
@@ -264,8 +274,9 @@ TEST_F(MainFrame, DialogsOfTheConsoleWaitForAConsoleWhoseValuesWereRead)
     ConnectConsole();
     m_reads = 0;
     frame.CommandAction(CommandId::Setting)->trigger();
-    EXPECT_EQ(m_boxes.TakeTexts(), QStringList{QStringLiteral(
-                                       "The console's values have not been read yet. Please try again in a moment.")});
+    EXPECT_EQ(
+        m_boxes.TakeTexts(),
+        QStringList{QStringLiteral("The console's values have not been read yet. Please try again in a moment.")});
 }
 
 TEST_F(MainFrame, ShowsReceivedTextInABoxWithTheProgramName)
@@ -318,8 +329,8 @@ TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRe
 {
     {
         const auto connection = UploadDatabase::Open(m_document.DatabasePath());
-        UploadStatusStore(*connection).SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected,
-                                               QStringLiteral("wrong password"));
+        UploadStatusStore(*connection)
+            .SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected, QStringLiteral("wrong password"));
     }
     UploadServiceOptions options;
     options.databasePath = m_document.DatabasePath();
@@ -357,9 +368,8 @@ TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening
     CMainFrame frame(Services("English"), nullptr);
     std::vector<std::pair<QWidget*, QString>> shown;
     const auto openWith = [&](float indoorMaximum) {
-        m_document.StationDataShared().Modify([indoorMaximum](StationData& block) {
-            block.MaxRecord.InTemp = indoorMaximum;
-        });
+        m_document.StationDataShared().Modify(
+            [indoorMaximum](StationData& block) { block.MaxRecord.InTemp = indoorMaximum; });
         WhenDialogOpens([&shown](QWidget* dialog) {
             shown.emplace_back(dialog, FindControl<QLineEdit>(dialog, kIndoorMaximum)->text());
             qobject_cast<QDialog*>(dialog)->reject();
@@ -412,8 +422,9 @@ TEST_F(MainFrame, HistoryClearDataAsksThePollingWorkerToEmptyTheDatabase)
     });
     frame.CommandAction(CommandId::History)->trigger();
     EXPECT_EQ(m_resetRequests, 1);
-    EXPECT_EQ(m_boxes.TakeTexts(), (QStringList{QStringLiteral("Are you sure to clear the history from database?"),
-                                                QStringLiteral("Successfully Deleted")}));
+    EXPECT_EQ(m_boxes.TakeTexts(),
+              (QStringList{QStringLiteral("Are you sure to clear the history from database?"),
+                           QStringLiteral("Successfully Deleted")}));
 }
 
 // A program run in folders of its own; the start-up dialogs are answered by the test.
@@ -543,7 +554,9 @@ TEST_F(ProgramRun, WithoutAFolderOfTheUsersOwnForTheLockTheProgramSaysWhyAndEnds
     const QStringList texts = m_boxes.TakeTexts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0],
-              Texts("English").Text(TextId::NoPrivateLockFolder).arg(QDir::toNativeSeparators(SingleInstanceLock::FallbackDirectory())));
+              Texts("English")
+                  .Text(TextId::NoPrivateLockFolder)
+                  .arg(QDir::toNativeSeparators(SingleInstanceLock::FallbackDirectory())));
 }
 
 TEST_F(ProgramRun, APlainPasswordOfAnOlderFileIsProtectedAtStart)

@@ -80,7 +80,8 @@ class ConsolePicker : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_link.Directory().SetRememberStation([this](const QString& name, const QString&) { ChosenStation::Remember(m_settings, name); });
+        m_link.Directory().SetRememberStation(
+            [this](const QString& name, const QString&) { ChosenStation::Remember(m_settings, name); });
         m_link.Directory().StationHeard(QStringLiteral("B"), QStringLiteral("127.0.0.2"));
         m_link.Directory().StationHeard(QStringLiteral("A"), QStringLiteral("127.0.0.3"));
     }
@@ -138,7 +139,8 @@ TEST_F(ConsolePicker, ChoosingTheConfiguredConsoleKeepsItsAddress)
 TEST_F(ConsolePicker, AnEmptyListOffersNothingToConfirm)
 {
     StationLink empty;
-    empty.Directory().SetRememberStation([this](const QString& name, const QString&) { ChosenStation::Remember(m_settings, name); });
+    empty.Directory().SetRememberStation(
+        [this](const QString& name, const QString&) { ChosenStation::Remember(m_settings, name); });
     Selectdev picker(empty, EnglishTexts());
     auto* ok = FindControl<QPushButton>(&picker, Selectdev::kOk);
     EXPECT_FALSE(ok->isEnabled());

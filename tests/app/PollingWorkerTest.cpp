@@ -9,7 +9,7 @@ namespace {
 
 using Kind = RecordingView::Kind;
 
-class PollingWorkerTest : public ConsoleFixture {};
+class PollingWorkerTest : public ConsoleFixture { };
 
 TEST_F(PollingWorkerTest, TheFirstConnectedTickReadsTheLiveValues)
 {
@@ -62,9 +62,8 @@ TEST_F(PollingWorkerTest, AStalledConsoleIsRetriedOnceThenCountedAndDropped)
     m_worker->Stop();
 
     const auto counters = m_view.Counters();
-    const auto failedRead = std::find_if(counters.begin(), counters.end(), [](const auto& e) {
-        return e.pollTick == 60;
-    });
+    const auto failedRead
+        = std::find_if(counters.begin(), counters.end(), [](const auto& e) { return e.pollTick == 60; });
     ASSERT_NE(failedRead, counters.end());
     ASSERT_NE(failedRead + 1, counters.end());
     // The failed read is tried again on the next tick, uncounted ...
@@ -88,9 +87,8 @@ TEST_F(PollingWorkerTest, ADatabaseResetAskedForDuringADownloadFollowsThatTicksS
 
     const auto events = m_view.Events();
     const auto reset = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.kind == Kind::Reset; });
-    const auto before = std::find_if(std::make_reverse_iterator(reset), events.rend(), [](const auto& e) {
-        return e.kind == Kind::Counters;
-    });
+    const auto before = std::find_if(std::make_reverse_iterator(reset), events.rend(),
+                                     [](const auto& e) { return e.kind == Kind::Counters; });
     ASSERT_NE(before, events.rend());
     EXPECT_EQ(before->pollTick, 61); // the download's tick
     ASSERT_NE(reset + 1, events.end());
@@ -103,7 +101,8 @@ TEST_F(PollingWorkerTest, WithoutAConsoleOnlyTheStatusBarIsCleared)
     m_link->Directory().SetCurrentAddress({});
     StartWorker();
     ASSERT_TRUE(m_view.WaitUntil([](const auto& events) {
-        return std::count_if(events.begin(), events.end(), [](const auto& e) { return e.kind == Kind::NoConsole; }) >= 3;
+        return std::count_if(events.begin(), events.end(), [](const auto& e) { return e.kind == Kind::NoConsole; })
+            >= 3;
     }));
     m_worker->Stop();
     for (const auto& event : m_view.Events())

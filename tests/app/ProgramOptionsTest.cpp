@@ -27,8 +27,7 @@ TEST(ProgramOptions, ReadsEachOption)
 
     const auto console = Parse({QStringLiteral("--console"), QStringLiteral("192.168.1.20:45001")});
     ASSERT_TRUE(std::holds_alternative<ProgramOptions>(console));
-    EXPECT_EQ(std::get<ProgramOptions>(console).console,
-              (ConsoleAddress{QStringLiteral("192.168.1.20"), 45001}));
+    EXPECT_EQ(std::get<ProgramOptions>(console).console, (ConsoleAddress{QStringLiteral("192.168.1.20"), 45001}));
     const auto defaultPort = Parse({QStringLiteral("--console"), QStringLiteral("10.0.0.7")});
     ASSERT_TRUE(std::holds_alternative<ProgramOptions>(defaultPort));
     EXPECT_EQ(std::get<ProgramOptions>(defaultPort).console, (ConsoleAddress{QStringLiteral("10.0.0.7"), 45000}));

@@ -43,7 +43,7 @@ bool ServeUntilReady(std::future<void>& future)
     return true;
 }
 
-class Shutdown : public ConsoleFixture {};
+class Shutdown : public ConsoleFixture { };
 
 TEST_F(Shutdown, AWorkerWaitingForTheWindowIsReleasedAndJoined)
 {
@@ -66,8 +66,8 @@ TEST_F(Shutdown, AJobWaitingForTheConsoleEndsWithoutABox)
 {
     ASSERT_TRUE(m_link->Connection().TryTakeConsoleBusy()); // the console stays busy
     int liveReads = 0;
-    ConsoleJobs jobs({*m_link, m_document.StationDataShared(), m_boxes, m_view, [&] { ++liveReads; }, QStringLiteral("Success"),
-                      QStringLiteral("Failure"), kBusyPoll});
+    ConsoleJobs jobs({*m_link, m_document.StationDataShared(), m_boxes, m_view, [&] { ++liveReads; },
+                      QStringLiteral("Success"), QStringLiteral("Failure"), kBusyPoll});
     jobs.StartJob(JobKind::WriteSettings, StationData());
     ExpectEndsInTime([&jobs] { jobs.Stop(); });
     jobs.StartJob(JobKind::WriteAlarms, StationData()); // after the stop: not started

@@ -12,7 +12,7 @@
 namespace {
 
 struct LanguageCase {
-    const char* stored; // nullptr: no value yet
+    const char* stored;         // nullptr: no value yet
     const char* chosenInDialog; // nullptr: the dialog is cancelled or not shown
     bool dialogShown;
     int identifier;
@@ -24,7 +24,7 @@ struct LanguageCase {
     }
 };
 
-class LanguageAtStart : public testing::TestWithParam<LanguageCase> {};
+class LanguageAtStart : public testing::TestWithParam<LanguageCase> { };
 
 TEST_P(LanguageAtStart, AsksOnlyWhenNoLanguageIsStored)
 {
@@ -48,12 +48,12 @@ TEST_P(LanguageAtStart, AsksOnlyWhenNoLanguageIsStored)
     EXPECT_EQ(PrivateProfile::ReadString(settings, section, section), QString::fromLatin1(c.storedAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LanguageAtStart,
-    testing::Values(LanguageCase{nullptr, "Deutsch", true, 1031, "Deutsch"},
-                    LanguageCase{nullptr, nullptr, true, InterfaceLanguage::kEnglish, "English"},
-                    LanguageCase{"Polish", nullptr, false, 1045, "Polish"},
-                    LanguageCase{"english", nullptr, false, InterfaceLanguage::kDefault, "english"}));
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageAtStart,
+                         testing::Values(LanguageCase{nullptr, "Deutsch", true, 1031, "Deutsch"},
+                                         LanguageCase{nullptr, nullptr, true, InterfaceLanguage::kEnglish, "English"},
+                                         LanguageCase{"Polish", nullptr, false, 1045, "Polish"},
+                                         LanguageCase{"english", nullptr, false, InterfaceLanguage::kDefault,
+                                                      "english"}));
 
 TEST(SingleInstanceLock, ASecondCopyIsRefusedUntilTheFirstReleasesTheLock)
 {

@@ -17,7 +17,9 @@ namespace {
 class StopAfterBlocks : public HistoryConsole {
 public:
     StopAfterBlocks(HistoryConsole& console, std::stop_source& stop, int blocks)
-        : m_console(console), m_stop(stop), m_blocksLeft(blocks)
+        : m_console(console)
+        , m_stop(stop)
+        , m_blocksLeft(blocks)
     {
     }
     bool ReadMemoryHeader(std::span<std::uint8_t, kMemoryHeaderEnd> image) override
@@ -60,7 +62,8 @@ TEST(StoppedDownload, QuittingDuringADownloadLeavesTheDatabaseAsItWas)
     CBrelvaneDoc document(dataDir.path(), boxes);
     std::stop_source stop;
     StopAfterBlocks quitting(linkConsole, stop, 3);
-    EXPECT_EQ(document.DownloadHistory(quitting, std::chrono::milliseconds(1), stop.get_token()), DownloadResult::Stopped);
+    EXPECT_EQ(document.DownloadHistory(quitting, std::chrono::milliseconds(1), stop.get_token()),
+              DownloadResult::Stopped);
 
     CRecordStore store(boxes);
     ASSERT_EQ(store.Open(document.DatabasePath()), 0);

@@ -24,7 +24,7 @@ TEST(TerminationSignals, ASignalFromTheSystemBecomesANoticeOnTheEventLoop)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_GE(notices, 1);
     }
-    struct sigaction current {};
+    struct sigaction current { };
     ASSERT_EQ(sigaction(SIGTERM, nullptr, &current), 0);
     EXPECT_EQ(current.sa_handler, SIG_DFL); // the earlier handler is back
 }

@@ -85,9 +85,8 @@ TEST(QtMessageBoxes, AfterShutdownAConfirmationIsRefusedWithoutABox)
     MessageBoxRequest confirmation;
     confirmation.buttons = BoxButtons::OkCancel;
     confirmation.defaultButton = BoxResult::Cancel;
-    auto answer = std::async(std::launch::async, [&] {
-        return std::pair(boxes.Show(confirmation), boxes.Show(MessageBoxRequest{}));
-    });
+    auto answer = std::async(std::launch::async,
+                             [&] { return std::pair(boxes.Show(confirmation), boxes.Show(MessageBoxRequest{})); });
     EXPECT_EQ(answer.get(), std::pair(BoxResult::Cancel, BoxResult::Ok));
     QCoreApplication::processEvents();
     EXPECT_EQ(presented, 0);

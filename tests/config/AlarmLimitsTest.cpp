@@ -62,14 +62,14 @@ TEST(AlarmLimits, EntriesInFahrenheitInchesAndMphAreStoredInConsoleTenths)
                                 UnitCode::FootCandle);
     block.AlarmLow.AbsPressure = 1010.0F;
     LimitTexts texts = AlarmLimitTexts(block);
-    texts[CAlarm::InHumiHighEdit] = QStringLiteral("55.7");      // whole percent
-    texts[CAlarm::InTempHighEdit] = QStringLiteral("77");        // 25 °C
-    texts[CAlarm::InTempLowEdit] = QStringLiteral("-40");        // -40 °C
+    texts[CAlarm::InHumiHighEdit] = QStringLiteral("55.7");       // whole percent
+    texts[CAlarm::InTempHighEdit] = QStringLiteral("77");         // 25 °C
+    texts[CAlarm::InTempLowEdit] = QStringLiteral("-40");         // -40 °C
     texts[CAlarm::RelPressureHighEdit] = QStringLiteral("29.92"); // 1013.2 hPa
     texts[CAlarm::AbsPressureHighEdit] = QStringLiteral("14.765");
-    texts[CAlarm::WindHighEdit] = QStringLiteral("22.4");        // 10.0 m/s
-    texts[CAlarm::RainDayHighEdit] = QStringLiteral("0.39");     // 9.9 mm
-    texts[CAlarm::LightHighEdit] = QStringLiteral("100");        // 1076.4 lux
+    texts[CAlarm::WindHighEdit] = QStringLiteral("22.4");    // 10.0 m/s
+    texts[CAlarm::RainDayHighEdit] = QStringLiteral("0.39"); // 9.9 mm
+    texts[CAlarm::LightHighEdit] = QStringLiteral("100");    // 1076.4 lux
     const StationData sent = Saved(block, texts);
     EXPECT_EQ(sent.AlarmHigh.InHumi, 55);
     EXPECT_EQ(sent.AlarmHigh.InTemp, 250.0F);
@@ -111,13 +111,13 @@ TEST(AlarmLimits, BeaufortAndUvIndexStoreTheLowerBoundOfTheirClass)
 {
     const StationData block = InBeaufortWithoutWind();
     LimitTexts texts = AlarmLimitTexts(block);
-    for (const auto& [entered, tenths] : {std::pair{"0", 0.0F}, {"1", 3.0F}, {"5", 79.0F}, {"11", 284.0F},
-                                          {"12", 326.0F}}) {
+    for (const auto& [entered, tenths] :
+         {std::pair{"0", 0.0F}, {"1", 3.0F}, {"5", 79.0F}, {"11", 284.0F}, {"12", 326.0F}}) {
         texts[CAlarm::WindHighEdit] = QString::fromLatin1(entered);
         EXPECT_EQ(Saved(block, texts).AlarmHigh.Wind, tenths) << entered;
     }
-    for (const auto& [entered, raw] : {std::pair{"0", 0.0F}, {"1", 99.0F}, {"7", 2734.0F}, {"14", 6276.0F},
-                                       {"15", 6778.0F}}) {
+    for (const auto& [entered, raw] :
+         {std::pair{"0", 0.0F}, {"1", 99.0F}, {"7", 2734.0F}, {"14", 6276.0F}, {"15", 6778.0F}}) {
         texts[CAlarm::UVHighEdit] = QString::fromLatin1(entered);
         EXPECT_EQ(Saved(block, texts).AlarmHigh.UV, raw) << entered;
     }
@@ -146,7 +146,7 @@ struct RangeCase {
     friend void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class AlarmRanges : public testing::TestWithParam<RangeCase> {};
+class AlarmRanges : public testing::TestWithParam<RangeCase> { };
 
 TEST_P(AlarmRanges, FirstGroupOutOfRangeGivesItsBounds)
 {
@@ -165,35 +165,32 @@ constexpr int kMetric = UnitCode::MetresPerSecond;
 constexpr int kImperial = UnitCode::MilesPerHour;
 constexpr int kBft = UnitCode::Beaufort;
 
-INSTANTIATE_TEST_SUITE_P(Cases, AlarmRanges, testing::Values(
-    RangeCase{"AllInRange", kMetric, CAlarm::InHumiHighEdit, "80", ""},
-    RangeCase{"HumidityZero", kMetric, CAlarm::InHumiHighEdit, "0", "1 to 99"},
-    RangeCase{"HumidityHundred", kMetric, CAlarm::OutHumiLowEdit, "100", "1 to 99"},
-    RangeCase{"HumidityBounds", kMetric, CAlarm::OutHumiHighEdit, "99", ""},
-    RangeCase{"HumidityOne", kMetric, CAlarm::InHumiLowEdit, "1", ""},
-    RangeCase{"HumidityNotANumber", kMetric, CAlarm::InHumiLowEdit, "--", "1 to 99"},
-    RangeCase{"CelsiusAbove", kMetric, CAlarm::InTempHighEdit, "60.1", "-40 to 60"},
-    RangeCase{"CelsiusLowest", kMetric, CAlarm::InTempHighEdit, "-40", ""},
-    RangeCase{"MissingTemperatureCountsAsZero", kMetric, CAlarm::WindChillLowEdit, "--.-", ""},
-    RangeCase{"HeatIndexChecked", kMetric, CAlarm::HeatIndexHighEdit, "61",
-              "-40 to 60"},
-    RangeCase{"FahrenheitHighest", kImperial, CAlarm::InTempHighEdit, "140", ""},
-    RangeCase{"FahrenheitLowest", kImperial, CAlarm::InTempLowEdit, "-40", ""},
-    RangeCase{"FahrenheitAbove", kImperial, CAlarm::OutTempHighEdit, "140.5",
-              "-40 to 140"},
-    RangeCase{"InchesLowest", kImperial, CAlarm::RelPressureHighEdit, "14.765", ""},
-    RangeCase{"InchesBelow", kImperial, CAlarm::RelPressureLowEdit, "14.7",
-              "14.765 to 32.483"},
-    RangeCase{"HectopascalBelow", kMetric, CAlarm::AbsPressureLowEdit, "499", "500 to 1100"},
-    RangeCase{"BeaufortTwelve", kBft, CAlarm::WindHighEdit, "12", ""},
-    RangeCase{"BeaufortThirteen", kBft, CAlarm::GustHighEdit, "13", "0 to 12"},
-    RangeCase{"MphAbove", kImperial, CAlarm::WindHighEdit, "113", "0 to 112"},
-    RangeCase{"InchesOfRainAbove", kImperial, CAlarm::RainDayHighEdit, "40",
-              "0.00 to 39.73"},
-    RangeCase{"RainNegative", kMetric, CAlarm::RainRateHighEdit, "-1", "0.00 to 1000.00"},
-    RangeCase{"LightAbove", kMetric, CAlarm::LightHighEdit, "27871", "0 to 27870"},
-    RangeCase{"UvFifteen", kMetric, CAlarm::UVHighEdit, "15", ""},
-    RangeCase{"UvSixteen", kMetric, CAlarm::UVHighEdit, "16", "0 to 15"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlarmRanges,
+    testing::Values(RangeCase{"AllInRange", kMetric, CAlarm::InHumiHighEdit, "80", ""},
+                    RangeCase{"HumidityZero", kMetric, CAlarm::InHumiHighEdit, "0", "1 to 99"},
+                    RangeCase{"HumidityHundred", kMetric, CAlarm::OutHumiLowEdit, "100", "1 to 99"},
+                    RangeCase{"HumidityBounds", kMetric, CAlarm::OutHumiHighEdit, "99", ""},
+                    RangeCase{"HumidityOne", kMetric, CAlarm::InHumiLowEdit, "1", ""},
+                    RangeCase{"HumidityNotANumber", kMetric, CAlarm::InHumiLowEdit, "--", "1 to 99"},
+                    RangeCase{"CelsiusAbove", kMetric, CAlarm::InTempHighEdit, "60.1", "-40 to 60"},
+                    RangeCase{"CelsiusLowest", kMetric, CAlarm::InTempHighEdit, "-40", ""},
+                    RangeCase{"MissingTemperatureCountsAsZero", kMetric, CAlarm::WindChillLowEdit, "--.-", ""},
+                    RangeCase{"HeatIndexChecked", kMetric, CAlarm::HeatIndexHighEdit, "61", "-40 to 60"},
+                    RangeCase{"FahrenheitHighest", kImperial, CAlarm::InTempHighEdit, "140", ""},
+                    RangeCase{"FahrenheitLowest", kImperial, CAlarm::InTempLowEdit, "-40", ""},
+                    RangeCase{"FahrenheitAbove", kImperial, CAlarm::OutTempHighEdit, "140.5", "-40 to 140"},
+                    RangeCase{"InchesLowest", kImperial, CAlarm::RelPressureHighEdit, "14.765", ""},
+                    RangeCase{"InchesBelow", kImperial, CAlarm::RelPressureLowEdit, "14.7", "14.765 to 32.483"},
+                    RangeCase{"HectopascalBelow", kMetric, CAlarm::AbsPressureLowEdit, "499", "500 to 1100"},
+                    RangeCase{"BeaufortTwelve", kBft, CAlarm::WindHighEdit, "12", ""},
+                    RangeCase{"BeaufortThirteen", kBft, CAlarm::GustHighEdit, "13", "0 to 12"},
+                    RangeCase{"MphAbove", kImperial, CAlarm::WindHighEdit, "113", "0 to 112"},
+                    RangeCase{"InchesOfRainAbove", kImperial, CAlarm::RainDayHighEdit, "40", "0.00 to 39.73"},
+                    RangeCase{"RainNegative", kMetric, CAlarm::RainRateHighEdit, "-1", "0.00 to 1000.00"},
+                    RangeCase{"LightAbove", kMetric, CAlarm::LightHighEdit, "27871", "0 to 27870"},
+                    RangeCase{"UvFifteen", kMetric, CAlarm::UVHighEdit, "15", ""},
+                    RangeCase{"UvSixteen", kMetric, CAlarm::UVHighEdit, "16", "0 to 15"}),
     CaseName());
 
 TEST(AlarmRanges, HumidityIsCheckedBeforeTemperature)

@@ -18,13 +18,13 @@
 namespace {
 
 using C = CAlarm;
-constexpr int kHighColumn[] = {C::InHumiHighBox, C::OutHumiHighBox, C::InTempHighBox, C::OutTempHighBox,
+constexpr int kHighColumn[] = {C::InHumiHighBox,   C::OutHumiHighBox,     C::InTempHighBox,     C::OutTempHighBox,
                                C::DewPointHighBox, C::RelPressureHighBox, C::AbsPressureHighBox};
-constexpr int kLowColumn[] = {C::InHumiLowBox, C::OutHumiLowBox, C::InTempLowBox, C::OutTempLowBox,
+constexpr int kLowColumn[] = {C::InHumiLowBox,   C::OutHumiLowBox,     C::InTempLowBox,     C::OutTempLowBox,
                               C::DewPointLowBox, C::RelPressureLowBox, C::AbsPressureLowBox};
-constexpr int kSingleColumn[] = {C::TimeAlarmBox, C::WindHighBox, C::GustHighBox, C::RainDayHighBox,
-                                 C::RainRateHighBox, C::WindChillLowBox, C::LightHighBox, C::UVHighBox,
-                                 C::HeatIndexHighBox};
+constexpr int kSingleColumn[]
+    = {C::TimeAlarmBox,    C::WindHighBox,  C::GustHighBox, C::RainDayHighBox,  C::RainRateHighBox,
+       C::WindChillLowBox, C::LightHighBox, C::UVHighBox,   C::HeatIndexHighBox};
 
 class AlarmDialog : public testing::Test {
 protected:
@@ -35,10 +35,7 @@ protected:
         EXPECT_NE(control, nullptr) << "control " << id;
         return control;
     }
-    static void Type(const CAlarm& dialog, int id, const QString& text)
-    {
-        Find<QLineEdit>(dialog, id)->setText(text);
-    }
+    static void Type(const CAlarm& dialog, int id, const QString& text) { Find<QLineEdit>(dialog, id)->setText(text); }
     void Save(const CAlarm& dialog) { Find<QPushButton>(dialog, CAlarm::SaveButton)->click(); }
 
     StationData console = ConsoleWithAlarmLimits();

@@ -19,7 +19,7 @@ struct TypingCase {
     friend void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class NumericTyping : public testing::TestWithParam<TypingCase> {};
+class NumericTyping : public testing::TestWithParam<TypingCase> { };
 
 TEST_P(NumericTyping, KeepsOnlyWhatTheRulesAllow)
 {
@@ -31,16 +31,16 @@ TEST_P(NumericTyping, KeepsOnlyWhatTheRulesAllow)
     EXPECT_EQ(edit.text(), QString::fromLatin1(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumericTyping, testing::Values(
-    TypingCase{"SignedDecimal", "", "-1.5", "-1.5"},
-    TypingCase{"SecondPointDropped", "", "1.5.2", "1.52"},
-    TypingCase{"SecondMinusDropped", "", "-1-2", "-12"},
-    TypingCase{"PointIntoEmptyDropped", "", ".5", "5"},
-    TypingCase{"MinusAfterDigitsAllowedOnce", "", "12--", "12-"},
-    TypingCase{"LettersAndBlanksDropped", "", "a1 b,2e", "12"},
-    TypingCase{"DigitsIntoMissingMarker", "--.-", "5", "--.-5"},
-    TypingCase{"BackspacePasses", "12.5", "\b\b.7", "12.7"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, NumericTyping,
+                         testing::Values(TypingCase{"SignedDecimal", "", "-1.5", "-1.5"},
+                                         TypingCase{"SecondPointDropped", "", "1.5.2", "1.52"},
+                                         TypingCase{"SecondMinusDropped", "", "-1-2", "-12"},
+                                         TypingCase{"PointIntoEmptyDropped", "", ".5", "5"},
+                                         TypingCase{"MinusAfterDigitsAllowedOnce", "", "12--", "12-"},
+                                         TypingCase{"LettersAndBlanksDropped", "", "a1 b,2e", "12"},
+                                         TypingCase{"DigitsIntoMissingMarker", "--.-", "5", "--.-5"},
+                                         TypingCase{"BackspacePasses", "12.5", "\b\b.7", "12.7"}),
+                         CaseName());
 
 TEST(NumericTyping, TypingOverASelectionJudgesTheTextThatStays)
 {
@@ -61,7 +61,7 @@ struct PasteCase {
     friend void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class NumericPaste : public testing::TestWithParam<PasteCase> {};
+class NumericPaste : public testing::TestWithParam<PasteCase> { };
 
 TEST_P(NumericPaste, TakesTheWholePasteOrNothing)
 {
@@ -74,14 +74,14 @@ TEST_P(NumericPaste, TakesTheWholePasteOrNothing)
     EXPECT_EQ(edit.text(), QString::fromLatin1(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumericPaste, testing::Values(
-    PasteCase{"Number", "", "-12.5", "-12.5"},
-    PasteCase{"DigitsAppended", "1", "25", "125"},
-    PasteCase{"DecimalCommaRefused", "", "12,5", ""},
-    PasteCase{"SecondPointRefused", "1.5", "2.5", "1.5"},
-    PasteCase{"SecondMinusRefused", "-1", "-2", "-1"},
-    PasteCase{"PointIntoEmptyRefused", "", ".5", ""},
-    PasteCase{"LettersRefused", "7", "7a", "7"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, NumericPaste,
+                         testing::Values(PasteCase{"Number", "", "-12.5", "-12.5"},
+                                         PasteCase{"DigitsAppended", "1", "25", "125"},
+                                         PasteCase{"DecimalCommaRefused", "", "12,5", ""},
+                                         PasteCase{"SecondPointRefused", "1.5", "2.5", "1.5"},
+                                         PasteCase{"SecondMinusRefused", "-1", "-2", "-1"},
+                                         PasteCase{"PointIntoEmptyRefused", "", ".5", ""},
+                                         PasteCase{"LettersRefused", "7", "7a", "7"}),
+                         CaseName());
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(SettingDialog, OpensWithTheConsoleSettings)
     EXPECT_EQ(Find<QLabel>(dialog, CSetting::IntervalUnitLabel)->text(), QStringLiteral("Minute"));
     // Offered nowhere, but kept.
     for (const int hidden : {CSetting::LcdContrastList, CSetting::RccBox, CSetting::RccState, CSetting::LatitudeList,
-                              CSetting::LongitudeList, CSetting::TimeZoneText})
+                             CSetting::LongitudeList, CSetting::TimeZoneText})
         EXPECT_TRUE(Find<QWidget>(dialog, hidden)->isHidden()) << hidden;
     EXPECT_FALSE(Find<QLineEdit>(dialog, CSetting::TimeZoneText)->isEnabled());
     EXPECT_EQ(Find<QComboBox>(dialog, CSetting::LcdContrastList)->currentText(), QStringLiteral("5"));

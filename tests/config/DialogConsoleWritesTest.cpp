@@ -53,8 +53,7 @@ protected:
     {
         const std::vector<std::uint8_t> image = console.ReadMemory(0x0000, kSettingsImageSize);
         StationData block;
-        DecodeSettingsImage(std::span<const std::uint8_t, kSettingsImageSize>(image.data(), kSettingsImageSize),
-                            block);
+        DecodeSettingsImage(std::span<const std::uint8_t, kSettingsImageSize>(image.data(), kSettingsImageSize), block);
         return block;
     }
 
@@ -78,8 +77,9 @@ protected:
 
     void SetWord(int address, int value)
     {
-        console.WriteMemory(address, std::vector<std::uint8_t>{static_cast<std::uint8_t>(value & 0xFF),
-                                                               static_cast<std::uint8_t>(value >> 8 & 0xFF)});
+        console.WriteMemory(address,
+                            std::vector<std::uint8_t>{static_cast<std::uint8_t>(value & 0xFF),
+                                                      static_cast<std::uint8_t>(value >> 8 & 0xFF)});
     }
 
     static void Type(const QDialog& dialog, int id, const char* text)
@@ -101,8 +101,7 @@ protected:
     {
         DialogConsoleWrites::SetUp();
         // Five minutes, contrast 27, and the alarm time switch on in byte 0x14.
-        const std::vector<std::uint8_t> settings = {0x22, 0x08, 0x04, 0x24, 0x42 | 0x80, 0, 0, 0,
-                                                    3,    5,    0,    27,   2};
+        const std::vector<std::uint8_t> settings = {0x22, 0x08, 0x04, 0x24, 0x42 | 0x80, 0, 0, 0, 3, 5, 0, 27, 2};
         console.WriteMemory(0x10, settings);
         console.ResetCounters();
         opened = ReadConsole();
@@ -120,14 +119,14 @@ TEST_F(SettingsWrites, UnchangedIntervalIsThreeWritesWithOnlyTheChosenUnitsChang
 
     EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 3);
     const std::vector<std::uint8_t> memory = console.ReadMemory(0x10, 13);
-    EXPECT_EQ(memory[0], 0x02 | 0x80);        // °F and no light bit kept; of the pressure bits only mmhg
-    EXPECT_EQ(memory[1], 0x02);               // of the wind bits only mph
-    EXPECT_EQ(memory[2], 0x04);               // DAY
-    EXPECT_EQ(memory[3], 0x24);               // wind chill, wind speed
-    EXPECT_EQ(memory[4], 0x42 | 0x80);        // alarm time bit kept, key tone on
-    EXPECT_EQ(memory[8], 3);                  // rain season
-    EXPECT_EQ(memory[9], 5);                  // the interval stays
-    EXPECT_EQ(memory[12], 2);                 // time zone
+    EXPECT_EQ(memory[0], 0x02 | 0x80); // °F and no light bit kept; of the pressure bits only mmhg
+    EXPECT_EQ(memory[1], 0x02);        // of the wind bits only mph
+    EXPECT_EQ(memory[2], 0x04);        // DAY
+    EXPECT_EQ(memory[3], 0x24);        // wind chill, wind speed
+    EXPECT_EQ(memory[4], 0x42 | 0x80); // alarm time bit kept, key tone on
+    EXPECT_EQ(memory[8], 3);           // rain season
+    EXPECT_EQ(memory[9], 5);           // the interval stays
+    EXPECT_EQ(memory[12], 2);          // time zone
 }
 
 TEST_F(SettingsWrites, ChangedIntervalWritesFourBytesWithTheContrast)
@@ -157,12 +156,12 @@ TEST_F(AlarmWrites, LimitsInFahrenheitInchesAndMphLandInConsoleUnits)
 {
     const CAlarm dialog(InUnits(UnitCode::Fahrenheit, UnitCode::InchOfMercury, UnitCode::MilesPerHour), boxes, *jobs,
                         EnglishTexts());
-    Type(dialog, CAlarm::InTempHighEdit, "77");    // 25.0 °C
-    Type(dialog, CAlarm::InTempLowEdit, "-40");   // -40.0 °C
-    Type(dialog, CAlarm::RelPressureHighEdit, "29.92"); // 1013.2 hPa
+    Type(dialog, CAlarm::InTempHighEdit, "77");          // 25.0 °C
+    Type(dialog, CAlarm::InTempLowEdit, "-40");          // -40.0 °C
+    Type(dialog, CAlarm::RelPressureHighEdit, "29.92");  // 1013.2 hPa
     Type(dialog, CAlarm::AbsPressureHighEdit, "14.765"); // 500.0 hPa
     Type(dialog, CAlarm::AbsPressureLowEdit, "14.765");  // a high limit below the low one is refused
-    Type(dialog, CAlarm::WindHighEdit, "22.4");  // 10.0 m/s
+    Type(dialog, CAlarm::WindHighEdit, "22.4");          // 10.0 m/s
     SaveAndWait(dialog);
 
     EXPECT_EQ(Word(0x102), 250);
@@ -193,7 +192,10 @@ struct RoundTripCase {
     bool missingLimits;
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RoundTripCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SavedUnchanged : public DialogConsoleWrites, public testing::WithParamInterface<RoundTripCase> {
 protected:
@@ -201,13 +203,26 @@ protected:
     {
         DialogConsoleWrites::SetUp();
         const RoundTripCase& c = GetParam();
-        console.WriteMemory(0x10, std::vector<std::uint8_t>{c.temperatureLightPressure, c.windRain, 0x80, 0x11,
-                                                            0x40 | 0x10 | 0x01, 0x25, 0x81, 0x19});
+        console.WriteMemory(0x10,
+                            std::vector<std::uint8_t>{c.temperatureLightPressure, c.windRain, 0x80, 0x11,
+                                                      0x40 | 0x10 | 0x01, 0x25, 0x81, 0x19});
         console.WriteMemory(0x100, std::vector<std::uint8_t>{7, 30});
-        for (const auto& [address, value] : {std::pair{0x102, 303}, {0x104, 101}, {0x108, 10100}, {0x10A, 9800},
-                                             {0x10C, 10133}, {0x10E, 10011}, {0x110, 357}, {0x112, -103},
-                                             {0x116, 200}, {0x118, 150}, {0x11A, -53}, {0x11C, 401},
-                                             {0x11E, 203}, {0x120, -51}, {0x122, 100}, {0x124, 100},
+        for (const auto& [address, value] : {std::pair{0x102, 303},
+                                             {0x104, 101},
+                                             {0x108, 10100},
+                                             {0x10A, 9800},
+                                             {0x10C, 10133},
+                                             {0x10E, 10011},
+                                             {0x110, 357},
+                                             {0x112, -103},
+                                             {0x116, 200},
+                                             {0x118, 150},
+                                             {0x11A, -53},
+                                             {0x11C, 401},
+                                             {0x11E, 203},
+                                             {0x120, -51},
+                                             {0x122, 100},
+                                             {0x124, 100},
                                              {0x129, 100}})
             SetWord(address, value);
         console.WriteMemory(0x126, std::vector<std::uint8_t>{0xA0, 0x86, 0x01}); // 10000.0 lux
@@ -235,13 +250,15 @@ TEST_P(SavedUnchanged, TwiceLeavesTheConsoleMemoryAsItWas)
         EXPECT_EQ(after[address], before[address]) << "at 0x" << std::hex << address;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SavedUnchanged, testing::Values(
-    RoundTripCase{"CelsiusFootCandleHectopascalMetresPerSecondMillimetre", 0x04 | 0x20, 0x08, false},
-    RoundTripCase{"FahrenheitLuxInchOfMercuryKilometresPerHourInch", 0x02 | 0x08 | 0x40, 0x01 | 0x20, false},
-    RoundTripCase{"CelsiusWattsMillimetreOfMercuryKnotMillimetre", 0x10 | 0x80, 0x04, false},
-    RoundTripCase{"FahrenheitFootCandleHectopascalMilesPerHourInch", 0x02 | 0x04 | 0x20, 0x02 | 0x20, false},
-    RoundTripCase{"CelsiusLuxInchOfMercuryBeaufortMillimetre", 0x08 | 0x40, 0x10, false},
-    RoundTripCase{"MissingLimitsInInchesAndBeaufort", 0x02 | 0x08 | 0x40, 0x10 | 0x20, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedUnchanged,
+    testing::Values(
+        RoundTripCase{"CelsiusFootCandleHectopascalMetresPerSecondMillimetre", 0x04 | 0x20, 0x08, false},
+        RoundTripCase{"FahrenheitLuxInchOfMercuryKilometresPerHourInch", 0x02 | 0x08 | 0x40, 0x01 | 0x20, false},
+        RoundTripCase{"CelsiusWattsMillimetreOfMercuryKnotMillimetre", 0x10 | 0x80, 0x04, false},
+        RoundTripCase{"FahrenheitFootCandleHectopascalMilesPerHourInch", 0x02 | 0x04 | 0x20, 0x02 | 0x20, false},
+        RoundTripCase{"CelsiusLuxInchOfMercuryBeaufortMillimetre", 0x08 | 0x40, 0x10, false},
+        RoundTripCase{"MissingLimitsInInchesAndBeaufort", 0x02 | 0x08 | 0x40, 0x10 | 0x20, true}),
     CaseName());
 
 struct RefusedCase {
@@ -254,7 +271,7 @@ struct RefusedCase {
     friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class RefusedAlarms : public AlarmWrites, public testing::WithParamInterface<RefusedCase> {};
+class RefusedAlarms : public AlarmWrites, public testing::WithParamInterface<RefusedCase> { };
 
 TEST_P(RefusedAlarms, SendNothingAndNameTheFieldAndItsRange)
 {
@@ -270,14 +287,19 @@ TEST_P(RefusedAlarms, SendNothingAndNameTheFieldAndItsRange)
     EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedAlarms, testing::Values(
-    RefusedCase{"HumidityZero", 0, 0, 0, CAlarm::InHumiHighEdit, "0", "Indoor Humidity High  Range of values: 1 to 99"},
-    RefusedCase{"HumidityHundred", 0, 0, 0, CAlarm::OutHumiHighEdit, "100", "Outdoor Humidity High  Range of values: 1 to 99"},
-    RefusedCase{"Celsius60Point1", 0, 0, 0, CAlarm::InTempHighEdit, "60.1", "Indoor Temperature High  Range of values: -40 to 60"},
-    RefusedCase{"Inches14Point7", 0, UnitCode::InchOfMercury, 0, CAlarm::RelPressureLowEdit, "14.7",
-                "Relative Pressure Low  Range of values: 14.765 to 32.483"},
-    RefusedCase{"Beaufort13", 0, 0, UnitCode::Beaufort, CAlarm::WindHighEdit, "13", "Wind Speed  Range of values: 0 to 12"},
-    RefusedCase{"UvIndex16", 0, 0, 0, CAlarm::UVHighEdit, "16", "UVI  Range of values: 0 to 15"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedAlarms,
+    testing::Values(RefusedCase{"HumidityZero", 0, 0, 0, CAlarm::InHumiHighEdit, "0",
+                                "Indoor Humidity High  Range of values: 1 to 99"},
+                    RefusedCase{"HumidityHundred", 0, 0, 0, CAlarm::OutHumiHighEdit, "100",
+                                "Outdoor Humidity High  Range of values: 1 to 99"},
+                    RefusedCase{"Celsius60Point1", 0, 0, 0, CAlarm::InTempHighEdit, "60.1",
+                                "Indoor Temperature High  Range of values: -40 to 60"},
+                    RefusedCase{"Inches14Point7", 0, UnitCode::InchOfMercury, 0, CAlarm::RelPressureLowEdit, "14.7",
+                                "Relative Pressure Low  Range of values: 14.765 to 32.483"},
+                    RefusedCase{"Beaufort13", 0, 0, UnitCode::Beaufort, CAlarm::WindHighEdit, "13",
+                                "Wind Speed  Range of values: 0 to 12"},
+                    RefusedCase{"UvIndex16", 0, 0, 0, CAlarm::UVHighEdit, "16", "UVI  Range of values: 0 to 15"}),
     CaseName());
 
 } // namespace

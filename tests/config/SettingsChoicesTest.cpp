@@ -76,7 +76,7 @@ struct DisplayCase {
     friend void PrintTo(const DisplayCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class DisplayChoices : public testing::TestWithParam<DisplayCase> {};
+class DisplayChoices : public testing::TestWithParam<DisplayCase> { };
 
 TEST_P(DisplayChoices, ReadFromTheDisplayBytes)
 {
@@ -91,18 +91,20 @@ TEST_P(DisplayChoices, ReadFromTheDisplayBytes)
     EXPECT_EQ(choices.dateFormat, c.date);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DisplayChoices, testing::Values(
-    // Nothing set: DAY, first items, and DD/MM/YYYY for the date.
-    DisplayCase{"NothingSet", 0x00, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 1},
-    DisplayCase{"RainRate", 0x01, 0x00, 0x00, 5, 0, 0, 0, 0, 0, 1},
-    DisplayCase{"RainEvent", 0x02, 0x00, 0x00, 6, 0, 0, 0, 0, 0, 1},
-    DisplayCase{"WeekBeforeRate", 0x09, 0x00, 0x00, 1, 0, 0, 0, 0, 0, 1},
-    DisplayCase{"YearMonthDay", 0x00, 0x00, 0x02, 0, 0, 0, 0, 0, 0, 0},
-    DisplayCase{"YearFirstWins", 0x00, 0x00, 0x06, 0, 0, 0, 0, 0, 0, 0},
-    DisplayCase{"MonthDayYear", 0x00, 0x00, 0x04, 0, 0, 0, 0, 0, 0, 2},
-    DisplayCase{"DayMonthYearAndTwelveHour", 0x00, 0x00, 0x09, 0, 0, 0, 0, 0, 1, 1},
-    DisplayCase{"HeatIndexAbsoluteDirection", 0x00, 0x80 | 0x01 | 0x10 | 0x02, 0x00, 0, 1, 2, 1, 2, 0, 1},
-    DisplayCase{"DewPointBeforeHeatIndex", 0x00, 0x40 | 0x80 | 0x08, 0x00, 0, 0, 1, 0, 1, 0, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayChoices,
+    testing::Values(
+        // Nothing set: DAY, first items, and DD/MM/YYYY for the date.
+        DisplayCase{"NothingSet", 0x00, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 1},
+        DisplayCase{"RainRate", 0x01, 0x00, 0x00, 5, 0, 0, 0, 0, 0, 1},
+        DisplayCase{"RainEvent", 0x02, 0x00, 0x00, 6, 0, 0, 0, 0, 0, 1},
+        DisplayCase{"WeekBeforeRate", 0x09, 0x00, 0x00, 1, 0, 0, 0, 0, 0, 1},
+        DisplayCase{"YearMonthDay", 0x00, 0x00, 0x02, 0, 0, 0, 0, 0, 0, 0},
+        DisplayCase{"YearFirstWins", 0x00, 0x00, 0x06, 0, 0, 0, 0, 0, 0, 0},
+        DisplayCase{"MonthDayYear", 0x00, 0x00, 0x04, 0, 0, 0, 0, 0, 0, 2},
+        DisplayCase{"DayMonthYearAndTwelveHour", 0x00, 0x00, 0x09, 0, 0, 0, 0, 0, 1, 1},
+        DisplayCase{"HeatIndexAbsoluteDirection", 0x00, 0x80 | 0x01 | 0x10 | 0x02, 0x00, 0, 1, 2, 1, 2, 0, 1},
+        DisplayCase{"DewPointBeforeHeatIndex", 0x00, 0x40 | 0x80 | 0x08, 0x00, 0, 0, 1, 0, 1, 0, 1}),
     CaseName());
 
 TEST(SettingsChoices, DisplayBytesSurviveOpeningAndSaving)

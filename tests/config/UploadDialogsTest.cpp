@@ -128,8 +128,8 @@ TEST_F(UploadDialogs, KeysOfANewSectionAreWrittenInOrder)
     const QString text = FileText();
     qsizetype last = text.indexOf(QStringLiteral("[Custom]"));
     ASSERT_GE(last, 0);
-    for (const char* key : {"Web=", "Server=", "ServerType=", "ServerPort=", "UploadType=", "ReadOnly=",
-                            "StationID=", "Password=", "Autosend="}) {
+    for (const char* key : {"Web=", "Server=", "ServerType=", "ServerPort=", "UploadType=", "ReadOnly=", "StationID=",
+                            "Password=", "Autosend="}) {
         const qsizetype at = text.indexOf(QString::fromLatin1(key), last);
         EXPECT_GT(at, last) << key;
         last = at;
@@ -275,8 +275,9 @@ TEST_F(UploadDialogs, APasswordThatCannotBeProtectedIsReportedAndAskedForAgain)
         Find<QLineEdit>(*dialog, kind.passwordId)->setText(QStringLiteral("secret"));
         SaveConfirmed(*dialog);
 
-        EXPECT_EQ(boxes.TakeTexts(), (QStringList{QStringLiteral("Do you want to save?"),
-                                                 EnglishTexts().Text(TextId::PasswordNotProtected)}))
+        EXPECT_EQ(
+            boxes.TakeTexts(),
+            (QStringList{QStringLiteral("Do you want to save?"), EnglishTexts().Text(TextId::PasswordNotProtected)}))
             << kind.section;
         EXPECT_EQ(Text(*dialog, kind.passwordId), QString()) << kind.section;
         EXPECT_NE(dialog->result(), QDialog::Accepted) << kind.section;

@@ -51,8 +51,7 @@ protected:
     std::unique_ptr<QDialog> Open(Field field)
     {
         switch (field) {
-        case Field::Interval:
-            return std::make_unique<CSetting>(StationData(), m_boxes, m_jobs, EnglishTexts());
+        case Field::Interval: return std::make_unique<CSetting>(StationData(), m_boxes, m_jobs, EnglishTexts());
         case Field::DayRainfall: {
             auto dialog = std::make_unique<CalRain>(m_boxes, m_jobs, EnglishTexts());
             dialog->SetStationData(RainTotalsRead());
@@ -116,10 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{Field::Interval, "15", "15", kConfirm},
         ValidationCase{Field::DayRainfall, "abc", "abc", "Day Rainfall  Range of values: 0.00 to 6000.00"},
         ValidationCase{Field::DayRainfall, "-1", "-1", "Day Rainfall  Range of values: 0.00 to 6000.00"},
-        ValidationCase{Field::DayRainfall, "12.5", "12.5", kConfirm},
-        ValidationCase{Field::UploadPort, "0", "", ""},
-        ValidationCase{Field::UploadPort, "65536", "6553", ""},
-        ValidationCase{Field::UploadPort, "x8080", "8080", ""},
+        ValidationCase{Field::DayRainfall, "12.5", "12.5", kConfirm}, ValidationCase{Field::UploadPort, "0", "", ""},
+        ValidationCase{Field::UploadPort, "65536", "6553", ""}, ValidationCase{Field::UploadPort, "x8080", "8080", ""},
         ValidationCase{Field::UploadPort, "65535", "65535", ""},
         ValidationCase{Field::IndoorTemperatureHigh, "5", "5",
                        "Indoor Temperature High (5) is below Indoor Temperature Low (10.0)."},

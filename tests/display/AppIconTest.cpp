@@ -23,7 +23,8 @@ TEST(AppIcon, ShowsASunBehindAGreyCloudAtEverySize)
                 if (colour.alpha() < 255)
                     continue;
                 sun = sun || (colour.red() > 230 && colour.green() > 150 && colour.blue() < 80);
-                cloud = cloud || (qAbs(colour.red() - colour.blue()) < 20 && colour.green() > 150 && colour.green() < 235);
+                cloud = cloud
+                    || (qAbs(colour.red() - colour.blue()) < 20 && colour.green() > 150 && colour.green() < 235);
             }
         EXPECT_TRUE(sun);
         EXPECT_TRUE(cloud);

@@ -10,14 +10,15 @@ namespace {
 class CBrelvaneViewTest : public testing::Test {
 protected:
     CBrelvaneViewTest()
-        : view([this] {
-                   ++snapshots;
-                   return data;
-               },
-               [this](int id) {
-                   ++lookups;
-                   return id == 3001 ? QStringLiteral("Pressure") : QString();
-               })
+        : view(
+            [this] {
+                ++snapshots;
+                return data;
+            },
+            [this](int id) {
+                ++lookups;
+                return id == 3001 ? QStringLiteral("Pressure") : QString();
+            })
     {
         data.Current.InTemp = 20.0F;
         QObject::connect(&view, &CBrelvaneView::firstShown, [this] { ++firstShownCount; });

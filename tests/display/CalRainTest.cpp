@@ -143,7 +143,7 @@ TEST_F(RainTotals, SaveConfirmsAndCancelSendsNothing)
 // Runs the rain write at once, on the test's thread, against a simulated console.
 class ConsoleRainWriter : public JobStarter {
 public:
-    explicit ConsoleRainWriter(StationLink& link) : m_writer(link) {}
+    explicit ConsoleRainWriter(StationLink& link) : m_writer(link) { }
 
     void StartJob(JobKind kind, const StationData& block) override
     {

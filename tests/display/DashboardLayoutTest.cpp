@@ -14,10 +14,19 @@ using Column = DashboardValues::Column;
 
 DashboardTexts EnglishTexts()
 {
-    static const QHash<int, QString> english = {
-        {3001, "Pressure"}, {3002, "Indoor && Outdoor"}, {3003, "DewPoint && WindChill && Heatindex"},
-        {3004, "Wind"}, {3005, "Rainfall"}, {3012, "DewPoint"}, {3021, "Current"}, {3074, "Max"},
-        {3075, "Min"}, {3068, "Temperature"}, {3077, "Indoor"}, {3078, "Outdoor"}, {3106, "Light&&UVI"}};
+    static const QHash<int, QString> english = {{3001, "Pressure"},
+                                                {3002, "Indoor && Outdoor"},
+                                                {3003, "DewPoint && WindChill && Heatindex"},
+                                                {3004, "Wind"},
+                                                {3005, "Rainfall"},
+                                                {3012, "DewPoint"},
+                                                {3021, "Current"},
+                                                {3074, "Max"},
+                                                {3075, "Min"},
+                                                {3068, "Temperature"},
+                                                {3077, "Indoor"},
+                                                {3078, "Outdoor"},
+                                                {3106, "Light&&UVI"}};
     return DashboardTexts::Load([](int id) { return english.value(id); });
 }
 
@@ -140,9 +149,12 @@ struct ThermometerCase {
     int expectedTop;
 };
 
-std::ostream& operator<<(std::ostream& out, const ThermometerCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ThermometerCase& c)
+{
+    return out << c.name;
+}
 
-class DashboardThermometer : public testing::TestWithParam<ThermometerCase> {};
+class DashboardThermometer : public testing::TestWithParam<ThermometerCase> { };
 
 TEST_P(DashboardThermometer, BarTopFollowsTheDisplayedTemperature)
 {
@@ -160,10 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DashboardThermometer,
     testing::Values(ThermometerCase{"TwentyCelsius", 0, 20.0F, 390},
                     ThermometerCase{"SixtyEightFahrenheit", 1, 20.0F, 390}, // (140 - 68) x 1.67 + 270 = 390.24
-                    ThermometerCase{"TopOfScale", 0, 60.0F, 270},
-                    ThermometerCase{"BottomOfScale", 0, -40.0F, 570},
-                    ThermometerCase{"Truncated", 0, -12.3F, 486},           // 486.9
-                    ThermometerCase{"FahrenheitTruncated", 1, 37.0F, 339},  // 98.6 °F: 339.138
+                    ThermometerCase{"TopOfScale", 0, 60.0F, 270}, ThermometerCase{"BottomOfScale", 0, -40.0F, 570},
+                    ThermometerCase{"Truncated", 0, -12.3F, 486},          // 486.9
+                    ThermometerCase{"FahrenheitTruncated", 1, 37.0F, 339}, // 98.6 °F: 339.138
                     // 20.04 shows as 20.0: the bar follows the text, not the raw reading (389.88).
                     ThermometerCase{"RoundedAsShown", 0, 20.04F, 390},
                     ThermometerCase{"AboveTheScaleIsNotClamped", 0, 70.0F, 240},
@@ -194,9 +205,12 @@ struct RainCase {
     int barTop;
 };
 
-std::ostream& operator<<(std::ostream& out, const RainCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const RainCase& c)
+{
+    return out << c.name;
+}
 
-class DashboardRainGaugeTest : public testing::TestWithParam<RainCase> {};
+class DashboardRainGaugeTest : public testing::TestWithParam<RainCase> { };
 
 TEST_P(DashboardRainGaugeTest, FullScaleIsTheNextStepAboveTheDisplayedRain)
 {
@@ -220,19 +234,18 @@ TEST_P(DashboardRainGaugeTest, FullScaleIsTheNextStepAboveTheDisplayedRain)
     EXPECT_EQ(TextShownAt(layout, 580, tops[2], 612, bottoms[2]), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DashboardRainGaugeTest,
-    testing::Values(RainCase{"DayFortyMillimetres", 0, 0, 40.0F, 80, 175},
-                    RainCase{"DayNoRain", 0, 0, 0.0F, 40, 195},
-                    RainCase{"DayJustBelowAStep", 0, 0, 39.9F, 40, 155},
-                    RainCase{"DayNoValue", 0, 0, kNoValue, 40, 195},
-                    RainCase{"DayInches", 1, 0, 40.0F, 2, 163},      // 1.57 inch of 2
-                    RainCase{"WeekOnAStep", 0, 1, 100.0F, 200, 248},
-                    RainCase{"MonthMillimetres", 0, 2, 450.0F, 600, 311},
-                    RainCase{"MonthInches", 1, 2, 0.0F, 6, 341},
-                    RainCase{"YearNoValueInches", 1, 3, kNoValue, 8, 410},
-                    RainCase{"YearInches", 1, 3, 1234.5F, 56, 375}), // 48.60 inch of 56; half "28"
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, DashboardRainGaugeTest,
+                         testing::Values(RainCase{"DayFortyMillimetres", 0, 0, 40.0F, 80, 175},
+                                         RainCase{"DayNoRain", 0, 0, 0.0F, 40, 195},
+                                         RainCase{"DayJustBelowAStep", 0, 0, 39.9F, 40, 155},
+                                         RainCase{"DayNoValue", 0, 0, kNoValue, 40, 195},
+                                         RainCase{"DayInches", 1, 0, 40.0F, 2, 163}, // 1.57 inch of 2
+                                         RainCase{"WeekOnAStep", 0, 1, 100.0F, 200, 248},
+                                         RainCase{"MonthMillimetres", 0, 2, 450.0F, 600, 311},
+                                         RainCase{"MonthInches", 1, 2, 0.0F, 6, 341},
+                                         RainCase{"YearNoValueInches", 1, 3, kNoValue, 8, 410},
+                                         RainCase{"YearInches", 1, 3, 1234.5F, 56, 375}), // 48.60 inch of 56; half "28"
+                         CaseName());
 
 TEST(DashboardWindArrow, TipPointsWhereTheWindComesFrom)
 {

@@ -12,7 +12,10 @@ QImage Render(const StationData& data)
     return DashboardPainter::Render(data, DashboardTexts());
 }
 
-bool IsGaugeFill(const QImage& image, int x, int y) { return image.pixelColor(x, y) == kGaugeFill; }
+bool IsGaugeFill(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y) == kGaugeFill;
+}
 
 TEST(DashboardPainterImage, IsTheDashboardSize)
 {

@@ -27,7 +27,10 @@ struct ValueCase {
     const char* expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const ValueCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ValueCase& c)
+{
+    return out << c.name;
+}
 
 // Current readings, and maxima and minima that differ from them, so that a
 // case also shows the value is taken from the right record set.
@@ -71,7 +74,7 @@ StationData Readings(const Units& units)
     return data;
 }
 
-class DashboardValueText : public testing::TestWithParam<ValueCase> {};
+class DashboardValueText : public testing::TestWithParam<ValueCase> { };
 
 TEST_P(DashboardValueText, ShowsNumberBlankAndUnit)
 {
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // A fresh block has no readings: every value shows its no-value text with the unit in use.
-class DashboardNoValueText : public testing::TestWithParam<ValueCase> {};
+class DashboardNoValueText : public testing::TestWithParam<ValueCase> { };
 
 TEST_P(DashboardNoValueText, ShowsDashes)
 {
@@ -148,17 +151,16 @@ TEST_P(DashboardNoValueText, ShowsDashes)
 
 INSTANTIATE_TEST_SUITE_P(
     FreshBlock, DashboardNoValueText,
-    testing::Values(
-        ValueCase{"TemperatureC", kCelsius, Reading::InTemp, Column::Current, "--.- °C"},
-        ValueCase{"TemperatureF", kFahrenheit, Reading::HeatIndex, Column::Max, "--.- °F"},
-        ValueCase{"PressureHpa", kCelsius, Reading::RelPressure, Column::Min, "--.- hpa"},
-        ValueCase{"PressureInHg", {0, 1, 0, 0, 0}, Reading::AbsPressure, Column::Current, "--.- inHg"},
-        ValueCase{"Humidity", kCelsius, Reading::InHumi, Column::Current, "-- %"},
-        ValueCase{"HumidityMin", kCelsius, Reading::OutHumi, Column::Min, "-- %"},
-        ValueCase{"WindBeaufort", {0, 0, 4, 0, 0}, Reading::Gust, Column::Current, "--.- bft"},
-        ValueCase{"RainInch", {0, 0, 0, 1, 0}, Reading::RainYear, Column::Current, "--.- inch"},
-        ValueCase{"LightLux", {0, 0, 0, 0, 1}, Reading::Light, Column::Max, "--.- lux"},
-        ValueCase{"Uvi", kCelsius, Reading::Uvi, Column::Current, "--"}),
+    testing::Values(ValueCase{"TemperatureC", kCelsius, Reading::InTemp, Column::Current, "--.- °C"},
+                    ValueCase{"TemperatureF", kFahrenheit, Reading::HeatIndex, Column::Max, "--.- °F"},
+                    ValueCase{"PressureHpa", kCelsius, Reading::RelPressure, Column::Min, "--.- hpa"},
+                    ValueCase{"PressureInHg", {0, 1, 0, 0, 0}, Reading::AbsPressure, Column::Current, "--.- inHg"},
+                    ValueCase{"Humidity", kCelsius, Reading::InHumi, Column::Current, "-- %"},
+                    ValueCase{"HumidityMin", kCelsius, Reading::OutHumi, Column::Min, "-- %"},
+                    ValueCase{"WindBeaufort", {0, 0, 4, 0, 0}, Reading::Gust, Column::Current, "--.- bft"},
+                    ValueCase{"RainInch", {0, 0, 0, 1, 0}, Reading::RainYear, Column::Current, "--.- inch"},
+                    ValueCase{"LightLux", {0, 0, 0, 0, 1}, Reading::Light, Column::Max, "--.- lux"},
+                    ValueCase{"Uvi", kCelsius, Reading::Uvi, Column::Current, "--"}),
     CaseName());
 
 } // namespace

@@ -48,14 +48,14 @@ int Misplaced(double from, double to, double stepMinutes)
     int misplaced = 0;
     for (double serial = from; serial <= to; serial = OleDate::AddSeconds(serial, stepMinutes * 60.0))
         misplaced += static_cast<qint64>(scale.Milliseconds(serial)) == OleDate::ToQDateTime(serial).toMSecsSinceEpoch()
-                         ? 0
-                         : 1;
+            ? 0
+            : 1;
     return misplaced;
 }
 
 // Zones with summer time both ways round, changes at midnight, half-hour
 // offsets and shifts, and none.
-class ChartTimeScaleZones : public testing::TestWithParam<const char*> {};
+class ChartTimeScaleZones : public testing::TestWithParam<const char*> { };
 
 TEST_P(ChartTimeScaleZones, EveryTimeLandsWhereALocalDateTimePutsIt)
 {
@@ -69,8 +69,7 @@ TEST_P(ChartTimeScaleZones, EveryTimeLandsWhereALocalDateTimePutsIt)
 
 INSTANTIATE_TEST_SUITE_P(Zones, ChartTimeScaleZones,
                          testing::Values("UTC", "Europe/Berlin", "America/New_York", "Australia/Sydney",
-                                         "America/Havana", "America/St_Johns", "Australia/Lord_Howe",
-                                         "Asia/Kolkata"));
+                                         "America/Havana", "America/St_Johns", "Australia/Lord_Howe", "Asia/Kolkata"));
 
 TEST(ChartTimeScaleTest, DatesBeyondAnyCalendarStillConvertAsBefore)
 {

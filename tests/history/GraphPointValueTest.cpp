@@ -18,7 +18,7 @@ struct ColumnCase {
     friend void PrintTo(const ColumnCase& c, std::ostream* out) { *out << c.column; }
 };
 
-class PointValues : public testing::TestWithParam<ColumnCase> {};
+class PointValues : public testing::TestWithParam<ColumnCase> { };
 
 TEST_P(PointValues, EqualTheNumberOfTheValueText)
 {
@@ -42,20 +42,19 @@ using namespace ValueTextFlags;
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, PointValues,
-    testing::Values(
-        ColumnCase{"OutTemp", &DownloadParams::InTempUnit,
-                   [](double v, int unit) { return TemperatureText(static_cast<float>(v), unit, Number); }},
-        ColumnCase{"WindChill", &DownloadParams::InTempUnit,
-                   [](double v, int unit) { return TemperatureText(static_cast<float>(v), unit, Number); }},
-        ColumnCase{"AbsPressure", &DownloadParams::PressureUnit,
-                   [](double v, int unit) { return PressureText(static_cast<float>(v), unit, Number); }},
-        ColumnCase{"Gust", &DownloadParams::WindUnit,
-                   [](double v, int unit) { return WindText(static_cast<float>(v), unit, Number); }},
-        ColumnCase{"RainTotals", &DownloadParams::RainUnit,
-                   [](double v, int unit) { return RainText(static_cast<float>(v), unit, Number); }},
-        ColumnCase{"Light", &DownloadParams::LightUnit,
-                   [](double v, int unit) { return LightText(static_cast<float>(v), unit, Number); }},
-        ColumnCase{"UV", &DownloadParams::LightUnit, [](double v, int) { return UVIndexText(v); }}),
+    testing::Values(ColumnCase{"OutTemp", &DownloadParams::InTempUnit,
+                               [](double v, int unit) { return TemperatureText(static_cast<float>(v), unit, Number); }},
+                    ColumnCase{"WindChill", &DownloadParams::InTempUnit,
+                               [](double v, int unit) { return TemperatureText(static_cast<float>(v), unit, Number); }},
+                    ColumnCase{"AbsPressure", &DownloadParams::PressureUnit,
+                               [](double v, int unit) { return PressureText(static_cast<float>(v), unit, Number); }},
+                    ColumnCase{"Gust", &DownloadParams::WindUnit,
+                               [](double v, int unit) { return WindText(static_cast<float>(v), unit, Number); }},
+                    ColumnCase{"RainTotals", &DownloadParams::RainUnit,
+                               [](double v, int unit) { return RainText(static_cast<float>(v), unit, Number); }},
+                    ColumnCase{"Light", &DownloadParams::LightUnit,
+                               [](double v, int unit) { return LightText(static_cast<float>(v), unit, Number); }},
+                    ColumnCase{"UV", &DownloadParams::LightUnit, [](double v, int) { return UVIndexText(v); }}),
     [](const testing::TestParamInfo<ColumnCase>& test) { return std::string(test.param.column); });
 
 TEST(PointValues, HumidityIsTheWholeNumber)

@@ -30,8 +30,14 @@
 namespace {
 
 // Computed when first used: date-time helpers are not ready during static start-up.
-double Start() { return HistoryDatabase::At(2026, 6, 1, 0, 0, 0); }
-double End() { return HistoryDatabase::At(2026, 6, 2, 0, 0, 0); }
+double Start()
+{
+    return HistoryDatabase::At(2026, 6, 1, 0, 0, 0);
+}
+double End()
+{
+    return HistoryDatabase::At(2026, 6, 2, 0, 0, 0);
+}
 
 InterfaceTexts English()
 {
@@ -49,8 +55,8 @@ protected:
         block.Params.PressureUnit = pressure;
         block.Params.WindUnit = wind;
         block.Params.LightUnit = 1;
-        m_dialog = std::make_unique<Grapsh>(
-            Grapsh::Services{English(), m_database.Boxes(), m_database.DataDirectory()}, block);
+        m_dialog = std::make_unique<Grapsh>(Grapsh::Services{English(), m_database.Boxes(), m_database.DataDirectory()},
+                                            block);
         m_dialog->resize(1000, 700);
         m_dialog->show(); // laid out as on the screen (offscreen)
     }
@@ -166,7 +172,7 @@ TEST_F(GrapshTest, WindAxisNeverBelowZeroAndBeaufortFixed)
 {
     std::vector<WeatherRecord> records{HistoryDatabase::RecordAt(Start() + 0.1, 5),
                                        HistoryDatabase::RecordAt(Start() + 0.2, 72)}; // 0.5 and 7.2 m/s
-    records[1].Gust = 40.0F; // gusts do not widen the range
+    records[1].Gust = 40.0F;                                                          // gusts do not widen the range
     m_database.Add(records);
     Open();
     Plot(GraphQuantity::WindSpeed);
@@ -285,9 +291,9 @@ public:
     explicit DatabaseLock(const QString& path)
     {
         EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &m_connection), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(m_connection, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
-                               nullptr),
-                  SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(m_connection, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
     }
     ~DatabaseLock() { sqlite3_close(m_connection); }
     DatabaseLock(const DatabaseLock&) = delete;

@@ -70,13 +70,20 @@ protected:
 };
 
 // Computed when first used: date-time helpers are not ready during static start-up.
-double Start() { return HistoryDatabase::At(2026, 12, 14, 7, 0, 0); }
-double End() { return HistoryDatabase::At(2026, 12, 14, 8, 0, 0); }
+double Start()
+{
+    return HistoryDatabase::At(2026, 12, 14, 7, 0, 0);
+}
+double End()
+{
+    return HistoryDatabase::At(2026, 12, 14, 8, 0, 0);
+}
 
 TEST_F(HistoryDialogTest, StartIsExcludedAndEndIncluded)
 {
-    m_database.Add({HistoryDatabase::RecordAt(Start(), 1), HistoryDatabase::RecordAt(OleDate::AddSeconds(Start(), 1), 2),
-                    HistoryDatabase::RecordAt(End(), 3), HistoryDatabase::RecordAt(OleDate::AddSeconds(End(), 1), 4)});
+    m_database.Add({HistoryDatabase::RecordAt(Start(), 1),
+                    HistoryDatabase::RecordAt(OleDate::AddSeconds(Start(), 1), 2), HistoryDatabase::RecordAt(End(), 3),
+                    HistoryDatabase::RecordAt(OleDate::AddSeconds(End(), 1), 4)});
     Search(Start(), End());
     ASSERT_EQ(m_dialog.Model().rowCount(), 2);
     EXPECT_EQ(Cell(0, 0), QStringLiteral("1"));
@@ -140,9 +147,7 @@ TEST_F(HistoryDialogTest, HeadersFollowTheUnitsOfTheBlockItIsShownWith)
     m_block.Params.PressureUnit = 1;
     m_block.Params.RainUnit = 1;
     m_dialog.Prepare(m_block);
-    const auto header = [this](int column) {
-        return m_dialog.Model().headerData(column, Qt::Horizontal).toString();
-    };
+    const auto header = [this](int column) { return m_dialog.Model().headerData(column, Qt::Horizontal).toString(); };
     EXPECT_EQ(header(5), QStringLiteral("Outdoor Temperature(°F)"));
     EXPECT_EQ(header(7), QStringLiteral("Relative Pressure(inHg)"));
     EXPECT_EQ(header(18), QStringLiteral("Total Rainfall(inch)"));
@@ -166,8 +171,9 @@ TEST_F(HistoryDialogTest, ClearDataAsksThenHandsOverAndDisablesBothClearButtons)
     m_database.Boxes().Answer(BoxResult::Ok);
     Click(History::ClearDataButton);
     EXPECT_EQ(m_resetRequests, 1);
-    EXPECT_EQ(ShownTexts(), (QStringList{QStringLiteral("Are you sure to clear the history from database?"),
-                                         QStringLiteral("Successfully Deleted")}));
+    EXPECT_EQ(ShownTexts(),
+              (QStringList{QStringLiteral("Are you sure to clear the history from database?"),
+                           QStringLiteral("Successfully Deleted")}));
     EXPECT_EQ(m_dialog.Model().rowCount(), 0);
     EXPECT_FALSE(FindControl<QPushButton>(&m_dialog, History::ClearDataButton)->isEnabled());
     EXPECT_FALSE(FindControl<QPushButton>(&m_dialog, History::ClearMemoryButton)->isEnabled());
@@ -217,8 +223,8 @@ TEST_F(HistoryDialogTest, ExportWritesTheListedRowsAndSaysSo)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                            (bytes.size() - 2) / 2);
+    const QString text
+        = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 5); // header, three rows, and the empty rest after the last line end
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral(" 3\t 12/14/26 07:02 AM\t 1 M\t 21.5\t")));

@@ -133,7 +133,7 @@ struct PageCase {
     friend void PrintTo(const PageCase& c, std::ostream* out) { *out << c.rows << " rows"; }
 };
 
-class PdfPages : public HistoryExporterTest, public testing::WithParamInterface<PageCase> {};
+class PdfPages : public HistoryExporterTest, public testing::WithParamInterface<PageCase> { };
 
 TEST_P(PdfPages, NinetyOneRowsFillAPage)
 {

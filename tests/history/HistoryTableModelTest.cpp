@@ -10,7 +10,10 @@
 namespace {
 
 // Computed when first used: date-time helpers are not ready during static start-up.
-double First() { return HistoryDatabase::At(2026, 3, 1, 0, 0, 30); }
+double First()
+{
+    return HistoryDatabase::At(2026, 3, 1, 0, 0, 30);
+}
 constexpr int kRows = 2000; // several pages of the list
 
 class HistoryTableModelTest : public testing::Test {
@@ -23,10 +26,7 @@ protected:
         m_units.WindUnit = 1;
     }
 
-    void ShowAll()
-    {
-        m_model.ShowRange(m_database.Path(), {First() - 1.0, First() + 10.0}, m_units);
-    }
+    void ShowAll() { m_model.ShowRange(m_database.Path(), {First() - 1.0, First() + 10.0}, m_units); }
 
     QStringList Row(int row) const
     {

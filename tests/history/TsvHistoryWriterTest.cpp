@@ -37,10 +37,11 @@ TEST(TsvHistoryWriter, EachCellHasALeadingBlankAndMissingValuesStayDashes)
     const QByteArray bytes = Written({QStringLiteral("NO."), QStringLiteral("Time"), QStringLiteral("UVI")},
                                      {{QStringLiteral("1"), QStringLiteral("12/14/26 07:05 PM"), QStringLiteral("--")},
                                       {QStringLiteral("2"), QStringLiteral("--.-"), QString()}});
-    EXPECT_EQ(bytes, QByteArray("\xFF\xFE", 2)
-                         + Utf16(QStringLiteral("NO.\tTime\tUVI\r\n"
-                                                " 1\t 12/14/26 07:05 PM\t --\r\n"
-                                                " 2\t --.-\t \r\n")));
+    EXPECT_EQ(bytes,
+              QByteArray("\xFF\xFE", 2)
+                  + Utf16(QStringLiteral("NO.\tTime\tUVI\r\n"
+                                         " 1\t 12/14/26 07:05 PM\t --\r\n"
+                                         " 2\t --.-\t \r\n")));
 }
 
 TEST(TsvHistoryWriter, LongListsCrossTheBufferIntact)

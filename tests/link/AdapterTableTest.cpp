@@ -14,15 +14,16 @@ QNetworkAddressEntry Entry(const char* address, const char* netmask)
     return entry;
 }
 
-std::uint32_t Ipv4(const char* text) { return QHostAddress(QString::fromLatin1(text)).toIPv4Address(); }
+std::uint32_t Ipv4(const char* text)
+{
+    return QHostAddress(QString::fromLatin1(text)).toIPv4Address();
+}
 
 TEST(AdapterTable, BroadcastOfEachAddressFromItsNetmask)
 {
-    const AdapterTable table = BuildAdapterTable({Entry("192.168.1.10", "255.255.255.0"),
-                                                  Entry("0.0.0.0", "0.0.0.0"),
-                                                  Entry("fe80::1", "ffff:ffff:ffff:ffff::"),
-                                                  Entry("127.0.0.1", "255.0.0.0"),
-                                                  Entry("10.20.30.40", "255.255.240.0")});
+    const AdapterTable table = BuildAdapterTable(
+        {Entry("192.168.1.10", "255.255.255.0"), Entry("0.0.0.0", "0.0.0.0"), Entry("fe80::1", "ffff:ffff:ffff:ffff::"),
+         Entry("127.0.0.1", "255.0.0.0"), Entry("10.20.30.40", "255.255.240.0")});
     EXPECT_EQ(table.AdapterAddresses, (QStringList{"192.168.1.10", "127.0.0.1", "10.20.30.40"}));
     EXPECT_EQ(table.BroadcastAddresses,
               (std::vector<std::uint32_t>{Ipv4("192.168.1.255"), Ipv4("127.255.255.255"), Ipv4("10.20.31.255")}));

@@ -14,7 +14,10 @@ namespace {
 
 using Bytes = ScriptedConsole::Bytes;
 
-ConsoleAddress OnLoopback(quint16 port) { return {QStringLiteral("127.0.0.1"), port}; }
+ConsoleAddress OnLoopback(quint16 port)
+{
+    return {QStringLiteral("127.0.0.1"), port};
+}
 
 // The result of one try, waited for.
 ConsoleProbe::Result Tried(const ConsoleAddress& address, LinkOptions options = {})
@@ -36,8 +39,8 @@ TEST(ConsoleProbe, AConsoleThatAnswersTheLiveReadIsTaken)
 TEST(ConsoleProbe, APeerThatListensButGivesNoConsoleAnswerIsNot)
 {
     ScriptedConsole silent([](const Bytes&) { return Bytes{}; });
-    const ConsoleProbe::Result result =
-        Tried(OnLoopback(silent.Port()), {.receiveTimeout = std::chrono::milliseconds(200)});
+    const ConsoleProbe::Result result
+        = Tried(OnLoopback(silent.Port()), {.receiveTimeout = std::chrono::milliseconds(200)});
     EXPECT_TRUE(result.connect);
     EXPECT_FALSE(result.ConsoleAnswered());
 }

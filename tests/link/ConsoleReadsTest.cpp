@@ -73,9 +73,9 @@ TEST_F(ConsoleReads, LiveCycleDecodesIntoTheStationData)
 
     const ConsoleState state = console.Snapshot();
     ExpectRecordHolds(block.Current, state.Current,
-                      {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kWind, kGust,
-                       kWindDirection, kDewPoint, kWindChill, kRainDay, kRainWeek, kRainMonth, kRainYear,
-                       kRainTotals, kRainRate, kHeatIndex, kLight, kUV, kUVI});
+                      {kInTemp,   kInHumi,        kOutTemp,  kOutHumi,   kRelPressure, kAbsPressure, kWind,
+                       kGust,     kWindDirection, kDewPoint, kWindChill, kRainDay,     kRainWeek,    kRainMonth,
+                       kRainYear, kRainTotals,    kRainRate, kHeatIndex, kLight,       kUV,          kUVI});
     EXPECT_EQ(block.Current.OutHumi, kNoValueInt);
     EXPECT_EQ(block.Current.Rcount, 1873);
     EXPECT_EQ(block.LiveRelPressure, block.Current.RelPressure);
@@ -86,9 +86,9 @@ TEST_F(ConsoleReads, LiveCycleDecodesIntoTheStationData)
                        kHeatIndex, kRainRate, kRainDay, kRainWeek, kRainMonth, kRainYear, kLight, kUV, kUVI});
     ExpectRecordHolds(block.MinRecord, state.MinRecord,
                       {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kDewPoint, kWindChill});
-    ExpectRecordHolds(block.DayMax, state.DayMax,
-                      {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kDewPoint, kHeatIndex,
-                       kLight, kUV, kUVI});
+    ExpectRecordHolds(
+        block.DayMax, state.DayMax,
+        {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kDewPoint, kHeatIndex, kLight, kUV, kUVI});
     ExpectRecordHolds(block.DayMin, state.DayMin,
                       {kInTemp, kInHumi, kOutTemp, kOutHumi, kRelPressure, kAbsPressure, kDewPoint, kWindChill});
     // Today's extremes carry their time of day; the daily tables keep UV's at 15 and the index's at 16.

@@ -28,23 +28,28 @@ struct ReplyCase {
     friend void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.what; }
 };
 
-class DiscoveryReplies : public testing::TestWithParam<ReplyCase> {};
+class DiscoveryReplies : public testing::TestWithParam<ReplyCase> { };
 
 TEST_P(DiscoveryReplies, NameTakenOnlyFromAWholeReply)
 {
     EXPECT_EQ(DiscoveryReply::ConsoleName(GetParam().datagram), GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, DiscoveryReplies,
-    testing::Values(ReplyCase{"whole", Reply("WS-Garden", 9), QStringLiteral("WS-Garden")},
-                    ReplyCase{"trailing bytes ignored", [] { auto r = Reply("Roof", 4); r.push_back(0x55); return r; }(),
-                              QStringLiteral("Roof")},
-                    ReplyCase{"empty name", Reply("", 0), QString()},
-                    ReplyCase{"name cut short", Reply("WS-Garden", 5), std::nullopt},
-                    ReplyCase{"no length byte", Bytes{0xFF, 0xFF, 0x12, 0x00, 0x04, 0x16}, std::nullopt},
-                    ReplyCase{"not a discovery frame", Reply("Roof", 4, 0x0B), std::nullopt},
-                    ReplyCase{"empty datagram", Bytes{}, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Replies, DiscoveryReplies,
+                         testing::Values(ReplyCase{"whole", Reply("WS-Garden", 9), QStringLiteral("WS-Garden")},
+                                         ReplyCase{"trailing bytes ignored",
+                                                   [] {
+                                                       auto r = Reply("Roof", 4);
+                                                       r.push_back(0x55);
+                                                       return r;
+                                                   }(),
+                                                   QStringLiteral("Roof")},
+                                         ReplyCase{"empty name", Reply("", 0), QString()},
+                                         ReplyCase{"name cut short", Reply("WS-Garden", 5), std::nullopt},
+                                         ReplyCase{"no length byte", Bytes{0xFF, 0xFF, 0x12, 0x00, 0x04, 0x16},
+                                                   std::nullopt},
+                                         ReplyCase{"not a discovery frame", Reply("Roof", 4, 0x0B), std::nullopt},
+                                         ReplyCase{"empty datagram", Bytes{}, std::nullopt}));
 
 TEST(DiscoveryReply, AddressTextIsDottedDecimal)
 {

@@ -35,8 +35,8 @@ TEST_F(Discovery, TheConfiguredConsoleIsFoundChosenAndConnected)
 {
     QTemporaryDir directory;
     const QString settings = directory.filePath(QStringLiteral("Main.ini"));
-    ASSERT_TRUE(PrivateProfile::WriteString(settings, QStringLiteral("DEV"), QStringLiteral("DEV"),
-                                            QStringLiteral("Garden")));
+    ASSERT_TRUE(
+        PrivateProfile::WriteString(settings, QStringLiteral("DEV"), QStringLiteral("DEV"), QStringLiteral("Garden")));
     StationDiscovery discovery(link, Options());
     std::atomic<bool> pollingStarted{false};
     discovery.Start([settings] { return ChosenStation::Read(settings); }, [&] { pollingStarted = true; });

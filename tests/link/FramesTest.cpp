@@ -8,7 +8,10 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const FrameBytes& frame) { return {frame.Bytes().begin(), frame.Bytes().end()}; }
+std::vector<std::uint8_t> Bytes(const FrameBytes& frame)
+{
+    return {frame.Bytes().begin(), frame.Bytes().end()};
+}
 
 struct WorkedFrame {
     const char* name;
@@ -18,9 +21,12 @@ struct WorkedFrame {
     friend void PrintTo(const WorkedFrame& c, std::ostream* out) { *out << c.name; }
 };
 
-class WorkedFrames : public testing::TestWithParam<WorkedFrame> {};
+class WorkedFrames : public testing::TestWithParam<WorkedFrame> { };
 
-TEST_P(WorkedFrames, MatchByteForByte) { EXPECT_EQ(Bytes(GetParam().frame), GetParam().expected); }
+TEST_P(WorkedFrames, MatchByteForByte)
+{
+    EXPECT_EQ(Bytes(GetParam().frame), GetParam().expected);
+}
 
 const std::uint8_t kSingleByte[] = {0x05};
 

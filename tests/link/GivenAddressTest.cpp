@@ -17,8 +17,9 @@ class GivenAddress : public testing::Test {
 protected:
     GivenAddress()
     {
-        link.Directory().SetRememberStation(
-            [this](const QString& name, const QString& address) { remembered.push_back({name, address}); });
+        link.Directory().SetRememberStation([this](const QString& name, const QString& address) {
+            remembered.push_back({name, address});
+        });
     }
 
     struct Remembered {

@@ -10,7 +10,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using LinkExchange = LinkToSimulatedConsole;
 
-Bytes BytesOf(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+Bytes BytesOf(std::span<const std::uint8_t> bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
 
 TEST_F(LinkExchange, ConnectingMakesTheChosenConsoleTheConfiguredOne)
 {

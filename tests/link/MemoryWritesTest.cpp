@@ -36,8 +36,7 @@ TEST(SettingsWrites, ThreeWritesWithOneSeasonByteWhileTheIntervalIsUnchanged)
     block.LcdContrast = 27;
     block.TimeZone = -5;
 
-    EXPECT_EQ(SettingsWrites(block),
-              (WritePlan{{0x10, {0x40, 0x41, 0x42, 0x43, 0x44}}, {0x18, {4}}, {0x1C, {0xFB}}}));
+    EXPECT_EQ(SettingsWrites(block), (WritePlan{{0x10, {0x40, 0x41, 0x42, 0x43, 0x44}}, {0x18, {4}}, {0x1C, {0xFB}}}));
 
     block.IntervalChanged = 1;
     // The fourth byte lands on the LCD contrast: it carries the contrast as read, not 0.
@@ -185,24 +184,24 @@ TEST_F(MaxMinReset, ValueAreaHoldsTheCurrentReadingsInTenths)
     EXPECT_EQ(plan[0].address, 0x130);
     const Bytes expected = {
         0xFF, 0x7F, 0xFF, 0x7F, // InTemp missing: max and min
-        45, 45,                 // InHumi
+        45,   45,               // InHumi
         0x94, 0x27, 0x94, 0x27, // AbsPressure 10132
         0xDF, 0x27, 0xDF, 0x27, // RelPressure 10207
         0x00, 0x00,             // unused
         0xE9, 0xFF, 0xE9, 0xFF, // OutTemp -23
         0xFF, 0xFF,             // OutHumi missing
-        34, 0,                  // Wind
-        56, 0,                  // Gust
+        34,   0,                // Wind
+        56,   0,                // Gust
         0xD7, 0xFF,             // WindChill -41
         0xFF, 0x7F,             // HeatIndex missing
         0xC4, 0xFF, 0xC4, 0xFF, // DewPoint -60
-        12, 0,                  // RainRate
-        23, 0,                  // RainDay
-        100, 0,                 // RainWeek
+        12,   0,                // RainRate
+        23,   0,                // RainDay
+        100,  0,                // RainWeek
         0xCD, 0x00,             // RainMonth 205
         0xB9, 0x0B,             // RainYear 3001
         0x40, 0xE2, 0x01,       // Light 123456
-        1, 0,                   // UV index of raw 99
+        1,    0,                // UV index of raw 99
     };
     EXPECT_EQ(plan[0].bytes, expected);
 }
@@ -229,7 +228,7 @@ struct UvCase {
     friend void PrintTo(const UvCase& c, std::ostream* out) { *out << "UV " << c.uv; }
 };
 
-class MaxMinResetUvIndex : public testing::TestWithParam<UvCase> {};
+class MaxMinResetUvIndex : public testing::TestWithParam<UvCase> { };
 
 TEST_P(MaxMinResetUvIndex, FollowsTheRawBounds)
 {

@@ -8,7 +8,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ToVector(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+Bytes ToVector(std::span<const std::uint8_t> bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
 
 // A memory-read answer as the console sends it: address high byte first.
 Bytes MemoryAnswer(std::uint8_t first, std::uint8_t second, std::uint8_t count, const Bytes& data)

@@ -13,7 +13,8 @@ constexpr int kWaitSliceMs = 20; // how often the console looks whether the test
 
 std::uint8_t Sum(const ScriptedConsole::Bytes& bytes, std::size_t from)
 {
-    return static_cast<std::uint8_t>(std::accumulate(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), 0U));
+    return static_cast<std::uint8_t>(
+        std::accumulate(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), 0U));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ TEST(StationLinkState, FirstAddressHeardForANameStays)
     link.Directory().StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.2"));
     link.Directory().StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.3"));
     link.Directory().StationHeard(QStringLiteral("Attic"), QStringLiteral("127.0.0.4"));
-    EXPECT_EQ(link.Directory().Stations(), (std::map<QString, QString>{{"Attic", "127.0.0.4"}, {"Garden", "127.0.0.2"}}));
+    EXPECT_EQ(link.Directory().Stations(),
+              (std::map<QString, QString>{{"Attic", "127.0.0.4"}, {"Garden", "127.0.0.2"}}));
     EXPECT_TRUE(link.Directory().CurrentAddress().isEmpty()); // nothing configured, nothing chosen
 }
 
@@ -64,7 +65,8 @@ class SelectStation : public testing::Test {
 protected:
     SelectStation()
     {
-        link.Directory().SetRememberStation([this](const QString& name, const QString&) { ChosenStation::Remember(settingsPath, name); });
+        link.Directory().SetRememberStation(
+            [this](const QString& name, const QString&) { ChosenStation::Remember(settingsPath, name); });
         link.Directory().StationHeard(QStringLiteral("Attic"), QStringLiteral("127.0.0.4"));
     }
 

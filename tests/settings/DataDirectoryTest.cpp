@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr auto kGroupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                               QFile::WriteOther | QFile::ExeOther;
+constexpr auto kGroupOrOther
+    = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 class DataFolder : public testing::Test {
 protected:
@@ -33,7 +33,8 @@ TEST_F(DataFolder, FirstStartCreatesAUserOnlyFolderWithTheShippedSettings)
     EXPECT_FALSE(PrivateProfile::ReadString(Settings(), QStringLiteral("About"), QStringLiteral("Web")).isEmpty());
     EXPECT_FALSE(
         PrivateProfile::ReadString(Settings(), QStringLiteral("Copyright"), QStringLiteral("Copyright")).isEmpty());
-    EXPECT_TRUE(PrivateProfile::ReadString(Settings(), QStringLiteral("Language"), QStringLiteral("Language")).isEmpty());
+    EXPECT_TRUE(
+        PrivateProfile::ReadString(Settings(), QStringLiteral("Language"), QStringLiteral("Language")).isEmpty());
 }
 
 TEST_F(DataFolder, AnExistingSettingsFileIsKeptAndMadeWritable)
@@ -46,20 +47,20 @@ TEST_F(DataFolder, AnExistingSettingsFileIsKeptAndMadeWritable)
     ASSERT_EQ(DataDirectory::Prepare(Folder()), PrivateFolder::Access::UserOnly);
     EXPECT_EQ(PrivateProfile::ReadString(Settings(), QStringLiteral("DEV"), QStringLiteral("DEV")),
               QStringLiteral("Garden"));
-    EXPECT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Check"), QStringLiteral("Check"),
-                                            QStringLiteral("0")));
+    EXPECT_TRUE(
+        PrivateProfile::WriteString(Settings(), QStringLiteral("Check"), QStringLiteral("Check"), QStringLiteral("0")));
 }
 
 TEST_F(DataFolder, AFolderAndSettingsFileOpenToOthersAreNarrowed)
 {
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    ASSERT_TRUE(QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                                    QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(Folder(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("DEV"), QStringLiteral("DEV"),
                                             QStringLiteral("Garden")));
-    ASSERT_TRUE(QFile::setPermissions(Settings(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                      QFile::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(Settings(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
 
     EXPECT_EQ(DataDirectory::MakePrivate(Folder()), PrivateFolder::Access::UserOnly);
     EXPECT_FALSE(QFile::permissions(Folder()) & kGroupOrOther);

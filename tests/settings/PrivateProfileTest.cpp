@@ -46,9 +46,8 @@ protected:
 TEST_F(PrivateProfileFile, ANewFileIsTheUsersAloneAndAnOldOneKeepsItsRights)
 {
     constexpr auto kUserOnly = QFile::ReadOwner | QFile::WriteOwner;
-    constexpr auto kEveryonesRights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOwner | QFile::ExeGroup |
-                                      QFile::ExeOther;
+    constexpr auto kEveryonesRights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     ASSERT_TRUE(Write(QStringLiteral("DEV"), QStringLiteral("DEV"), QStringLiteral("Garden")));
     EXPECT_EQ(QFile::permissions(m_path) & kEveryonesRights, kUserOnly);
 
@@ -171,7 +170,7 @@ void PrintTo(const UnsafeValue& unsafe, std::ostream* out)
     *out << '"' << unsafe.readBack << '"';
 }
 
-class PrivateProfileUnsafeValue : public PrivateProfileFile, public testing::WithParamInterface<UnsafeValue> {};
+class PrivateProfileUnsafeValue : public PrivateProfileFile, public testing::WithParamInterface<UnsafeValue> { };
 
 // A console name is whatever the console announces; it must never turn into
 // a section or key of its own.
@@ -187,12 +186,12 @@ TEST_P(PrivateProfileUnsafeValue, CreatesNoSectionOrKey)
     EXPECT_EQ(Contents().count('\n'), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineBreaks, PrivateProfileUnsafeValue, testing::Values(
-    UnsafeValue{"Garden\n[Language]\nLanguage=Czech", "Garden [Language] Language=Czech"},
-    UnsafeValue{"Garden\r\nLanguage=Czech", "Garden Language=Czech"},
-    UnsafeValue{"Garden\rDEV=Czech", "Garden DEV=Czech"},
-    UnsafeValue{"Garden\n\n[Up]\nType=1\n", "Garden  [Up] Type=1"},
-    UnsafeValue{"\n[Up]", "[Up]"}));
+INSTANTIATE_TEST_SUITE_P(
+    LineBreaks, PrivateProfileUnsafeValue,
+    testing::Values(UnsafeValue{"Garden\n[Language]\nLanguage=Czech", "Garden [Language] Language=Czech"},
+                    UnsafeValue{"Garden\r\nLanguage=Czech", "Garden Language=Czech"},
+                    UnsafeValue{"Garden\rDEV=Czech", "Garden DEV=Czech"},
+                    UnsafeValue{"Garden\n\n[Up]\nType=1\n", "Garden  [Up] Type=1"}, UnsafeValue{"\n[Up]", "[Up]"}));
 
 struct ForeignEncoding {
     const char* name;
@@ -201,7 +200,7 @@ struct ForeignEncoding {
     friend void PrintTo(const ForeignEncoding& c, std::ostream* out) { *out << c.name; }
 };
 
-class PrivateProfileEncoding : public PrivateProfileFile, public testing::WithParamInterface<ForeignEncoding> {};
+class PrivateProfileEncoding : public PrivateProfileFile, public testing::WithParamInterface<ForeignEncoding> { };
 
 TEST_P(PrivateProfileEncoding, FileWithByteOrderMarkIsReadAndRewrittenAsUtf8)
 {
@@ -216,12 +215,11 @@ TEST_P(PrivateProfileEncoding, FileWithByteOrderMarkIsReadAndRewrittenAsUtf8)
     EXPECT_EQ(QString::fromUtf8(Contents()), "[Copyright]\r\nCopyright=© Skyrill 北京\r\n[DEV]\r\nDEV=Garten\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByteOrderMarks, PrivateProfileEncoding,
-    testing::Values(ForeignEncoding{"Utf16LE", QStringConverter::Utf16LE},
-                    ForeignEncoding{"Utf16BE", QStringConverter::Utf16BE},
-                    ForeignEncoding{"Utf8", QStringConverter::Utf8}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(ByteOrderMarks, PrivateProfileEncoding,
+                         testing::Values(ForeignEncoding{"Utf16LE", QStringConverter::Utf16LE},
+                                         ForeignEncoding{"Utf16BE", QStringConverter::Utf16BE},
+                                         ForeignEncoding{"Utf8", QStringConverter::Utf8}),
+                         CaseName());
 
 struct IntCase {
     const char* stored;
@@ -233,7 +231,7 @@ void PrintTo(const IntCase& stored, std::ostream* out)
     *out << '"' << stored.stored << '"';
 }
 
-class PrivateProfileInt : public PrivateProfileFile, public testing::WithParamInterface<IntCase> {};
+class PrivateProfileInt : public PrivateProfileFile, public testing::WithParamInterface<IntCase> { };
 
 TEST_P(PrivateProfileInt, TakesTheLeadingDecimalNumber)
 {
@@ -241,9 +239,9 @@ TEST_P(PrivateProfileInt, TakesTheLeadingDecimalNumber)
     EXPECT_EQ(PrivateProfile::ReadInt(m_path, "Up", "Type", 99), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PrivateProfileInt, testing::Values(
-    IntCase{"1", 1}, IntCase{" 42 ", 42}, IntCase{"-3", -3}, IntCase{"12abc", 12},
-    IntCase{"abc", 0}, IntCase{"", 99}, IntCase{"99999999999", 99}));
+INSTANTIATE_TEST_SUITE_P(Values, PrivateProfileInt,
+                         testing::Values(IntCase{"1", 1}, IntCase{" 42 ", 42}, IntCase{"-3", -3}, IntCase{"12abc", 12},
+                                         IntCase{"abc", 0}, IntCase{"", 99}, IntCase{"99999999999", 99}));
 
 TEST_F(PrivateProfileFile, ConcurrentWritersLoseNoKey)
 {

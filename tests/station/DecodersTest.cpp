@@ -37,7 +37,7 @@ struct ItemCase {
     friend void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class DecodeOneItem : public testing::TestWithParam<ItemCase> {};
+class DecodeOneItem : public testing::TestWithParam<ItemCase> { };
 
 TEST_P(DecodeOneItem, FillsItsSlot)
 {
@@ -57,20 +57,21 @@ TEST_P(DecodeOneItem, FillsItsSlot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, DecodeOneItem, testing::Values(
-    ItemCase{"TemperatureMissing", {0x01, 0x7F, 0xFF}, 1, kNoValue, {}, {}, {}},
-    ItemCase{"TemperatureNegative", {0x01, 0xFF, 0x38}, 1, -20.0F, {}, {}, {}},
-    ItemCase{"HumidityMissing", {0x06, 0xFF}, 6, {}, kNoValueInt, {}, {}},
-    ItemCase{"Humidity", {0x07, 0x2D}, 7, {}, 45, {}, {}},
-    ItemCase{"PressureMissing", {0x09, 0xFF, 0xFF}, 9, kNoValue, {}, {}, {}},
-    ItemCase{"PressureTenths", {0x08, 0x27, 0x94}, 8, 1013.2F, {}, {}, {}},
-    ItemCase{"WindDirection", {0x0A, 0x01, 0x0E}, 10, {}, 270, {}, {}},
-    ItemCase{"RainMissing", {0x10, 0x00, 0xFF, 0xFF, 0xFF}, 16, kNoValue, {}, {}, {}},
-    ItemCase{"Rain", {0x10, 0x00, 0x00, 0x01, 0x00}, 16, 25.6F, {}, {}, {}},
-    ItemCase{"FullUnsigned32", {0x14, 0x80, 0x00, 0x00, 0x00}, 20, 214748364.8F, {}, {}, {}},
-    ItemCase{"UV", {0x16, 0x00, 0x1B}, 22, 2.7F, {}, {}, {}},
-    ItemCase{"StampedTemperature", {0x41, 0x00, 0xDC, 0x0D, 0x1E}, 1, 22.0F, {}, 13, 30},
-    ItemCase{"StampedUVIndex", {0x57, 0x05, 0x0C, 0x2D}, 23, {}, 5, 12, 45}),
+INSTANTIATE_TEST_SUITE_P(
+    Items, DecodeOneItem,
+    testing::Values(ItemCase{"TemperatureMissing", {0x01, 0x7F, 0xFF}, 1, kNoValue, {}, {}, {}},
+                    ItemCase{"TemperatureNegative", {0x01, 0xFF, 0x38}, 1, -20.0F, {}, {}, {}},
+                    ItemCase{"HumidityMissing", {0x06, 0xFF}, 6, {}, kNoValueInt, {}, {}},
+                    ItemCase{"Humidity", {0x07, 0x2D}, 7, {}, 45, {}, {}},
+                    ItemCase{"PressureMissing", {0x09, 0xFF, 0xFF}, 9, kNoValue, {}, {}, {}},
+                    ItemCase{"PressureTenths", {0x08, 0x27, 0x94}, 8, 1013.2F, {}, {}, {}},
+                    ItemCase{"WindDirection", {0x0A, 0x01, 0x0E}, 10, {}, 270, {}, {}},
+                    ItemCase{"RainMissing", {0x10, 0x00, 0xFF, 0xFF, 0xFF}, 16, kNoValue, {}, {}, {}},
+                    ItemCase{"Rain", {0x10, 0x00, 0x00, 0x01, 0x00}, 16, 25.6F, {}, {}, {}},
+                    ItemCase{"FullUnsigned32", {0x14, 0x80, 0x00, 0x00, 0x00}, 20, 214748364.8F, {}, {}, {}},
+                    ItemCase{"UV", {0x16, 0x00, 0x1B}, 22, 2.7F, {}, {}, {}},
+                    ItemCase{"StampedTemperature", {0x41, 0x00, 0xDC, 0x0D, 0x1E}, 1, 22.0F, {}, 13, 30},
+                    ItemCase{"StampedUVIndex", {0x57, 0x05, 0x0C, 0x2D}, 23, {}, 5, 12, 45}),
     CaseName());
 
 TEST(DecodeItems, DecodesASequenceAndStopsAtLength)
@@ -94,7 +95,7 @@ struct BadListCase {
     friend void PrintTo(const BadListCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class DecodeBadList : public testing::TestWithParam<BadListCase> {};
+class DecodeBadList : public testing::TestWithParam<BadListCase> { };
 
 TEST_P(DecodeBadList, FailsKeepingOnlyEarlierItems)
 {
@@ -109,17 +110,17 @@ TEST_P(DecodeBadList, FailsKeepingOnlyEarlierItems)
     EXPECT_TRUE(SameDecodeArea(block.Decode, before));
 }
 
-INSTANTIATE_TEST_SUITE_P(BadLists, DecodeBadList, testing::Values(
-    BadListCase{"Code24", {0x18, 0x00, 0x01}, 3, {}},
-    BadListCase{"Code0", {0x00, 0x01}, 2, {}},
-    BadListCase{"Code64", {0x40, 0x01}, 2, {}},
-    BadListCase{"Code88", {0x58, 0x01, 0x02, 0x03}, 4, {}},
-    BadListCase{"UnknownAfterGoodItem", {0x06, 0x2D, 0x30, 0x00}, 4, 45},
-    BadListCase{"ValueCutOff", {0x01, 0x00}, 3, {}},
-    BadListCase{"StampCutOff", {0x41, 0x00, 0xDC, 0x0D}, 5, {}},
-    BadListCase{"FourByteValueCutOff", {0x06, 0x2D, 0x10, 0x00, 0x00}, 7, 45},
-    BadListCase{"LengthBeyondBuffer", {0x06, 0x2D}, 6, 45}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(BadLists, DecodeBadList,
+                         testing::Values(BadListCase{"Code24", {0x18, 0x00, 0x01}, 3, {}},
+                                         BadListCase{"Code0", {0x00, 0x01}, 2, {}},
+                                         BadListCase{"Code64", {0x40, 0x01}, 2, {}},
+                                         BadListCase{"Code88", {0x58, 0x01, 0x02, 0x03}, 4, {}},
+                                         BadListCase{"UnknownAfterGoodItem", {0x06, 0x2D, 0x30, 0x00}, 4, 45},
+                                         BadListCase{"ValueCutOff", {0x01, 0x00}, 3, {}},
+                                         BadListCase{"StampCutOff", {0x41, 0x00, 0xDC, 0x0D}, 5, {}},
+                                         BadListCase{"FourByteValueCutOff", {0x06, 0x2D, 0x10, 0x00, 0x00}, 7, 45},
+                                         BadListCase{"LengthBeyondBuffer", {0x06, 0x2D}, 6, 45}),
+                         CaseName());
 
 TEST(DecodeItems, EmptyListSucceedsWithoutWriting)
 {
@@ -158,7 +159,7 @@ struct UnitCase {
     }
 };
 
-class SettingsUnits : public SettingsImage, public testing::WithParamInterface<UnitCase> {};
+class SettingsUnits : public SettingsImage, public testing::WithParamInterface<UnitCase> { };
 
 TEST_P(SettingsUnits, DecodesUnitBits)
 {
@@ -172,13 +173,11 @@ TEST_P(SettingsUnits, DecodesUnitBits)
     EXPECT_EQ(block.Params.RainUnit, c.rain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, SettingsUnits, testing::Values(
-    UnitCase{0x22, 0x00, 1, 0, 2, 4, 0},
-    UnitCase{0x48, 0x08, 0, 1, 1, 0, 0},
-    UnitCase{0x84, 0x21, 0, 2, 0, 1, 1},
-    UnitCase{0x64, 0x06, 0, 0, 0, 3, 0}, // first set bit wins
-    UnitCase{0x10, 0x04, 0, 2, 2, 2, 0},
-    UnitCase{0x00, 0x10, 0, 2, 2, 4, 0}));
+INSTANTIATE_TEST_SUITE_P(Units, SettingsUnits,
+                         testing::Values(UnitCase{0x22, 0x00, 1, 0, 2, 4, 0}, UnitCase{0x48, 0x08, 0, 1, 1, 0, 0},
+                                         UnitCase{0x84, 0x21, 0, 2, 0, 1, 1},
+                                         UnitCase{0x64, 0x06, 0, 0, 0, 3, 0}, // first set bit wins
+                                         UnitCase{0x10, 0x04, 0, 2, 2, 2, 0}, UnitCase{0x00, 0x10, 0, 2, 2, 4, 0}));
 
 TEST_F(SettingsImage, DecodesRawBytesFlagsAndSwitches)
 {
@@ -312,16 +311,17 @@ struct IntervalCase {
     friend void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.value << " in unit " << c.unit; }
 };
 
-class IntervalCodes : public testing::TestWithParam<IntervalCase> {};
+class IntervalCodes : public testing::TestWithParam<IntervalCase> { };
 
 TEST_P(IntervalCodes, GiveSecondsOrInvalid)
 {
     EXPECT_EQ(IntervalFromCode(GetParam().value, GetParam().unit), GetParam().seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, IntervalCodes, testing::Values(
-    IntervalCase{5, 0, 300}, IntervalCase{240, 0, 14400}, IntervalCase{241, 0, kInvalidInterval},
-    IntervalCase{48, 1, 48}, IntervalCase{40, 1, kInvalidInterval}, IntervalCase{16, 2, kInvalidInterval},
-    IntervalCase{-1, 0, kInvalidInterval}));
+INSTANTIATE_TEST_SUITE_P(Codes, IntervalCodes,
+                         testing::Values(IntervalCase{5, 0, 300}, IntervalCase{240, 0, 14400},
+                                         IntervalCase{241, 0, kInvalidInterval}, IntervalCase{48, 1, 48},
+                                         IntervalCase{40, 1, kInvalidInterval}, IntervalCase{16, 2, kInvalidInterval},
+                                         IntervalCase{-1, 0, kInvalidInterval}));
 
 } // namespace

@@ -7,7 +7,10 @@
 
 namespace {
 
-QString Reference(float value, int decimals) { return QString::number(static_cast<double>(value), 'f', decimals); }
+QString Reference(float value, int decimals)
+{
+    return QString::number(static_cast<double>(value), 'f', decimals);
+}
 
 TEST(FixedPointText, MatchesQtOnTiesSignsAndEdges)
 {
@@ -16,8 +19,8 @@ TEST(FixedPointText, MatchesQtOnTiesSignsAndEdges)
         int decimals;
         const char* text;
     } cases[] = {
-        {0.25F, 1, "0.3"},    {-0.25F, 1, "-0.3"},  {2.5F, 0, "3"},        {0.125F, 2, "0.13"},
-        {-0.04F, 1, "-0.0"},  {-0.0F, 1, "0.0"},    {0.0F, 0, "0"},        {-32768.0F, 1, "-32768.0"},
+        {0.25F, 1, "0.3"},    {-0.25F, 1, "-0.3"},    {2.5F, 0, "3"},       {0.125F, 2, "0.13"},
+        {-0.04F, 1, "-0.0"},  {-0.0F, 1, "0.0"},      {0.0F, 0, "0"},       {-32768.0F, 1, "-32768.0"},
         {29.92F, 2, "29.92"}, {1013.2F, 1, "1013.2"}, {0.001F, 3, "0.001"}, {123456.7F, 1, "123456.7"},
     };
     for (const auto& c : cases) {
@@ -38,8 +41,9 @@ TEST(FixedPointText, MatchesQtOverTheWholeRangeOfReadings)
         int mismatches = 0;
         for (float value = -200.0F; value < 2000.0F; value = std::nextafter(value + 0.0021F, 3000.0F)) {
             if (FixedPointText(value, decimals) != Reference(value, decimals) && ++mismatches <= 5)
-                ADD_FAILURE() << value << " with " << decimals << " decimals: " << FixedPointText(value, decimals).toStdString()
-                              << " instead of " << Reference(value, decimals).toStdString();
+                ADD_FAILURE() << value << " with " << decimals
+                              << " decimals: " << FixedPointText(value, decimals).toStdString() << " instead of "
+                              << Reference(value, decimals).toStdString();
         }
         EXPECT_EQ(mismatches, 0) << decimals;
     }

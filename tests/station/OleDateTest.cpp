@@ -15,7 +15,7 @@ struct SerialCase {
     }
 };
 
-class OleDateRoundTrip : public testing::TestWithParam<SerialCase> {};
+class OleDateRoundTrip : public testing::TestWithParam<SerialCase> { };
 
 TEST_P(OleDateRoundTrip, PartsAndSerialAgree)
 {
@@ -28,14 +28,12 @@ TEST_P(OleDateRoundTrip, PartsAndSerialAgree)
     EXPECT_EQ(*back, p);
 }
 
-INSTANTIATE_TEST_SUITE_P(KnownDates, OleDateRoundTrip, testing::Values(
-    SerialCase{{1899, 12, 30, 0, 0, 0, 6}, 0.0},
-    SerialCase{{1900, 1, 1, 0, 0, 0, 1}, 2.0},
-    SerialCase{{1899, 12, 29, 6, 0, 0, 5}, -1.25},
-    SerialCase{{2000, 1, 1, 12, 0, 0, 6}, 36526.5},
-    SerialCase{{2017, 12, 31, 23, 59, 0, 0}, 43100.0 + (23 * 60 + 59) / 1440.0},
-    SerialCase{{2024, 2, 29, 0, 0, 0, 4}, 45351.0},
-    SerialCase{{2079, 6, 4, 0, 0, 0, 0}, 65535.0}));
+INSTANTIATE_TEST_SUITE_P(
+    KnownDates, OleDateRoundTrip,
+    testing::Values(SerialCase{{1899, 12, 30, 0, 0, 0, 6}, 0.0}, SerialCase{{1900, 1, 1, 0, 0, 0, 1}, 2.0},
+                    SerialCase{{1899, 12, 29, 6, 0, 0, 5}, -1.25}, SerialCase{{2000, 1, 1, 12, 0, 0, 6}, 36526.5},
+                    SerialCase{{2017, 12, 31, 23, 59, 0, 0}, 43100.0 + (23 * 60 + 59) / 1440.0},
+                    SerialCase{{2024, 2, 29, 0, 0, 0, 4}, 45351.0}, SerialCase{{2079, 6, 4, 0, 0, 0, 0}, 65535.0}));
 
 TEST(OleDate, RejectsImpossibleCombinations)
 {
@@ -55,8 +53,7 @@ TEST(OleDate, RejectsImpossibleCombinations)
 TEST(OleDate, AddSecondsCrossesMidnightAndTheEpoch)
 {
     const double lateEvening = *OleDate::FromParts(2020, 12, 31, 23, 59, 59);
-    EXPECT_EQ(*OleDate::ToParts(OleDate::AddSeconds(lateEvening, 1)),
-              (OleDate::Parts{2021, 1, 1, 0, 0, 0, 5}));
+    EXPECT_EQ(*OleDate::ToParts(OleDate::AddSeconds(lateEvening, 1)), (OleDate::Parts{2021, 1, 1, 0, 0, 0, 5}));
     EXPECT_DOUBLE_EQ(OleDate::AddSeconds(0.0, -18 * 3600), -1.25);
     EXPECT_DOUBLE_EQ(OleDate::AddSeconds(-1.25, 18 * 3600), 0.0);
 }

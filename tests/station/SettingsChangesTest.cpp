@@ -35,7 +35,7 @@ struct ChoiceCase {
     std::uint8_t written;
 };
 
-class OneChoice : public testing::TestWithParam<ChoiceCase> {};
+class OneChoice : public testing::TestWithParam<ChoiceCase> { };
 
 TEST_P(OneChoice, ReplacesOnlyItsOwnBits)
 {
@@ -51,21 +51,21 @@ TEST_P(OneChoice, ReplacesOnlyItsOwnBits)
     EXPECT_EQ(written.IntervalChanged, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OneChoice, testing::Values(
-    ChoiceCase{"Celsius", SettingChoice::InTempUnit, 0, 0x10, 0xFD},
-    ChoiceCase{"Lux", SettingChoice::LightUnit, 1, 0x10, 0xEB},
-    ChoiceCase{"MillimetresOfMercury", SettingChoice::PressureUnit, 2, 0x10, 0x9F},
-    ChoiceCase{"MilesPerHour", SettingChoice::WindUnit, 3, 0x11, 0xE2},
-    ChoiceCase{"Beaufort", SettingChoice::WindUnit, 4, 0x11, 0xF0},
-    ChoiceCase{"Millimetres", SettingChoice::RainUnit, 0, 0x11, 0xDF},
-    ChoiceCase{"North", SettingChoice::LatitudeSouth, 0, 0x11, 0xBF},
-    ChoiceCase{"RainEvent", SettingChoice::RainDisplay, 6, 0x12, 0x82},
-    ChoiceCase{"DewPoint", SettingChoice::OutdoorDisplay, 1, 0x13, 0x5F},
-    ChoiceCase{"Gust", SettingChoice::WindDisplay, 1, 0x13, 0xEB},
-    ChoiceCase{"DayMonthYear", SettingChoice::DateFormat, 1, 0x14, 0xF9},
-    ChoiceCase{"KeyToneOff", SettingChoice::KeyToneOn, 0, 0x14, 0x7F},
-    ChoiceCase{"ItemOutsideTheList", SettingChoice::WindUnit, 5, 0x11, 0xFF}),
-    CaseName<ChoiceCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, OneChoice,
+                         testing::Values(ChoiceCase{"Celsius", SettingChoice::InTempUnit, 0, 0x10, 0xFD},
+                                         ChoiceCase{"Lux", SettingChoice::LightUnit, 1, 0x10, 0xEB},
+                                         ChoiceCase{"MillimetresOfMercury", SettingChoice::PressureUnit, 2, 0x10, 0x9F},
+                                         ChoiceCase{"MilesPerHour", SettingChoice::WindUnit, 3, 0x11, 0xE2},
+                                         ChoiceCase{"Beaufort", SettingChoice::WindUnit, 4, 0x11, 0xF0},
+                                         ChoiceCase{"Millimetres", SettingChoice::RainUnit, 0, 0x11, 0xDF},
+                                         ChoiceCase{"North", SettingChoice::LatitudeSouth, 0, 0x11, 0xBF},
+                                         ChoiceCase{"RainEvent", SettingChoice::RainDisplay, 6, 0x12, 0x82},
+                                         ChoiceCase{"DewPoint", SettingChoice::OutdoorDisplay, 1, 0x13, 0x5F},
+                                         ChoiceCase{"Gust", SettingChoice::WindDisplay, 1, 0x13, 0xEB},
+                                         ChoiceCase{"DayMonthYear", SettingChoice::DateFormat, 1, 0x14, 0xF9},
+                                         ChoiceCase{"KeyToneOff", SettingChoice::KeyToneOn, 0, 0x14, 0x7F},
+                                         ChoiceCase{"ItemOutsideTheList", SettingChoice::WindUnit, 5, 0x11, 0xFF}),
+                         CaseName<ChoiceCase>);
 
 TEST(SettingsToWrite, FieldsFollowTheChangedChoicesOnly)
 {

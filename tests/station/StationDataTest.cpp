@@ -8,8 +8,8 @@ namespace {
 TEST(StationData, FreshBlockHasNoValues)
 {
     const StationData data;
-    for (const WeatherRecord* record : {&data.Current, &data.MaxRecord, &data.MinRecord, &data.DayMax,
-                                        &data.DayMin, &data.AlarmHigh, &data.AlarmLow}) {
+    for (const WeatherRecord* record : {&data.Current, &data.MaxRecord, &data.MinRecord, &data.DayMax, &data.DayMin,
+                                        &data.AlarmHigh, &data.AlarmLow}) {
         EXPECT_EQ(record->InTemp, kNoValue);
         EXPECT_EQ(record->InHumi, kNoValueInt);
         EXPECT_EQ(record->Light, kNoValue);

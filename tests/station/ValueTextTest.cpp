@@ -25,7 +25,7 @@ struct TextCase {
     friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class ReadingTexts : public testing::TestWithParam<TextCase> {};
+class ReadingTexts : public testing::TestWithParam<TextCase> { };
 
 TEST_P(ReadingTexts, FormatNumberAndLabel)
 {
@@ -33,27 +33,29 @@ TEST_P(ReadingTexts, FormatNumberAndLabel)
     EXPECT_EQ(c.text(c.value, c.unit, c.flags), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReadingTexts, testing::Values(
-    TextCase{"FahrenheitNumber", TemperatureText, 25.0F, UnitCode::Fahrenheit, Number, "77.0"},
-    TextCase{"FahrenheitWithLabel", TemperatureText, 25.0F, UnitCode::Fahrenheit, NumberAndUnit, "77.0 °F"},
-    TextCase{"MissingTemperature", TemperatureText, kNoValue, UnitCode::Celsius, NumberAndUnit, "--.- °C"},
-    TextCase{"LabelOnly", TemperatureText, 25.0F, UnitCode::Celsius, Unit, "°C"},
-    TextCase{"Nothing", TemperatureText, 25.0F, UnitCode::Celsius, 0, ""},
-    TextCase{"InchOfMercury", PressureText, 1013.2F, UnitCode::InchOfMercury, NumberAndUnit, "29.92 inHg"},
-    TextCase{"MillimetreOfMercury", PressureText, 1013.2F, UnitCode::MillimetreOfMercury, Number, "759.9"},
-    TextCase{"Hectopascal", PressureText, 1013.2F, UnitCode::Hectopascal, NumberAndUnit, "1013.2 hpa"},
-    TextCase{"UnknownPressureUnit", PressureText, 1013.2F, 9, NumberAndUnit, "1013.2 hpa"},
-    TextCase{"BeaufortCalm", WindText, 0.29F, UnitCode::Beaufort, NumberAndUnit, "0 bft"},
-    TextCase{"BeaufortHurricane", WindText, 32.6F, UnitCode::Beaufort, Number, "12"},
-    TextCase{"MissingBeaufort", WindText, kNoValue, UnitCode::Beaufort, NumberAndUnit, "--.- bft"},
-    TextCase{"KilometresPerHour", WindText, 10.0F, UnitCode::KilometresPerHour, NumberAndUnit, "36.0 km/h"},
-    TextCase{"Knot", WindText, 10.0F, UnitCode::Knot, Unit, "knot"},
-    TextCase{"Inch", RainText, 25.4F, UnitCode::Inch, NumberAndUnit, "1.00 inch"},
-    TextCase{"Millimetre", RainText, 12.3F, UnitCode::Millimetre, NumberAndUnit, "12.3 mm"},
-    TextCase{"FootCandle", LightText, 10763.91F, UnitCode::FootCandle, NumberAndUnit, "1000.00 fc"},
-    TextCase{"WattsPerSquareMetre", LightText, 126.7F, UnitCode::WattsPerSquareMetre, NumberAndUnit, "1.00 W/M2"},
-    TextCase{"Lux", LightText, 1234.5F, UnitCode::Lux, NumberAndUnit, "1234.5 lux"},
-    TextCase{"MissingLight", LightText, kNoValue, UnitCode::FootCandle, Number, "--.-"}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadingTexts,
+    testing::Values(
+        TextCase{"FahrenheitNumber", TemperatureText, 25.0F, UnitCode::Fahrenheit, Number, "77.0"},
+        TextCase{"FahrenheitWithLabel", TemperatureText, 25.0F, UnitCode::Fahrenheit, NumberAndUnit, "77.0 °F"},
+        TextCase{"MissingTemperature", TemperatureText, kNoValue, UnitCode::Celsius, NumberAndUnit, "--.- °C"},
+        TextCase{"LabelOnly", TemperatureText, 25.0F, UnitCode::Celsius, Unit, "°C"},
+        TextCase{"Nothing", TemperatureText, 25.0F, UnitCode::Celsius, 0, ""},
+        TextCase{"InchOfMercury", PressureText, 1013.2F, UnitCode::InchOfMercury, NumberAndUnit, "29.92 inHg"},
+        TextCase{"MillimetreOfMercury", PressureText, 1013.2F, UnitCode::MillimetreOfMercury, Number, "759.9"},
+        TextCase{"Hectopascal", PressureText, 1013.2F, UnitCode::Hectopascal, NumberAndUnit, "1013.2 hpa"},
+        TextCase{"UnknownPressureUnit", PressureText, 1013.2F, 9, NumberAndUnit, "1013.2 hpa"},
+        TextCase{"BeaufortCalm", WindText, 0.29F, UnitCode::Beaufort, NumberAndUnit, "0 bft"},
+        TextCase{"BeaufortHurricane", WindText, 32.6F, UnitCode::Beaufort, Number, "12"},
+        TextCase{"MissingBeaufort", WindText, kNoValue, UnitCode::Beaufort, NumberAndUnit, "--.- bft"},
+        TextCase{"KilometresPerHour", WindText, 10.0F, UnitCode::KilometresPerHour, NumberAndUnit, "36.0 km/h"},
+        TextCase{"Knot", WindText, 10.0F, UnitCode::Knot, Unit, "knot"},
+        TextCase{"Inch", RainText, 25.4F, UnitCode::Inch, NumberAndUnit, "1.00 inch"},
+        TextCase{"Millimetre", RainText, 12.3F, UnitCode::Millimetre, NumberAndUnit, "12.3 mm"},
+        TextCase{"FootCandle", LightText, 10763.91F, UnitCode::FootCandle, NumberAndUnit, "1000.00 fc"},
+        TextCase{"WattsPerSquareMetre", LightText, 126.7F, UnitCode::WattsPerSquareMetre, NumberAndUnit, "1.00 W/M2"},
+        TextCase{"Lux", LightText, 1234.5F, UnitCode::Lux, NumberAndUnit, "1234.5 lux"},
+        TextCase{"MissingLight", LightText, kNoValue, UnitCode::FootCandle, Number, "--.-"}),
     CaseName());
 
 TEST(WholeNumberTexts, HumidityAndUVIndex)
@@ -76,7 +78,7 @@ struct TimeOfDayCase {
     }
 };
 
-class TimeOfDayTexts : public testing::TestWithParam<TimeOfDayCase> {};
+class TimeOfDayTexts : public testing::TestWithParam<TimeOfDayCase> { };
 
 TEST_P(TimeOfDayTexts, Format)
 {
@@ -87,12 +89,14 @@ TEST_P(TimeOfDayTexts, Format)
 constexpr auto k12 = TimeFormat::TwelveHour;
 constexpr auto k24 = TimeFormat::TwentyFourHour;
 
-INSTANTIATE_TEST_SUITE_P(Times, TimeOfDayTexts, testing::Values(
-    TimeOfDayCase{0, 5, k12, "12 : 05 AM"}, TimeOfDayCase{11, 0, k12, "11 : 00 AM"},
-    TimeOfDayCase{12, 30, k12, "12 : 30 PM"}, TimeOfDayCase{13, 0, k12, "01 : 00 PM"},
-    TimeOfDayCase{23, 59, k12, "11 : 59 PM"}, TimeOfDayCase{9, 7, k24, "09 : 07"},
-    TimeOfDayCase{23, 59, k24, "23 : 59"}, TimeOfDayCase{25, 0, k24, "------"},
-    TimeOfDayCase{10, 61, k12, "------"}, TimeOfDayCase{-1, 0, k24, "------"}));
+INSTANTIATE_TEST_SUITE_P(Times, TimeOfDayTexts,
+                         testing::Values(TimeOfDayCase{0, 5, k12, "12 : 05 AM"},
+                                         TimeOfDayCase{11, 0, k12, "11 : 00 AM"},
+                                         TimeOfDayCase{12, 30, k12, "12 : 30 PM"},
+                                         TimeOfDayCase{13, 0, k12, "01 : 00 PM"},
+                                         TimeOfDayCase{23, 59, k12, "11 : 59 PM"}, TimeOfDayCase{9, 7, k24, "09 : 07"},
+                                         TimeOfDayCase{23, 59, k24, "23 : 59"}, TimeOfDayCase{25, 0, k24, "------"},
+                                         TimeOfDayCase{10, 61, k12, "------"}, TimeOfDayCase{-1, 0, k24, "------"}));
 
 TEST(DateTimeTexts, LocalDateAndConsoleClock)
 {

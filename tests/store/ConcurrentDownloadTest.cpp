@@ -48,10 +48,7 @@ private:
 // fetches from the position stored before any of them stores.
 class Meeting {
 public:
-    explicit Meeting(int expected)
-        : m_expected(expected)
-    {
-    }
+    explicit Meeting(int expected) : m_expected(expected) { }
 
     void ArriveAndWait()
     {
@@ -134,7 +131,8 @@ TEST_F(ConcurrentDownloadTest, ASecondDownloadIntoTheSameFolderSaysAnotherIsRunn
     CBrelvaneDoc commandLine(m_folder.path(), m_boxes);
 
     std::optional<DownloadResult> second;
-    FirstBlockHook console(simulator.History(), [&] { second = commandLine.DownloadHistory(simulator.History(), 0ms); });
+    FirstBlockHook console(simulator.History(),
+                           [&] { second = commandLine.DownloadHistory(simulator.History(), 0ms); });
     EXPECT_EQ(program.DownloadHistory(console, 0ms), DownloadResult::Completed);
     EXPECT_EQ(second, DownloadResult::Busy);
     EXPECT_EQ(Count("SELECT count(*) FROM Records"), kRecordsOfThreePages);

@@ -19,9 +19,12 @@ struct EngineCase {
     const char* cause;
 };
 
-void PrintTo(const EngineCase& failure, std::ostream* out) { *out << failure.name; }
+void PrintTo(const EngineCase& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
 
-class EngineFailureTest : public ::testing::TestWithParam<EngineCase> {};
+class EngineFailureTest : public ::testing::TestWithParam<EngineCase> { };
 
 const QString kFile = QStringLiteral("/home/someone/SkyrillWiFi/Tallowfen.db");
 
@@ -43,25 +46,24 @@ TEST_P(EngineFailureTest, OneLineNamesTheFileAndTheCause)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, EngineFailureTest,
-    ::testing::Values(EngineCase{"DiskFull", SQLITE_FULL, DatabaseFailure::DiskFull, "the disk is full"},
-                      EngineCase{"ReadOnlyFile", SQLITE_READONLY, DatabaseFailure::ReadOnly, "is read-only"},
-                      EngineCase{"ReadOnlyFolder", SQLITE_READONLY_DIRECTORY, DatabaseFailure::ReadOnly,
-                                 "is read-only"},
-                      EngineCase{"NotADatabase", SQLITE_NOTADB, DatabaseFailure::NotADatabase, "is not a database"},
-                      EngineCase{"Damaged", SQLITE_CORRUPT, DatabaseFailure::Damaged, "is damaged"},
-                      EngineCase{"CannotOpen", SQLITE_CANTOPEN, DatabaseFailure::CannotOpen,
-                                 "its folder is missing or may not be written"},
-                      EngineCase{"WriteFailed", SQLITE_IOERR_WRITE, DatabaseFailure::ReadWriteError,
-                                 "could not be read or written"},
-                      EngineCase{"Locked", SQLITE_BUSY, DatabaseFailure::InUse, "in use by another program"}),
+    ::testing::Values(
+        EngineCase{"DiskFull", SQLITE_FULL, DatabaseFailure::DiskFull, "the disk is full"},
+        EngineCase{"ReadOnlyFile", SQLITE_READONLY, DatabaseFailure::ReadOnly, "is read-only"},
+        EngineCase{"ReadOnlyFolder", SQLITE_READONLY_DIRECTORY, DatabaseFailure::ReadOnly, "is read-only"},
+        EngineCase{"NotADatabase", SQLITE_NOTADB, DatabaseFailure::NotADatabase, "is not a database"},
+        EngineCase{"Damaged", SQLITE_CORRUPT, DatabaseFailure::Damaged, "is damaged"},
+        EngineCase{"CannotOpen", SQLITE_CANTOPEN, DatabaseFailure::CannotOpen,
+                   "its folder is missing or may not be written"},
+        EngineCase{"WriteFailed", SQLITE_IOERR_WRITE, DatabaseFailure::ReadWriteError, "could not be read or written"},
+        EngineCase{"Locked", SQLITE_BUSY, DatabaseFailure::InUse, "in use by another program"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DatabaseErrorTest, AFailureOnlyTheEngineCanDescribeKeepsItsWordsOnTheSameLine)
 {
     const DatabaseError error
         = DatabaseError::FromEngine(SQLITE_CONSTRAINT_TRIGGER, kFile, QStringLiteral("rows of this kind are refused"));
-    EXPECT_EQ(error.Text(), QStringLiteral("The database %1: rows of this kind are refused")
-                                .arg(QDir::toNativeSeparators(kFile)));
+    EXPECT_EQ(error.Text(),
+              QStringLiteral("The database %1: rows of this kind are refused").arg(QDir::toNativeSeparators(kFile)));
 }
 
 TEST(DatabaseErrorTest, AFailureWithoutAFileNamesTheFileOfTheStoreThatMetIt)

@@ -79,10 +79,12 @@ TEST_F(DamagedFileTest, IsNeverWrittenIntoAndTheUserIsToldOnce)
     EXPECT_EQ(m_store.CheckWritable(), 1);
     const QStringList told = m_boxes.TakeTexts();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_THAT(told.front().toStdString(),
-                StartsWith(QStringLiteral("The database %1 is damaged: nothing is written into it. \"skyrill-cli repair --data-dir %2\"")
-                               .arg(QDir::toNativeSeparators(DatabasePath()), QDir::toNativeSeparators(m_folder.path()))
-                               .toStdString()));
+    EXPECT_THAT(
+        told.front().toStdString(),
+        StartsWith(QStringLiteral(
+                       "The database %1 is damaged: nothing is written into it. \"skyrill-cli repair --data-dir %2\"")
+                       .arg(QDir::toNativeSeparators(DatabasePath()), QDir::toNativeSeparators(m_folder.path()))
+                       .toStdString()));
 
     EXPECT_EQ(m_store.AppendRecord(RecordAt(At(2025, 1, 1))), 2);
     EXPECT_EQ(m_store.SaveParam(), 1);

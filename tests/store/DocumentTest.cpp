@@ -55,9 +55,10 @@ TEST_F(DocumentTest, WithoutADatabaseTheUserIsToldAndTheDocumentStillWorks)
     CBrelvaneDoc document(m_folder.filePath(QStringLiteral("data")), m_boxes);
     // One box, naming the file and the cause.
     const QString path = QDir::toNativeSeparators(document.DatabasePath());
-    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("Cannot open the database %1: its folder is missing or may "
-                                                           "not be written.")
-                                                .arg(path)));
+    EXPECT_THAT(m_boxes.TakeTexts(),
+                ElementsAre(QStringLiteral("Cannot open the database %1: its folder is missing or may "
+                                           "not be written.")
+                                .arg(path)));
 
     SimulatedConsole simulator;
     ASSERT_TRUE(simulator.Start());

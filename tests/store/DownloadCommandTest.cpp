@@ -40,20 +40,23 @@ TEST(DownloadCommandTest, StoresTheNewRecordsAndPrintsTheCounts)
     layout.firstRecordTime = QDateTime(QDate(2024, 8, 1), QTime(6, 0));
     simulator.Console().LayOutHistory(layout);
     QTemporaryDir folder;
-    const QStringList arguments{"--data-dir", folder.filePath("station"), "--address", "127.0.0.1", "--port",
-                                QString::number(simulator.Console().TcpPort())};
+    const QStringList arguments{"--data-dir", folder.filePath("station"),
+                                "--address",  "127.0.0.1",
+                                "--port",     QString::number(simulator.Console().TcpPort())};
 
     CommandRun run = Download(arguments);
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_THAT(run.out, HasSubstr("fetched 39 records, rain sums of 39"));
     EXPECT_THAT(run.out, HasSubstr("position: page 2, record 7"));
     // 109 pages and the 25 records left in page 2 at five minutes.
-    EXPECT_THAT(run.out, HasSubstr("Fetched 39 records: 39 stored, 0 already stored. At the current interval the console "
-                                   "overwrites records not yet downloaded in 12 days 4 hours."));
+    EXPECT_THAT(run.out,
+                HasSubstr("Fetched 39 records: 39 stored, 0 already stored. At the current interval the console "
+                          "overwrites records not yet downloaded in 12 days 4 hours."));
     // Checked before the test opens the file itself.
-    EXPECT_EQ(QFile::permissions(folder.filePath("station/Tallowfen.db"))
-                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
-              QFileDevice::Permissions());
+    EXPECT_EQ(
+        QFile::permissions(folder.filePath("station/Tallowfen.db"))
+            & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+        QFileDevice::Permissions());
     EXPECT_EQ(QueryNumber(folder.filePath("station/Tallowfen.db"), "SELECT count(*) FROM Records"), 39);
 
     run = Download(arguments);

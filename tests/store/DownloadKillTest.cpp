@@ -37,7 +37,8 @@ TEST_F(StoreTest, AKilledDownloadLeavesNoneOfItsRecordsAndTheNextStoresEachOnce)
     simulator.Console().LayOutHistory(DownloadChildLayout());
     StationData block;
     block.Store = &m_store;
-    ASSERT_EQ(HistoryDownloader(simulator.History(), {QString(), 0ms}).DownloadHistory(block), DownloadResult::Completed);
+    ASSERT_EQ(HistoryDownloader(simulator.History(), {QString(), 0ms}).DownloadHistory(block),
+              DownloadResult::Completed);
     EXPECT_EQ(m_store.CountRange(-1e6, 1e6), 20 * 32);
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(DISTINCT Page * 100 + PageNo) FROM Records"), 20 * 32);
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT m_nPage * 100 + m_nPage_Record FROM Param"), 20 * 100 + 32);

@@ -18,8 +18,8 @@ TEST(FormatRecordRowTest, FillsAllColumnsInTheChosenUnits)
     const DownloadParams imperial{{}, 0, 0, 0, 1, 1, 1, 3, 0};
 
     EXPECT_THAT(FormatRecordRow(7, row, imperial),
-                ElementsAre("7", "12/14/26 07:05 PM", "5 M", "70.7", "45", "37.8", "88", "29.92", "29.58", "5.4",
-                            "9.2", "225", "34.5", "35.4", "1.00", "0.00", "2.00", "--.-", "10.00", "114.69", "3"));
+                ElementsAre("7", "12/14/26 07:05 PM", "5 M", "70.7", "45", "37.8", "88", "29.92", "29.58", "5.4", "9.2",
+                            "225", "34.5", "35.4", "1.00", "0.00", "2.00", "--.-", "10.00", "114.69", "3"));
     EXPECT_THAT(FormatRecordRow(1, row, DownloadParams{}), SizeIs(kHistoryColumnCount));
 }
 

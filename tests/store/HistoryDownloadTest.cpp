@@ -85,8 +85,9 @@ protected:
     static std::vector<StoredRow> RowsOf(const QString& path)
     {
         SqliteConnection connection(path);
-        SqliteStatement query(connection, "SELECT Time, No, Page, PageNo, Rcount, Interval, Light, Rain, RainTotals"
-                                          " FROM Records ORDER BY rowid");
+        SqliteStatement query(connection,
+                              "SELECT Time, No, Page, PageNo, Rcount, Interval, Light, Rain, RainTotals"
+                              " FROM Records ORDER BY rowid");
         std::vector<StoredRow> rows;
         while (query.Step())
             rows.push_back({query.Double(0), static_cast<int>(query.Integer(1)), static_cast<int>(query.Integer(2)),
@@ -267,7 +268,7 @@ struct IntervalCase {
     friend void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.value << " in unit " << c.unit; }
 };
 
-class IntervalTest : public DownloadTest, public ::testing::WithParamInterface<IntervalCase> {};
+class IntervalTest : public DownloadTest, public ::testing::WithParamInterface<IntervalCase> { };
 
 TEST_P(IntervalTest, RecordsAreStampedAtTheirPagesInterval)
 {
@@ -384,8 +385,9 @@ TEST_F(DownloadTest, ADatabaseErrorWhileStoringRollsTheWholeCallBack)
                            " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     }
     EXPECT_EQ(Download(), DownloadResult::Failed);
-    EXPECT_THAT(m_boxes.TakeTexts(),
-                ElementsAre(QStringLiteral("The database %1: disk full").arg(QDir::toNativeSeparators(DatabasePath()))));
+    EXPECT_THAT(
+        m_boxes.TakeTexts(),
+        ElementsAre(QStringLiteral("The database %1: disk full").arg(QDir::toNativeSeparators(DatabasePath()))));
     EXPECT_THAT(Rows(), SizeIs(74));
     EXPECT_EQ(StoredPosition(), std::make_pair(3, 10));
     EXPECT_EQ(m_block.Params.m_nPage_Record, 10);
@@ -401,8 +403,9 @@ TEST_F(DownloadTest, WithoutAnOpenDatabaseTheCallFailsAndTellsWhy)
     m_simulator.Console().LayOutHistory(Layout(1, 1, 3));
     m_store.Close();
     EXPECT_EQ(Download(), DownloadResult::Failed);
-    EXPECT_THAT(m_boxes.TakeTexts(), ElementsAre(QStringLiteral("The database %1 is not open.")
-                                                .arg(QDir::toNativeSeparators(DatabasePath()))));
+    EXPECT_THAT(
+        m_boxes.TakeTexts(),
+        ElementsAre(QStringLiteral("The database %1 is not open.").arg(QDir::toNativeSeparators(DatabasePath()))));
     m_block.Store = nullptr;
     EXPECT_EQ(Download(), DownloadResult::Failed);
 }
@@ -477,7 +480,10 @@ HistoryRecord RecordOfMinute(int minute, int source)
     return record;
 }
 
-QDateTime AtMinute(int minute) { return kFirstRecordTime.addSecs(60 * minute); }
+QDateTime AtMinute(int minute)
+{
+    return kFirstRecordTime.addSecs(60 * minute);
+}
 
 // A memory laid out in one go whose records are five minutes apart from firstMinute on.
 HistoryLayout MemoryFrom(int oldestPage, int newestPage, int recordsInNewestPage, int firstMinute, int source)
@@ -499,14 +505,17 @@ struct ChangedRingCase {
     std::function<void(ConsoleSimulator&)> before; // the memory of the first download
     std::function<void(ConsoleSimulator&)> after;  // the memory of the second
     int alreadyStored;
-    std::optional<std::pair<int, int>> gapMinutes; // the last stored and the oldest on the console
+    std::optional<std::pair<int, int>> gapMinutes;         // the last stored and the oldest on the console
     std::function<void(SqliteConnection&)> meanwhile = {}; // done to the database between the two
 
     friend void PrintTo(const ChangedRingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // Pages 1..3 with 74 records from minute 0 to 365.
-void ThreePages(ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 3, 10, 0, 0)); }
+void ThreePages(ConsoleSimulator& console)
+{
+    console.LayOutHistory(MemoryFrom(1, 3, 10, 0, 0));
+}
 
 const ChangedRingCase kChangedRings[] = {
     {"NormalSecondDownload", ThreePages, [](ConsoleSimulator& console) { Record(console, 370, 565, 0); }, 0,
@@ -518,13 +527,11 @@ const ChangedRingCase kChangedRings[] = {
     {"ClearedAndRefilledPastThePosition", ThreePages,
      [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 4, 5, 430, 0)); }, 0, std::nullopt},
     {"MoreThanAWholeRingWritten", ThreePages,
-     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(7, 5, 12, 5365, 0)); }, 0,
-     std::pair{365, 5365}},
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(7, 5, 12, 5365, 0)); }, 0, std::pair{365, 5365}},
     // The clocks went back an hour at minute 200: minutes 140..195 come twice,
     // with other readings. The memory now starts at minute 40, so the
     // position (2, 8) holds another record than it did.
-    {"RepeatedDaylightSavingHour",
-     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 2, 8, 0, 0)); },
+    {"RepeatedDaylightSavingHour", [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 2, 8, 0, 0)); },
      [](ConsoleSimulator& console) {
          console.EraseHistory();
          Record(console, 40, 195, 0); // fills page 1
@@ -543,7 +550,7 @@ const ChangedRingCase kChangedRings[] = {
      }},
 };
 
-class ChangedRingTest : public DownloadTest, public ::testing::WithParamInterface<ChangedRingCase> {};
+class ChangedRingTest : public DownloadTest, public ::testing::WithParamInterface<ChangedRingCase> { };
 
 TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
 {
@@ -568,7 +575,8 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
     fresh.Store = &freshStore;
     fresh.LiveRelPressure = m_block.LiveRelPressure;
     fresh.LiveAbsPressure = m_block.LiveAbsPressure;
-    ASSERT_EQ(HistoryDownloader(m_simulator.History(), {QString(), 0ms}).DownloadHistory(fresh), DownloadResult::Completed);
+    ASSERT_EQ(HistoryDownloader(m_simulator.History(), {QString(), 0ms}).DownloadHistory(fresh),
+              DownloadResult::Completed);
     const std::vector<StoredRow> freshRows = RowsOf(m_folder.filePath(QStringLiteral("Fresh.db")));
 
     // Row numbers by light.

@@ -50,9 +50,12 @@ struct PlanCase {
     int newestPage, newestRecord;
 };
 
-void PrintTo(const PlanCase& planCase, std::ostream* out) { *out << planCase.name; }
+void PrintTo(const PlanCase& planCase, std::ostream* out)
+{
+    *out << planCase.name;
+}
 
-class PlanTest : public ::testing::TestWithParam<PlanCase> {};
+class PlanTest : public ::testing::TestWithParam<PlanCase> { };
 
 } // namespace
 
@@ -76,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"EmptyMemory", Table({}), 0, 0, {{1, 1, 1, false}}, 1, 0},
         PlanCase{"WrappedPageOneErasedFirstDownload", Ring(2, 111, 32), 0, 0, {{2, 1, 111, true}}, 111, 32},
         PlanCase{"WrappedPageOneErasedAfterPosition", Ring(2, 111, 20), 100, 3, {{100, 4, 111, false}}, 111, 20},
-        PlanCase{"WrappedPositionInTheOlderTail", Ring(7, 5, 12), 50, 7,
-                 {{50, 8, 111, true}, {1, 1, 5, false}}, 5, 12},
+        PlanCase{"WrappedPositionInTheOlderTail", Ring(7, 5, 12), 50, 7, {{50, 8, 111, true}, {1, 1, 5, false}}, 5, 12},
         PlanCase{"WrappedFirstDownload", Ring(7, 5, 12), 0, 0, {{7, 1, 111, true}, {1, 1, 5, false}}, 5, 12},
         PlanCase{"WrappedPositionInTheNewerPart", Ring(7, 5, 12), 3, 32, {{4, 1, 5, false}}, 5, 12},
         // The console erased the page of the stored position: go on with the oldest record after it.

@@ -25,7 +25,7 @@ struct TemperatureCase {
     friend void PrintTo(const TemperatureCase& c, std::ostream* out) { *out << "raw " << c.raw; }
 };
 
-class TemperatureTest : public ::testing::TestWithParam<TemperatureCase> {};
+class TemperatureTest : public ::testing::TestWithParam<TemperatureCase> { };
 
 } // namespace
 

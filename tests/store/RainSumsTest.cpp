@@ -18,9 +18,12 @@ struct WindowCase {
     double day, week, month, year;
 };
 
-void PrintTo(const WindowCase& windowCase, std::ostream* out) { *out << windowCase.name; }
+void PrintTo(const WindowCase& windowCase, std::ostream* out)
+{
+    *out << windowCase.name;
+}
 
-class RainWindowsTest : public ::testing::TestWithParam<WindowCase> {};
+class RainWindowsTest : public ::testing::TestWithParam<WindowCase> { };
 
 std::vector<RainSums> StoredSums(const QString& path, std::span<const StoredRecordRef> rows)
 {
@@ -43,7 +46,8 @@ std::vector<RainSums> StoredSums(const QString& path, std::span<const StoredReco
 
 void PrintTo(const RainSums& sums, std::ostream* out)
 {
-    *out << "{" << sums.day << ", " << sums.week << ", " << sums.month << ", " << sums.year << ", " << sums.total << "}";
+    *out << "{" << sums.day << ", " << sums.week << ", " << sums.month << ", " << sums.year << ", " << sums.total
+         << "}";
 }
 
 TEST_P(RainWindowsTest, StartsAtTheMidnightsOfTheRecordsDayAndOfItsEndsWeekMonthAndYear)
@@ -77,9 +81,8 @@ TEST_F(StoreTest, ARecordAtMidnightCountsInItsTotalButNotInItsDay)
     ASSERT_EQ(m_store.FillRainSums(rows), 0);
 
     EXPECT_THAT(StoredSums(DatabasePath(), rows),
-                ElementsAreArray<RainSums>({{1.0F, 1.0F, 1.0F, 1.0F, 1.0F},
-                                            {0.0F, 3.0F, 3.0F, 3.0F, 3.0F},
-                                            {4.0F, 7.0F, 7.0F, 7.0F, 7.0F}}));
+                ElementsAreArray<RainSums>(
+                    {{1.0F, 1.0F, 1.0F, 1.0F, 1.0F}, {0.0F, 3.0F, 3.0F, 3.0F, 3.0F}, {4.0F, 7.0F, 7.0F, 7.0F, 7.0F}}));
 }
 
 // Rows over a month and a year boundary, every 29 minutes, with rows at

@@ -103,11 +103,12 @@ TEST_F(StoreTest, FileWithTablesButNoVersionGetsItsRainDaysFromItsRows)
     const QString path = m_folder.filePath(QStringLiteral("Older.db"));
     {
         SqliteConnection connection(path);
-        connection.Execute("CREATE TABLE Records (Time REAL, Settime REAL, Interval INTEGER, No INTEGER, Rcount INTEGER,"
-                           " Page INTEGER, PageNo INTEGER, InHumi INTEGER, OutHumi INTEGER, WindDirection INTEGER,"
-                           " InTemp REAL, OutTemp REAL, Wind REAL, Gust REAL, DewPoint REAL, WindChill REAL,"
-                           " RelPressure REAL, AbsPressure REAL, Rain REAL, RainDay REAL, RainWeek REAL, RainMonth REAL,"
-                           " RainYear REAL, RainTotals REAL, Light REAL, UV REAL)");
+        connection.Execute(
+            "CREATE TABLE Records (Time REAL, Settime REAL, Interval INTEGER, No INTEGER, Rcount INTEGER,"
+            " Page INTEGER, PageNo INTEGER, InHumi INTEGER, OutHumi INTEGER, WindDirection INTEGER,"
+            " InTemp REAL, OutTemp REAL, Wind REAL, Gust REAL, DewPoint REAL, WindChill REAL,"
+            " RelPressure REAL, AbsPressure REAL, Rain REAL, RainDay REAL, RainWeek REAL, RainMonth REAL,"
+            " RainYear REAL, RainTotals REAL, Light REAL, UV REAL)");
         SqliteStatement insert(connection, "INSERT INTO Records (Time, Rain) VALUES (?1, ?2)");
         for (const auto& [time, rain] : {std::pair{At(2024, 1, 1, 10), 1.5}, std::pair{At(2024, 1, 2, 10), 2.0}}) {
             insert.Bind(1, time);
@@ -129,8 +130,8 @@ constexpr QFileDevice::Permissions kGroupOrOthers = QFileDevice::ReadGroup | QFi
 TEST_F(StoreTest, TheDatabaseAndItsWalFilesAreTheUsersAlone)
 {
     Append(RecordAt(At(2024, 5, 1, 12)));
-    for (const QString& file : {DatabasePath(), DatabasePath() + QStringLiteral("-wal"),
-                                DatabasePath() + QStringLiteral("-shm")}) {
+    for (const QString& file :
+         {DatabasePath(), DatabasePath() + QStringLiteral("-wal"), DatabasePath() + QStringLiteral("-shm")}) {
         ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
         EXPECT_EQ(QFile::permissions(file) & kGroupOrOthers, QFileDevice::Permissions()) << file.toStdString();
     }
@@ -148,9 +149,12 @@ struct BadFile {
     const char* errorPart;
 };
 
-void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+void PrintTo(const BadFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
 
-class OpenFailureTest : public ::testing::TestWithParam<BadFile> {};
+class OpenFailureTest : public ::testing::TestWithParam<BadFile> { };
 
 TEST_P(OpenFailureTest, ShowsTheEngineErrorOnceAndReturnsNegative)
 {
@@ -177,31 +181,29 @@ TEST_P(OpenFailureTest, ShowsTheEngineErrorOnceAndReturnsNegative)
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre(notOpen, notOpen));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, OpenFailureTest,
-    ::testing::Values(
-        BadFile{"CorruptFile",
-                [](const QString& folder, QString& path) {
-                    path = folder + QStringLiteral("/Tallowfen.db");
-                    QFile file(path);
-                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                    file.write(QByteArray(8192, 'x'));
-                },
-                "is not a database."},
-        BadFile{"FolderIsARegularFile",
-                [](const QString& folder, QString& path) {
-                    QFile file(folder + QStringLiteral("/data"));
-                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                    path = folder + QStringLiteral("/data/Tallowfen.db");
-                },
-                "its folder is missing or may not be written"},
-        BadFile{"NewerVersion",
-                [](const QString& folder, QString& path) {
-                    path = folder + QStringLiteral("/Tallowfen.db");
-                    SqliteConnection(path).Execute("PRAGMA user_version = 99");
-                },
-                "was written by a newer version of this program (version 99)"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest,
+                         ::testing::Values(BadFile{"CorruptFile",
+                                                   [](const QString& folder, QString& path) {
+                                                       path = folder + QStringLiteral("/Tallowfen.db");
+                                                       QFile file(path);
+                                                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                                       file.write(QByteArray(8192, 'x'));
+                                                   },
+                                                   "is not a database."},
+                                           BadFile{"FolderIsARegularFile",
+                                                   [](const QString& folder, QString& path) {
+                                                       QFile file(folder + QStringLiteral("/data"));
+                                                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                                       path = folder + QStringLiteral("/data/Tallowfen.db");
+                                                   },
+                                                   "its folder is missing or may not be written"},
+                                           BadFile{"NewerVersion",
+                                                   [](const QString& folder, QString& path) {
+                                                       path = folder + QStringLiteral("/Tallowfen.db");
+                                                       SqliteConnection(path).Execute("PRAGMA user_version = 99");
+                                                   },
+                                                   "was written by a newer version of this program (version 99)"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StoreTest, LoadParamOnAnEmptyTableChangesNothing)
 {

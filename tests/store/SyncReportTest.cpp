@@ -16,7 +16,7 @@ struct TextCase {
     friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class SyncReportTextTest : public ::testing::TestWithParam<TextCase> {};
+class SyncReportTextTest : public ::testing::TestWithParam<TextCase> { };
 
 TEST_P(SyncReportTextTest, SaysItInOneLine)
 {
@@ -26,11 +26,15 @@ TEST_P(SyncReportTextTest, SaysItInOneLine)
 INSTANTIATE_TEST_SUITE_P(
     Reports, SyncReportTextTest,
     ::testing::Values(
-        TextCase{"Days", {.fetched = 3, .stored = 3, .alreadyStored = 0, .gap = std::nullopt, .untilOverwrite = 1053900s},
+        TextCase{"Days",
+                 {.fetched = 3, .stored = 3, .alreadyStored = 0, .gap = std::nullopt, .untilOverwrite = 1053900s},
                  QStringLiteral("Fetched 3 records: 3 stored, 0 already stored. At the current interval the console "
                                 "overwrites records not yet downloaded in 12 days 4 hours.")},
         TextCase{"GapAndMinutes",
-                 {.fetched = 10, .stored = 4, .alreadyStored = 6, .gap = SyncGap{At(2024, 5, 1, 12, 5), At(2024, 5, 9, 7, 30)},
+                 {.fetched = 10,
+                  .stored = 4,
+                  .alreadyStored = 6,
+                  .gap = SyncGap{At(2024, 5, 1, 12, 5), At(2024, 5, 9, 7, 30)},
                   .untilOverwrite = 3600s + 60s},
                  QStringLiteral("Fetched 10 records: 4 stored, 6 already stored. Records from 2024-05-01 12:05 to "
                                 "2024-05-09 07:30 were overwritten on the console before they could be downloaded. "

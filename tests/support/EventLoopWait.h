@@ -10,8 +10,7 @@
 // Runs this thread's events until the condition holds; false when it still
 // does not after `limit`, which only guards a broken test against hanging.
 // A short tick wakes the loop for conditions other threads change.
-inline bool WaitFor(const std::function<bool()>& condition,
-                    std::chrono::milliseconds limit = std::chrono::seconds(30))
+inline bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(30))
 {
     const QDeadlineTimer deadline(limit);
     QTimer tick;

@@ -129,23 +129,20 @@ TEST_P(EveryLanguage, MenuHasTheEnglishCommandsInOrderAndSelectDeviceUntranslate
         EXPECT_FALSE(menu[i].itemText.isEmpty()) << i;
         // Items share a menu exactly where the English items do.
         if (i > 0) {
-            EXPECT_EQ(menu[i].menuTitle == menu[i - 1].menuTitle, english[i].menuTitle == english[i - 1].menuTitle) << i;
+            EXPECT_EQ(menu[i].menuTitle == menu[i - 1].menuTitle, english[i].menuTitle == english[i - 1].menuTitle)
+                << i;
         }
     }
     EXPECT_EQ(menu.first(), (MenuEntry{menu.first().menuTitle, m_texts.Text(TextId::SelectDevice), 32815}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::Values(
-    LanguageCase{"English", 1033, "Language", true},
-    LanguageCase{"Chinese", 2052, "语言", true},
-    LanguageCase{"Deutsch", 1031, "Sprache", false},
-    LanguageCase{"Svenska", 1053, "Språk", true},
-    LanguageCase{"French", 1036, "Langue", false},
-    LanguageCase{"Hungarian", 1038, "Nyelv", false},
-    LanguageCase{"Czech", 1029, "Jazyk", false},
-    LanguageCase{"Polish", 1045, "Język", false},
-    LanguageCase{"Danish", 1030, "Sprog", false},
-    LanguageCase{"Spanish", 14346, "Idioma", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EveryLanguage,
+    testing::Values(LanguageCase{"English", 1033, "Language", true}, LanguageCase{"Chinese", 2052, "语言", true},
+                    LanguageCase{"Deutsch", 1031, "Sprache", false}, LanguageCase{"Svenska", 1053, "Språk", true},
+                    LanguageCase{"French", 1036, "Langue", false}, LanguageCase{"Hungarian", 1038, "Nyelv", false},
+                    LanguageCase{"Czech", 1029, "Jazyk", false}, LanguageCase{"Polish", 1045, "Język", false},
+                    LanguageCase{"Danish", 1030, "Sprog", false}, LanguageCase{"Spanish", 14346, "Idioma", false}));
 
 TEST(InterfaceTexts, EnglishTextsAreKeptExactly)
 {
@@ -202,8 +199,9 @@ TEST(InterfaceLanguage, DialogOrderAndDistinctTables)
         names.append(QString::fromLatin1(language.mainIniName));
         tables.append(QString::fromLatin1(language.tableName));
     }
-    EXPECT_EQ(names, QStringList({"Chinese", "Czech", "Danish", "Deutsch", "English", "French", "Hungarian",
-                                  "Polish", "Svenska", "Spanish"}));
+    EXPECT_EQ(names,
+              QStringList({"Chinese", "Czech", "Danish", "Deutsch", "English", "French", "Hungarian", "Polish",
+                           "Svenska", "Spanish"}));
     tables.removeDuplicates();
     EXPECT_EQ(tables.size(), 10);
 }

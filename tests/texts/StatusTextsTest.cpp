@@ -20,13 +20,16 @@ TEST(StatusTexts, DownloadProgressAndTheLastDownloadInTwoLanguages)
     const QDateTime ended(QDate(2026, 3, 1), QTime(7, 5, 9));
     InterfaceTexts english;
     ASSERT_TRUE(english.Load(QStringLiteral("English")));
-    EXPECT_EQ(StatusTexts::HistoryDownloading(2, 3552, english), QStringLiteral("Downloading history: 2 of 3552 records"));
-    EXPECT_EQ(StatusTexts::LastDownload(ended, 3552, english), QStringLiteral("Last download 07:05: 3552 records stored"));
+    EXPECT_EQ(StatusTexts::HistoryDownloading(2, 3552, english),
+              QStringLiteral("Downloading history: 2 of 3552 records"));
+    EXPECT_EQ(StatusTexts::LastDownload(ended, 3552, english),
+              QStringLiteral("Last download 07:05: 3552 records stored"));
     InterfaceTexts german;
     ASSERT_TRUE(german.Load(QStringLiteral("Deutsch")));
     EXPECT_EQ(StatusTexts::HistoryDownloading(2, 3552, german),
               QStringLiteral("Verlauf wird geladen: 2 von 3552 Datensätzen"));
-    EXPECT_EQ(StatusTexts::LastDownload(ended, 0, german), QStringLiteral("Letzter Download 07:05: 0 Datensätze gespeichert"));
+    EXPECT_EQ(StatusTexts::LastDownload(ended, 0, german),
+              QStringLiteral("Letzter Download 07:05: 0 Datensätze gespeichert"));
 }
 
 struct ConsoleCase {
@@ -37,7 +40,7 @@ struct ConsoleCase {
     friend void PrintTo(const ConsoleCase& c, std::ostream* out) { *out << c.english; }
 };
 
-class ConsoleStatusText : public testing::TestWithParam<ConsoleCase> {};
+class ConsoleStatusText : public testing::TestWithParam<ConsoleCase> { };
 
 TEST_P(ConsoleStatusText, SaysWhereTheConsoleStandsInTheInterfaceLanguage)
 {
@@ -53,27 +56,26 @@ TEST_P(ConsoleStatusText, SaysWhereTheConsoleStandsInTheInterfaceLanguage)
 using State = ConsoleStatus::State;
 const QDateTime kLongAgo(QDate(2026, 3, 1), QTime(7, 5, 9));
 
-INSTANTIATE_TEST_SUITE_P(
-    States, ConsoleStatusText,
-    testing::Values(
-        ConsoleCase{{.state = State::Searching, .answers = 2},
-                    "Searching for consoles … 2 answered so far",
-                    "Suche nach Konsolen … bisher 2 Antworten"},
-        ConsoleCase{{.state = State::Connected,
-                     .name = QStringLiteral("Garden"),
-                     .address = QStringLiteral("10.0.0.7:45000")},
-                    "Connected to Garden at 10.0.0.7:45000",
-                    "Verbunden mit Garden unter 10.0.0.7:45000"},
-        // Reached by its address: discovery never told its name.
-        ConsoleCase{{.state = State::Connected, .address = QStringLiteral("10.0.0.7:45000")},
-                    "Connected to 10.0.0.7:45000",
-                    "Verbunden mit 10.0.0.7:45000"},
-        ConsoleCase{{.state = State::NotAnswering, .since = kLongAgo},
-                    "Console not answering since 2026-03-01 07:05:09",
-                    "Konsole antwortet nicht seit 2026-03-01 07:05:09"},
-        ConsoleCase{{.state = State::NoneFound},
-                    "No console found – enter its address in Select Device",
-                    "Keine Konsole gefunden – Adresse unter Select Device eingeben"}));
+INSTANTIATE_TEST_SUITE_P(States, ConsoleStatusText,
+                         testing::Values(ConsoleCase{{.state = State::Searching, .answers = 2},
+                                                     "Searching for consoles … 2 answered so far",
+                                                     "Suche nach Konsolen … bisher 2 Antworten"},
+                                         ConsoleCase{{.state = State::Connected,
+                                                      .name = QStringLiteral("Garden"),
+                                                      .address = QStringLiteral("10.0.0.7:45000")},
+                                                     "Connected to Garden at 10.0.0.7:45000",
+                                                     "Verbunden mit Garden unter 10.0.0.7:45000"},
+                                         // Reached by its address: discovery never told its name.
+                                         ConsoleCase{
+                                             {.state = State::Connected, .address = QStringLiteral("10.0.0.7:45000")},
+                                             "Connected to 10.0.0.7:45000",
+                                             "Verbunden mit 10.0.0.7:45000"},
+                                         ConsoleCase{{.state = State::NotAnswering, .since = kLongAgo},
+                                                     "Console not answering since 2026-03-01 07:05:09",
+                                                     "Konsole antwortet nicht seit 2026-03-01 07:05:09"},
+                                         ConsoleCase{{.state = State::NoneFound},
+                                                     "No console found – enter its address in Select Device",
+                                                     "Keine Konsole gefunden – Adresse unter Select Device eingeben"}));
 
 TEST(StatusTexts, ANotAnsweringConsoleOfTodayShowsTheTimeAlone)
 {

@@ -47,8 +47,12 @@ protected:
 TEST_F(AccountsReaderTest, UpTypeOneChoosesWeatherUndergroundOverTls)
 {
     Write("Up", {{"Type", "1"}});
-    Write("Upload", {{"Server", "rtupdate.example"}, {"ServerPort", "80"}, {"StationID", "ISTATION1"},
-                     {"Password", "enc:key"}, {"Autosend", "1"}});
+    Write("Upload",
+          {{"Server", "rtupdate.example"},
+           {"ServerPort", "80"},
+           {"StationID", "ISTATION1"},
+           {"Password", "enc:key"},
+           {"Autosend", "1"}});
     Write("Custom", {{"Server", "ignored.example"}, {"Autosend", "1"}});
 
     const std::vector<UploadAccount> accounts = ReadUploadAccounts(Path(), &Reveal);
@@ -56,7 +60,8 @@ TEST_F(AccountsReaderTest, UpTypeOneChoosesWeatherUndergroundOverTls)
     const UploadAccount& account = accounts[0];
     EXPECT_EQ(account.target, UploadTarget::WeatherUnderground);
     EXPECT_TRUE(account.autosend);
-    EXPECT_EQ(account.endpoint, QUrl(QStringLiteral("https://rtupdate.example/weatherstation/updateweatherstation.php")));
+    EXPECT_EQ(account.endpoint,
+              QUrl(QStringLiteral("https://rtupdate.example/weatherstation/updateweatherstation.php")));
     EXPECT_EQ(account.stationId, QStringLiteral("ISTATION1"));
     EXPECT_EQ(account.password, QStringLiteral("key"));
     EXPECT_EQ(account.Incomplete(), QString());
@@ -78,7 +83,8 @@ TEST_F(AccountsReaderTest, CustomServerScriptFollowsServerTypeAndPortAndScheme)
         {"", "home.lan", "1", "", "http://home.lan/weatherstation/updateweatherstation.jsp"},
         {"2", "home.lan/", "2", "81", "http://home.lan:81/weatherstation/updateweatherstation.php"},
         {"0", "http://home.lan", "7", "", "http://home.lan/weatherstation/updateweatherstation.php"},
-        {"0", "https://bridge.example", "", "8443", "https://bridge.example:8443/weatherstation/updateweatherstation.php"},
+        {"0", "https://bridge.example", "", "8443",
+         "https://bridge.example:8443/weatherstation/updateweatherstation.php"},
     };
     for (const Case& c : cases) {
         Write("Up", {{"Type", c.type}});
@@ -90,10 +96,15 @@ TEST_F(AccountsReaderTest, CustomServerScriptFollowsServerTypeAndPortAndScheme)
 
 TEST_F(AccountsReaderTest, WeathercloudAndWeatherBugOnTheirPorts)
 {
-    Write("weathercloud", {{"Server", "api.example"}, {"ServerPort", ""}, {"StationID", "abc"}, {"Password", "k"},
-                           {"Autosend", "1"}});
-    Write("weatherbug", {{"Server", "data.example"}, {"ServerPort", "8081"}, {"Num", "42"}, {"StationID", "pub"},
-                         {"Password", "pw"}, {"Autosend", "0"}});
+    Write("weathercloud",
+          {{"Server", "api.example"}, {"ServerPort", ""}, {"StationID", "abc"}, {"Password", "k"}, {"Autosend", "1"}});
+    Write("weatherbug",
+          {{"Server", "data.example"},
+           {"ServerPort", "8081"},
+           {"Num", "42"},
+           {"StationID", "pub"},
+           {"Password", "pw"},
+           {"Autosend", "0"}});
     const UploadAccount cloud = Read(UploadTarget::Weathercloud);
     EXPECT_EQ(cloud.endpoint, QUrl(QStringLiteral("http://api.example/v01/set")));
     EXPECT_TRUE(cloud.autosend);
@@ -112,8 +123,8 @@ TEST_F(AccountsReaderTest, IncompleteSettingsNameTheMissingField)
         UploadTarget target;
         const char* reason;
     };
-    const std::map<QString, QString> complete = {
-        {"Server", "host.example"}, {"ServerPort", "80"}, {"StationID", "id"}, {"Password", "pw"}, {"Num", "7"}};
+    const std::map<QString, QString> complete
+        = {{"Server", "host.example"}, {"ServerPort", "80"}, {"StationID", "id"}, {"Password", "pw"}, {"Num", "7"}};
     const auto with = [&](const char* key, const char* value) {
         std::map<QString, QString> keys = complete;
         keys[QLatin1String(key)] = QLatin1String(value);

@@ -16,7 +16,10 @@ CapturedMessages::CapturedMessages()
     m_previous = qInstallMessageHandler(&CapturedMessages::Handler);
 }
 
-CapturedMessages::~CapturedMessages() { qInstallMessageHandler(m_previous); }
+CapturedMessages::~CapturedMessages()
+{
+    qInstallMessageHandler(m_previous);
+}
 
 QString CapturedMessages::All() const
 {

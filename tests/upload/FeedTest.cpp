@@ -55,7 +55,10 @@ WeatherRecord LiveReadings(float rainTotal)
     return current;
 }
 
-qint64 UtcOf(double localTime) { return OleDate::ToQDateTime(localTime).toSecsSinceEpoch(); }
+qint64 UtcOf(double localTime)
+{
+    return OleDate::ToQDateTime(localTime).toSecsSinceEpoch();
+}
 
 class FeedTest : public UploadDatabaseTest {
 protected:
@@ -153,7 +156,8 @@ TEST_F(FeedTest, RecordsOfAStretchTheLiveReadingsCoveredAreLeftOut)
 
     const std::vector<UploadObservation> queued = AllWaiting(kCustom);
     ASSERT_EQ(queued.size(), records.size());
-    const auto live = std::count_if(queued.begin(), queued.end(), [](const auto& o) { return o.heatIndex.has_value(); });
+    const auto live
+        = std::count_if(queued.begin(), queued.end(), [](const auto& o) { return o.heatIndex.has_value(); });
     EXPECT_EQ(live, 3);
 }
 

@@ -168,10 +168,10 @@ TEST_F(OutboxTest, OnlyWholeNotesOfRowsStillThereAreTakenFromTheLog)
     const std::vector<OutboxEntry> entries = m_outbox.Oldest(kWu, 3);
     QFile log(LogPath(kWu));
     ASSERT_TRUE(log.open(QIODevice::WriteOnly));
-    log.write(QByteArray::number(entries[0].id) + " 100\n");       // whole
-    log.write(QByteArray::number(entries[1].id) + " 999\n");       // another observation under that id
-    log.write("12345 400\n");                                      // no such row
-    log.write(QByteArray::number(entries[2].id) + " 3");           // torn
+    log.write(QByteArray::number(entries[0].id) + " 100\n"); // whole
+    log.write(QByteArray::number(entries[1].id) + " 999\n"); // another observation under that id
+    log.write("12345 400\n");                                // no such row
+    log.write(QByteArray::number(entries[2].id) + " 3");     // torn
     log.close();
     EXPECT_EQ(m_outbox.Count(kWu), 2);
     const std::vector<OutboxEntry> rest = m_outbox.Oldest(kWu, 10);

@@ -19,9 +19,9 @@ TEST(HourRainTrackerTest, RainOfThePastHourFromTheRunningTotal)
         {0, 10.0, std::nullopt},
         {1800, 11.0, std::nullopt},
         {3599, 12.0, std::nullopt},
-        {3600, 12.5, 2.5},     // 12.5 - total at 0
-        {3630, 12.5, 2.5},     // the reference is still the reading at 0
-        {5400, 13.0, 2.0},     // 13 - total at 1800
+        {3600, 12.5, 2.5},         // 12.5 - total at 0
+        {3630, 12.5, 2.5},         // the reference is still the reading at 0
+        {5400, 13.0, 2.0},         // 13 - total at 1800
         {5430, 2.0, std::nullopt}, // total reset on the console
         {9030, 3.0, 1.0},
         {9030 + 3600 + 301, 3.5, std::nullopt}, // an hour and more than five minutes without readings
@@ -47,7 +47,7 @@ TEST(LiveCoverageTest, StretchesEndAtAGap)
         qint64 second;
         bool covered;
     };
-    const Case cases[] = {{999, false}, {1000, true}, {1500, true}, {1960, true}, {1961, false},
+    const Case cases[] = {{999, false},  {1000, true},  {1500, true}, {1960, true}, {1961, false},
                           {2100, false}, {2499, false}, {2550, true}, {2601, false}};
     for (const Case& c : cases)
         EXPECT_EQ(coverage.Covers(c.second), c.covered) << c.second;

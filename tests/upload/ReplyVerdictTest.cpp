@@ -4,7 +4,10 @@
 
 namespace {
 
-UploadReply Answered(int status, const char* body) { return {true, status, QByteArray(body), {}}; }
+UploadReply Answered(int status, const char* body)
+{
+    return {true, status, QByteArray(body), {}};
+}
 
 } // namespace
 
@@ -32,7 +35,8 @@ TEST(ReplyVerdictTest, EachServiceIsReadAsItAnswers)
         {UploadTarget::CustomServer, Answered(200, "success"), Accepted, ""},
         {UploadTarget::CustomServer, Answered(404, "Not Found"), Failed, "HTTP 404: Not Found"},
         {UploadTarget::Weathercloud, Answered(200, "200"), Accepted, ""},
-        {UploadTarget::Weathercloud, Answered(200, "401"), Rejected, "The service refused the station ID or password: 401"},
+        {UploadTarget::Weathercloud, Answered(200, "401"), Rejected,
+         "The service refused the station ID or password: 401"},
         {UploadTarget::Weathercloud, Answered(200, "429"), Failed, "The service takes fewer uploads (429)"},
         {UploadTarget::Weathercloud, Answered(200, "400"), Failed, "The service replied: 400"},
         {UploadTarget::WeatherBug, Answered(200, "Successfully Received QueryString Data"), Accepted, ""},

@@ -81,13 +81,16 @@ const QString kSoftware = SoftwareName();
 TEST(RequestEncodingTest, WeatherUndergroundSendsUsUnitsRoundedAndTheTimeInUtc)
 {
     const Fields expected = {
-        {"action", "updateraw"},  {"ID", "ISTATION1"},     {"PASSWORD", "secret"},
-        {"dateutc", "2024-03-10 14:05:09"},
-        {"tempf", "70.3"},        {"humidity", "56"},      {"dewptf", "53.9"},
-        {"windchillf", "23.0"},   {"winddir", "270"},      {"windspeedmph", "7.6"},
-        {"windgustmph", "22.5"},  {"rainin", "0.10"},      {"dailyrainin", "0.50"},
-        {"baromin", "29.921"},    {"solarradiation", "500.0"}, {"UV", "5"},
-        {"indoortempf", "71.6"},  {"indoorhumidity", "40"}, {"softwaretype", kSoftware},
+        {"action", "updateraw"},     {"ID", "ISTATION1"},
+        {"PASSWORD", "secret"},      {"dateutc", "2024-03-10 14:05:09"},
+        {"tempf", "70.3"},           {"humidity", "56"},
+        {"dewptf", "53.9"},          {"windchillf", "23.0"},
+        {"winddir", "270"},          {"windspeedmph", "7.6"},
+        {"windgustmph", "22.5"},     {"rainin", "0.10"},
+        {"dailyrainin", "0.50"},     {"baromin", "29.921"},
+        {"solarradiation", "500.0"}, {"UV", "5"},
+        {"indoortempf", "71.6"},     {"indoorhumidity", "40"},
+        {"softwaretype", kSoftware},
     };
     EXPECT_EQ(Sent(Account(UploadTarget::WeatherUnderground), FullObservation()), expected);
     // The custom server speaks the same protocol to its own address.
@@ -99,11 +102,10 @@ TEST(RequestEncodingTest, WeatherUndergroundSendsUsUnitsRoundedAndTheTimeInUtc)
 TEST(RequestEncodingTest, WeathercloudSendsWholeTenthsOfMetricUnits)
 {
     const Fields expected = {
-        {"wid", "ISTATION1"}, {"key", "secret"},  {"date", "20240310"},  {"time", "1405"},
-        {"temp", "213"},      {"hum", "56"},      {"dew", "122"},        {"chill", "-50"},
-        {"heat", "250"},      {"wdir", "270"},    {"wspd", "34"},        {"wspdhi", "101"},
-        {"bar", "10132"},     {"rain", "127"},    {"rainrate", "12"},    {"solarrad", "5000"},
-        {"uvi", "50"},        {"tempin", "220"},  {"humin", "40"},       {"software", kSoftware},
+        {"wid", "ISTATION1"}, {"key", "secret"}, {"date", "20240310"}, {"time", "1405"}, {"temp", "213"},
+        {"hum", "56"},        {"dew", "122"},    {"chill", "-50"},     {"heat", "250"},  {"wdir", "270"},
+        {"wspd", "34"},       {"wspdhi", "101"}, {"bar", "10132"},     {"rain", "127"},  {"rainrate", "12"},
+        {"solarrad", "5000"}, {"uvi", "50"},     {"tempin", "220"},    {"humin", "40"},  {"software", kSoftware},
     };
     EXPECT_EQ(Sent(Account(UploadTarget::Weathercloud), FullObservation()), expected);
 }
@@ -111,11 +113,23 @@ TEST(RequestEncodingTest, WeathercloudSendsWholeTenthsOfMetricUnits)
 TEST(RequestEncodingTest, WeatherBugSendsPublisherStationNumberAndUsUnits)
 {
     const Fields expected = {
-        {"action", "live"},       {"ID", "ISTATION1"},     {"Key", "secret"},    {"num", "p12345"},
+        {"action", "live"},
+        {"ID", "ISTATION1"},
+        {"Key", "secret"},
+        {"num", "p12345"},
         {"dateutc", "2024-03-10 14:05:09"},
-        {"tempf", "70.3"},        {"humidity", "56"},      {"dewptf", "53.9"},   {"winddir", "270"},
-        {"windspeedmph", "7.6"},  {"windgustmph", "22.5"}, {"rainin", "0.10"},   {"dailyrainin", "0.50"},
-        {"baromin", "29.921"},    {"solarradiation", "500.0"}, {"UV", "5"},      {"softwaretype", kSoftware},
+        {"tempf", "70.3"},
+        {"humidity", "56"},
+        {"dewptf", "53.9"},
+        {"winddir", "270"},
+        {"windspeedmph", "7.6"},
+        {"windgustmph", "22.5"},
+        {"rainin", "0.10"},
+        {"dailyrainin", "0.50"},
+        {"baromin", "29.921"},
+        {"solarradiation", "500.0"},
+        {"UV", "5"},
+        {"softwaretype", kSoftware},
     };
     EXPECT_EQ(Sent(Account(UploadTarget::WeatherBug), FullObservation()), expected);
 }
@@ -132,14 +146,27 @@ TEST(RequestEncodingTest, MissingReadingsAreLeftOut)
     };
     const Case cases[] = {
         {UploadTarget::WeatherUnderground,
-         {{"action", "updateraw"}, {"ID", "ISTATION1"}, {"PASSWORD", "secret"}, {"dateutc", "2024-12-31 23:59:59"},
-          {"tempf", "31.9"}, {"softwaretype", kSoftware}}},
+         {{"action", "updateraw"},
+          {"ID", "ISTATION1"},
+          {"PASSWORD", "secret"},
+          {"dateutc", "2024-12-31 23:59:59"},
+          {"tempf", "31.9"},
+          {"softwaretype", kSoftware}}},
         {UploadTarget::Weathercloud,
-         {{"wid", "ISTATION1"}, {"key", "secret"}, {"date", "20241231"}, {"time", "2359"}, {"temp", "0"},
+         {{"wid", "ISTATION1"},
+          {"key", "secret"},
+          {"date", "20241231"},
+          {"time", "2359"},
+          {"temp", "0"},
           {"software", kSoftware}}},
         {UploadTarget::WeatherBug,
-         {{"action", "live"}, {"ID", "ISTATION1"}, {"Key", "secret"}, {"num", "p12345"},
-          {"dateutc", "2024-12-31 23:59:59"}, {"tempf", "31.9"}, {"softwaretype", kSoftware}}},
+         {{"action", "live"},
+          {"ID", "ISTATION1"},
+          {"Key", "secret"},
+          {"num", "p12345"},
+          {"dateutc", "2024-12-31 23:59:59"},
+          {"tempf", "31.9"},
+          {"softwaretype", kSoftware}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sent(Account(c.target), sparse), c.expected) << UploadTargetName(c.target).toStdString();
@@ -162,8 +189,8 @@ TEST(RequestEncodingTest, IdsAndPasswordsArriveAsTyped)
         const Fields sent = Sent(account, FullObservation());
         const QString idName = target == UploadTarget::Weathercloud ? QStringLiteral("wid") : QStringLiteral("ID");
         const QString passwordName = target == UploadTarget::Weathercloud ? QStringLiteral("key")
-            : target == UploadTarget::WeatherBug                         ? QStringLiteral("Key")
-                                                                         : QStringLiteral("PASSWORD");
+            : target == UploadTarget::WeatherBug                          ? QStringLiteral("Key")
+                                                                          : QStringLiteral("PASSWORD");
         EXPECT_THAT(sent, testing::Contains(std::pair(idName, id)));
         EXPECT_THAT(sent, testing::Contains(std::pair(passwordName, password)));
         EXPECT_EQ(sent.size(), Sent(Account(target), FullObservation()).size());

@@ -29,7 +29,8 @@ int main(int argc, char* argv[])
     UploadAccount account;
     account.target = UploadTarget::CustomServer;
     account.autosend = true;
-    account.endpoint = QUrl(QStringLiteral("http://127.0.0.1:%1/weatherstation/updateweatherstation.php").arg(arguments[2]));
+    account.endpoint
+        = QUrl(QStringLiteral("http://127.0.0.1:%1/weatherstation/updateweatherstation.php").arg(arguments[2]));
     account.stationId = QStringLiteral("ITEST1");
     account.password = QStringLiteral("pw");
     const UploaderThread uploader(UploaderSettings{account, database, ImmediateTimings()});

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr UploadTarget kCustom = UploadTarget::CustomServer;
-class RestartTest : public UploadDatabaseTest {};
+class RestartTest : public UploadDatabaseTest { };
 } // namespace
 
 // The program is killed while observations wait in the outbox, one of them
@@ -19,9 +19,8 @@ TEST_F(RestartTest, AfterAKillEachQueuedObservationIsTakenOnceAfterTheRestart)
 {
     FakeWeatherService service(kCustom);
     int answered = 0;
-    service.SetResponder([&](const RecordedRequest&) {
-        return answered++ < 3 ? FakeAnswer::Success(kCustom) : FakeAnswer::Hold();
-    });
+    service.SetResponder(
+        [&](const RecordedRequest&) { return answered++ < 3 ? FakeAnswer::Success(kCustom) : FakeAnswer::Hold(); });
     QProcess child;
     child.start(QStringLiteral(SKYRILL_UPLOAD_RESTART_CHILD), {DatabasePath(), QString::number(service.Port())});
     ASSERT_TRUE(child.waitForStarted());

@@ -28,7 +28,7 @@ UploadStatus Failing()
     return status;
 }
 
-class StatusReportTest : public UploadDatabaseTest {};
+class StatusReportTest : public UploadDatabaseTest { };
 
 } // namespace
 
@@ -46,7 +46,8 @@ TEST_F(StatusReportTest, TextAndJsonCarryEveryPartOfTheStatus)
                              "5 dropped (older than 30 days)"})
         EXPECT_TRUE(lines[1].contains(QLatin1String(part))) << part << " in " << lines[1].toStdString();
 
-    const QJsonArray services = QJsonDocument::fromJson(UploadStatusJson(statuses)).object()[QStringLiteral("services")].toArray();
+    const QJsonArray services
+        = QJsonDocument::fromJson(UploadStatusJson(statuses)).object()[QStringLiteral("services")].toArray();
     ASSERT_EQ(services.size(), 2);
     EXPECT_TRUE(services[0].toObject()[QStringLiteral("lastSuccess")].isNull());
     const QJsonObject cloud = services[1].toObject();

@@ -38,8 +38,10 @@ protected:
     // Section keys of an account that sends to the fake service.
     static std::map<QString, QString> Account(const FakeWeatherService& service, const char* autosend)
     {
-        return {{"Server", "127.0.0.1"}, {"ServerPort", QString::number(service.Port())}, {"ServerType", "2"},
-                {"StationID", "ITEST1"}, {"Password", "pw"}, {"Num", "42"}, {"Autosend", autosend}};
+        return {{"Server", "127.0.0.1"}, {"ServerPort", QString::number(service.Port())},
+                {"ServerType", "2"},     {"StationID", "ITEST1"},
+                {"Password", "pw"},      {"Num", "42"},
+                {"Autosend", autosend}};
     }
 
     std::unique_ptr<UploadService> StartService()
@@ -119,6 +121,7 @@ TEST_F(UploadServiceTest, ARefusalStandsUntilTheSettingsAreSaved)
     ASSERT_TRUE(WaitFor([&] { return Waiting(kCustom) == 0; }));
     ASSERT_EQ(custom.Requests().size(), 2U); // the refused one, then the same observation after the save
     EXPECT_EQ(custom.Requests()[1].Value(QStringLiteral("PASSWORD")), QStringLiteral("right"));
-    EXPECT_EQ(custom.Requests()[0].Value(QStringLiteral("dateutc")), custom.Requests()[1].Value(QStringLiteral("dateutc")));
+    EXPECT_EQ(custom.Requests()[0].Value(QStringLiteral("dateutc")),
+              custom.Requests()[1].Value(QStringLiteral("dateutc")));
     EXPECT_EQ(StatusOf(kCustom).block, UploadBlock::None);
 }

@@ -25,7 +25,10 @@ UploadAccount FakeAccount(UploadTarget target, const FakeWeatherService& service
 std::vector<UploadObservation> ObservationsEveryMinute(int count);
 
 // The ten observations the restart test's child queues.
-inline std::vector<UploadObservation> RestartObservations() { return ObservationsEveryMinute(10); }
+inline std::vector<UploadObservation> RestartObservations()
+{
+    return ObservationsEveryMinute(10);
+}
 
 // The dateutc of every request the fake service took (answered as its target does on success).
 QStringList AcceptedTimes(const FakeWeatherService& service, UploadTarget target);

@@ -76,7 +76,8 @@ TEST_F(UploaderTest, AWrongPasswordStopsTheServiceAfterOneRequest)
 
         EXPECT_EQ(service.Requests().size(), 1U);
         const UploadStatus status = StatusOf(target);
-        EXPECT_THAT(status.blockReason.toStdString(), testing::StartsWith("The service refused the station ID or password"));
+        EXPECT_THAT(status.blockReason.toStdString(),
+                    testing::StartsWith("The service refused the station ID or password"));
         EXPECT_TRUE(status.Failing());
         EXPECT_EQ(status.waiting, SendsBacklog(target) ? 3 : 1);
     }
@@ -114,9 +115,8 @@ TEST_F(UploaderTest, PasswordsNeverReachTheStatusOrTheLog)
 {
     const QString password = QStringLiteral("pa ss+wörd&");
     FakeWeatherService service(UploadTarget::CustomServer);
-    service.SetResponder([](const RecordedRequest& request) {
-        return FakeAnswer::Reply(500, "cannot store " + request.query);
-    });
+    service.SetResponder(
+        [](const RecordedRequest& request) { return FakeAnswer::Reply(500, "cannot store " + request.query); });
     Queue(UploadTarget::CustomServer, ObservationsEveryMinute(1));
     const CapturedMessages messages;
 

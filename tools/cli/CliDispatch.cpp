@@ -6,10 +6,9 @@
 
 namespace {
 
-constexpr QLatin1StringView kConsoleNote(
-    "CONSOLE is --console HOST[:PORT], or --address A [--port N]; the port is 45000 unless given.");
-constexpr QLatin1StringView kExitStatus(
-    "Exit status: 0 success, 1 the console or the database failed, 2 bad usage.");
+constexpr QLatin1StringView
+    kConsoleNote("CONSOLE is --console HOST[:PORT], or --address A [--port N]; the port is 45000 unless given.");
+constexpr QLatin1StringView kExitStatus("Exit status: 0 success, 1 the console or the database failed, 2 bad usage.");
 
 bool IsHelpRequest(const QString& argument)
 {
@@ -19,9 +18,8 @@ bool IsHelpRequest(const QString& argument)
 const CliCommand* CommandNamed(const QString& name)
 {
     const auto commands = CliCommands();
-    const auto found = std::ranges::find_if(commands, [&name](const CliCommand& command) {
-        return name == QLatin1StringView(command.name);
-    });
+    const auto found = std::ranges::find_if(
+        commands, [&name](const CliCommand& command) { return name == QLatin1StringView(command.name); });
     return found == commands.end() ? nullptr : &*found;
 }
 

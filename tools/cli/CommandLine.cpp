@@ -10,7 +10,8 @@ namespace CommandLine {
 QList<QCommandLineOption> ConsoleOptions()
 {
     return {
-        {kConsole, QStringLiteral("The console as HOST[:PORT], e.g. 192.168.1.20:45000."), QStringLiteral("HOST[:PORT]")},
+        {kConsole, QStringLiteral("The console as HOST[:PORT], e.g. 192.168.1.20:45000."),
+         QStringLiteral("HOST[:PORT]")},
         {kAddress, QStringLiteral("The console's IPv4 address (instead of --console)."), QStringLiteral("A")},
         {kConsolePort, QStringLiteral("The console's TCP port, with --address."), QStringLiteral("N"),
          QString::number(kDefaultConsolePort)},
@@ -68,8 +69,9 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream
         && (positionals == Positionals::Allowed || parser.positionalArguments().isEmpty()))
         return true;
     err << "skyrill-cli: "
-        << (parser.errorText().isEmpty() ? QStringLiteral("unexpected argument ") + parser.positionalArguments().join(u' ')
-                                         : parser.errorText())
+        << (parser.errorText().isEmpty()
+                ? QStringLiteral("unexpected argument ") + parser.positionalArguments().join(u' ')
+                : parser.errorText())
         << '\n';
     return false;
 }

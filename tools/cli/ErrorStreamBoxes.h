@@ -7,10 +7,7 @@
 // The store's message boxes, as lines on the error stream.
 class ErrorStreamBoxes : public MessageBoxes {
 public:
-    explicit ErrorStreamBoxes(QTextStream& err)
-        : m_err(err)
-    {
-    }
+    explicit ErrorStreamBoxes(QTextStream& err) : m_err(err) { }
 
     BoxResult Show(const MessageBoxRequest& request) override
     {

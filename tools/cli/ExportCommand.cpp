@@ -25,7 +25,8 @@ const QString kOut = QStringLiteral("out");
 // "YYYY-MM-DD H:MM:SS", the form the history window searches with.
 std::optional<double> RangeBound(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2}) (\\d{1,2}):(\\d{2}):(\\d{2})$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2}) (\\d{1,2}):(\\d{2}):(\\d{2})$"));
     const auto match = form.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
@@ -93,8 +94,7 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return kExitUsage;
     }
 
-    const QString databasePath =
-        CommandLine::DatabasePath(parser.value(CommandLine::kDataDir));
+    const QString databasePath = CommandLine::DatabasePath(parser.value(CommandLine::kDataDir));
     if (!QFileInfo::exists(databasePath)) {
         err << "skyrill-cli: no history database in " << parser.value(CommandLine::kDataDir) << '\n';
         return kExitFailure;
@@ -105,21 +105,17 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return kExitFailure;
 
     const bool chinese = language == QLatin1String("Chinese");
-    HistoryExporter exporter({parser.value(kOut),
-                              format == QLatin1String("pdf") ? HistoryExportFormat::Pdf : HistoryExportFormat::Tsv,
-                              HistoryHeaders::Build(texts, HistoryUnitTexts::FromParams(*units)),
-                              PdfHistoryWriter::PageFont(chinese)});
+    HistoryExporter exporter(
+        {parser.value(kOut), format == QLatin1String("pdf") ? HistoryExportFormat::Pdf : HistoryExportFormat::Tsv,
+         HistoryHeaders::Build(texts, HistoryUnitTexts::FromParams(*units)), PdfHistoryWriter::PageFont(chinese)});
     const HistoryExportResult result = ExportStoredHistory(exporter, databasePath, boxes, {*from, *to}, *units);
     switch (result.status) {
-    case HistoryExportResult::Status::Written:
-        out << parser.value(kOut) << '\n';
-        return kExitOk;
+    case HistoryExportResult::Status::Written: out << parser.value(kOut) << '\n'; return kExitOk;
     case HistoryExportResult::Status::NothingToWrite:
         err << "skyrill-cli: no records in the range; a PDF needs at least one, nothing was written\n";
         return kExitFailure;
     case HistoryExportResult::Status::Cancelled:
-    case HistoryExportResult::Status::Failed:
-        break;
+    case HistoryExportResult::Status::Failed: break;
     }
     err << "skyrill-cli: the export failed: " << result.error << '\n';
     return kExitFailure;

@@ -18,7 +18,7 @@ const QString kJson = QStringLiteral("json");
 QList<QCommandLineOption> LiveOptions()
 {
     return CommandLine::ConsoleOptions()
-           + QList<QCommandLineOption>{{kJson, QStringLiteral("Print one JSON object, values in base units.")}};
+        + QList<QCommandLineOption>{{kJson, QStringLiteral("Print one JSON object, values in base units.")}};
 }
 
 int RunLive(const QStringList& arguments, QTextStream& out, QTextStream& err)

@@ -14,7 +14,10 @@
 
 namespace {
 
-QString Key(const char* name) { return QString::fromLatin1(name); }
+QString Key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
 
 // The shortest decimal that reads back as the float: 21.3 rather than the
 // 21.299999237060547 its widening to double would print.
@@ -27,7 +30,10 @@ QJsonValue Number(float value)
     return QByteArray(text, written.ptr - text).toDouble();
 }
 
-QJsonValue Number(std::int32_t value) { return IsNoValue(value) ? QJsonValue(QJsonValue::Null) : QJsonValue(value); }
+QJsonValue Number(std::int32_t value)
+{
+    return IsNoValue(value) ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
+}
 
 QJsonValue FieldValue(const WeatherRecord& record, const RecordField& field)
 {
@@ -63,8 +69,8 @@ void AddRecordSet(QJsonObject& json, const StationData& block, const RecordSet& 
     for (const RecordField& field : set.fields) {
         values[Key(field.name)] = FieldValue(block.*set.record, field);
         if (set.timeTable && field.timeIndex >= 0)
-            times[Key(field.name)] =
-                TimeValue(set.times, (block.*set.timeTable)[static_cast<std::size_t>(field.timeIndex)]);
+            times[Key(field.name)]
+                = TimeValue(set.times, (block.*set.timeTable)[static_cast<std::size_t>(field.timeIndex)]);
     }
     json[Key(set.name)] = values;
     if (set.timeTable)

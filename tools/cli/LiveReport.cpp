@@ -63,7 +63,10 @@ void WriteLimits(QTextStream& out, const char* title, const StationData& block, 
         out << "  " << field.label << ": " << ValueText(block, limits, field) << '\n';
 }
 
-const char* OnOff(int flag) { return flag != 0 ? "on" : "off"; }
+const char* OnOff(int flag)
+{
+    return flag != 0 ? "on" : "off";
+}
 
 void WriteSettings(QTextStream& out, const StationData& block)
 {

@@ -60,8 +60,8 @@ int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err)
         }
         const DatabaseRepair::Outcome outcome = DatabaseRepair::Repair(databasePath);
         out << "The damaged database is kept as " << QDir::toNativeSeparators(outcome.damagedCopy) << ".\n"
-            << outcome.recordsKept << " records were carried into a new " << shownPath << "; "
-            << outcome.unreadableRows << " rows could not be read.\n"
+            << outcome.recordsKept << " records were carried into a new " << shownPath << "; " << outcome.unreadableRows
+            << " rows could not be read.\n"
             << "The next download reads the console's whole memory and stores again the records it still holds.\n";
     } catch (const DatabaseError& error) {
         err << "skyrill-cli: " << error.Text(databasePath) << '\n';

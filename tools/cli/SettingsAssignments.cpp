@@ -105,17 +105,34 @@ struct WholeSetting {
     std::optional<std::int32_t>& (*target)(ConsoleChanges&);
 };
 
-const std::array kWholeSettings = {
-    WholeSetting{"TimeZone", -12, 12, [](ConsoleChanges& c) -> auto& { return c.settings.TimeZone; }},
-    WholeSetting{"RainSeasonStart", 1, 12, [](ConsoleChanges& c) -> auto& { return c.settings.RainSeasonStart; }},
-    WholeSetting{"LcdContrast", 23, 31, [](ConsoleChanges& c) -> auto& { return c.settings.LcdContrast; }},
-    WholeSetting{"IntervalUnit", 0, 1, [](ConsoleChanges& c) -> auto& { return c.settings.IntervalUnit; }},
+const std::array kWholeSettings
+    = {WholeSetting{"TimeZone", -12, 12, [](ConsoleChanges& c) -> auto& {return c.settings.TimeZone;
+} // namespace
+}
+, WholeSetting{"RainSeasonStart", 1, 12, [](ConsoleChanges& c) -> auto& {return c.settings.RainSeasonStart;
+}
+}
+, WholeSetting{"LcdContrast", 23, 31, [](ConsoleChanges& c) -> auto& {return c.settings.LcdContrast;
+}
+}
+, WholeSetting{"IntervalUnit", 0, 1, [](ConsoleChanges& c) -> auto& {return c.settings.IntervalUnit;
+}
+}
+,
     // Minutes or seconds: the pair is checked once the console's unit is known.
     WholeSetting{"IntervalValue", 1, kHighestMinuteInterval,
-                 [](ConsoleChanges& c) -> auto& { return c.settings.IntervalValue; }},
-    WholeSetting{"AlarmHour", 0, 23, [](ConsoleChanges& c) -> auto& { return c.alarms.AlarmHour; }},
-    WholeSetting{"AlarmMinute", 0, 59, [](ConsoleChanges& c) -> auto& { return c.alarms.AlarmMinute; }},
-};
+                 [](ConsoleChanges& c) -> auto& {return c.settings.IntervalValue;
+}
+}
+, WholeSetting{"AlarmHour", 0, 23, [](ConsoleChanges& c) -> auto& {return c.alarms.AlarmHour;
+}
+}
+, WholeSetting{"AlarmMinute", 0, 59, [](ConsoleChanges& c) -> auto& {return c.alarms.AlarmMinute;
+}
+}
+,
+}
+;
 
 bool ParseAssignment(const QString& assignment, ConsoleChanges& changes, QString& refusal)
 {
@@ -153,13 +170,13 @@ bool ParseAssignment(const QString& assignment, ConsoleChanges& changes, QString
 bool ConsoleChanges::ChangeSettings() const
 {
     return !settings.choices.empty() || settings.TimeZone || settings.RainSeasonStart || settings.LcdContrast
-           || settings.IntervalValue || settings.IntervalUnit;
+        || settings.IntervalValue || settings.IntervalUnit;
 }
 
 bool ConsoleChanges::ChangeAlarms() const
 {
     return !alarms.limits.empty() || !alarms.switches.empty() || alarms.AlarmHour || alarms.AlarmMinute
-           || alarms.AlarmTimeOn;
+        || alarms.AlarmTimeOn;
 }
 
 std::optional<ConsoleChanges> ParseAssignments(const QStringList& assignments, QString& refusal)

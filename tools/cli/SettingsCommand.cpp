@@ -46,7 +46,7 @@ void Print(const StationData& block, bool json, QTextStream& out)
 QList<QCommandLineOption> SettingsOptions()
 {
     return CommandLine::ConsoleOptions()
-           + QList<QCommandLineOption>{{kJson, QStringLiteral("Print the settings as one JSON object.")}};
+        + QList<QCommandLineOption>{{kJson, QStringLiteral("Print the settings as one JSON object.")}};
 }
 
 int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err)

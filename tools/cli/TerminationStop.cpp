@@ -29,7 +29,7 @@ TerminationStop::TerminationStop()
         return; // no pipe: the signals keep their usual effect
     s_noticeFd.store(m_pipe[1], std::memory_order_release);
     m_waiter = std::jthread([this] { WaitForSignal(); });
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = &OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

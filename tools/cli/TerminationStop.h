@@ -24,7 +24,7 @@ private:
 
     std::stop_source m_stop;
     int m_pipe[2] = {-1, -1};
-    struct sigaction m_previousInterrupt {};
-    struct sigaction m_previousTerminate {};
+    struct sigaction m_previousInterrupt { };
+    struct sigaction m_previousTerminate { };
     std::jthread m_waiter;
 };

@@ -3,7 +3,6 @@
 
 #include "upload/UploadStatusReport.h"
 
-
 namespace {
 
 const QString kJson = QStringLiteral("json");
@@ -24,8 +23,8 @@ int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream&
     parser.addOptions(UploadStatusOptions());
     if (!CommandLine::Parse(parser, arguments, err))
         return kExitUsage;
-    const std::optional<QString> dataDirectory =
-        CommandLine::DataDirectory(parser, QStringLiteral("upload-status"), err);
+    const std::optional<QString> dataDirectory
+        = CommandLine::DataDirectory(parser, QStringLiteral("upload-status"), err);
     if (!dataDirectory)
         return kExitUsage;
 

@@ -55,14 +55,16 @@ bool WatchCycle(StationLink& link, bool json, QTextStream& out, QTextStream& err
 
 QList<QCommandLineOption> WatchOptions()
 {
-    return CommandLine::ConsoleOptions() + QList<QCommandLineOption>{
-        {kJson, QStringLiteral("Print one JSON object per line (JSON Lines), with the read's \"Time\".")},
-        {kInterval, QStringLiteral("Seconds from one read to the next."), QStringLiteral("S"), QStringLiteral("60")},
-        {kCount, QStringLiteral("Stop after N reads (0: until SIGINT or SIGTERM)."), QStringLiteral("N"),
-         QStringLiteral("0")},
-        {kTimeout, QStringLiteral("Seconds to wait for each answer of the console."), QStringLiteral("S"),
-         QStringLiteral("4")},
-    };
+    return CommandLine::ConsoleOptions()
+        + QList<QCommandLineOption>{
+            {kJson, QStringLiteral("Print one JSON object per line (JSON Lines), with the read's \"Time\".")},
+            {kInterval, QStringLiteral("Seconds from one read to the next."), QStringLiteral("S"),
+             QStringLiteral("60")},
+            {kCount, QStringLiteral("Stop after N reads (0: until SIGINT or SIGTERM)."), QStringLiteral("N"),
+             QStringLiteral("0")},
+            {kTimeout, QStringLiteral("Seconds to wait for each answer of the console."), QStringLiteral("S"),
+             QStringLiteral("4")},
+        };
 }
 
 int RunWatch(const QStringList& arguments, QTextStream& out, QTextStream& err)

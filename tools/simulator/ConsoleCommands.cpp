@@ -39,11 +39,8 @@ std::optional<std::vector<std::uint8_t>> Answer(const TunnelRequest& request, Co
     case kClearDayExtremes:
         state.RestartDayExtremes(timeOfDay.hour(), timeOfDay.minute());
         return std::vector{request.command};
-    case kClearHistory:
-        HistoryRing(state.Memory).Erase();
-        return std::vector{request.command};
-    default:
-        break;
+    case kClearHistory: HistoryRing(state.Memory).Erase(); return std::vector{request.command};
+    default: break;
     }
     const ItemSet* set = state.SetAnsweredBy(request.command);
     if (set == nullptr)

@@ -22,8 +22,8 @@ ConsoleConnection::ConsoleConnection(QTcpSocket* socket, SharedConsole& console,
 void ConsoleConnection::ReadRequests()
 {
     const QByteArray bytes = m_socket->readAll();
-    m_assembler.Append(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                 static_cast<std::size_t>(bytes.size())));
+    m_assembler.Append(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
     while (auto frame = m_assembler.NextFrame())
         Handle(*frame);
 }

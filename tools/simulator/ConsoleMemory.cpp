@@ -1,7 +1,6 @@
 #include "tools/simulator/ConsoleMemory.h"
 
-ConsoleMemory::ConsoleMemory()
-    : m_bytes(kSize, 0)
+ConsoleMemory::ConsoleMemory() : m_bytes(kSize, 0)
 {
 }
 

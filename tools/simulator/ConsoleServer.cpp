@@ -6,8 +6,7 @@
 
 #include <QNetworkDatagram>
 
-ConsoleServer::ConsoleServer(SharedConsole& console)
-    : m_console(console)
+ConsoleServer::ConsoleServer(SharedConsole& console) : m_console(console)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &ConsoleServer::AcceptConnections);
     connect(&m_discovery, &QUdpSocket::readyRead, this, &ConsoleServer::AnswerDiscovery);

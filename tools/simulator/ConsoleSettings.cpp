@@ -29,10 +29,10 @@ void WriteFactoryDefaults(ConsoleMemory& memory)
     // Alarm time 07:00, then limits in tenths, low byte first.
     memory.SetByte(kAlarmTime, 7);
     memory.SetByte(kAlarmTime + 1, 0);
-    memory.SetWord(0x102, 300);  // indoor temperature high
-    memory.SetWord(0x104, 100);  // indoor temperature low
-    memory.SetByte(0x106, 80);   // indoor humidity high
-    memory.SetByte(0x107, 30);   // indoor humidity low
+    memory.SetWord(0x102, 300); // indoor temperature high
+    memory.SetWord(0x104, 100); // indoor temperature low
+    memory.SetByte(0x106, 80);  // indoor humidity high
+    memory.SetByte(0x107, 30);  // indoor humidity low
     memory.SetWord(0x108, 10400);
     memory.SetWord(0x10A, 9600);
     memory.SetWord(0x10C, 10400);
@@ -41,16 +41,16 @@ void WriteFactoryDefaults(ConsoleMemory& memory)
     memory.SetWord(0x112, static_cast<std::uint16_t>(-100));
     memory.SetByte(0x114, 90);
     memory.SetByte(0x115, 20);
-    memory.SetWord(0x116, 200);  // wind
-    memory.SetWord(0x118, 300);  // gust
+    memory.SetWord(0x116, 200); // wind
+    memory.SetWord(0x118, 300); // gust
     memory.SetWord(0x11A, static_cast<std::uint16_t>(-150));
     memory.SetWord(0x11C, 400);
     memory.SetWord(0x11E, 250);
     memory.SetWord(0x120, static_cast<std::uint16_t>(-50));
-    memory.SetWord(0x122, 500);  // rain rate
-    memory.SetWord(0x124, 500);  // rain of the day
+    memory.SetWord(0x122, 500);                                         // rain rate
+    memory.SetWord(0x124, 500);                                         // rain of the day
     memory.Write(0x126, std::array<std::uint8_t, 3>{0xA0, 0x86, 0x01}); // light 10000.0 lux
-    memory.SetWord(0x129, 10);   // UV index
+    memory.SetWord(0x129, 10);                                          // UV index
 }
 
 std::optional<int> IntervalSeconds(int value, int unit)
@@ -77,11 +77,10 @@ void WriteStamp(ConsoleMemory& memory, int address, const QDateTime& when)
 {
     const QDate date = when.date();
     const QTime time = when.time();
-    memory.Write(address, std::array{static_cast<std::uint8_t>(date.year() - 2000),
-                                     static_cast<std::uint8_t>(date.month()),
-                                     static_cast<std::uint8_t>(date.day()),
-                                     static_cast<std::uint8_t>(time.hour()),
-                                     static_cast<std::uint8_t>(time.minute())});
+    memory.Write(address,
+                 std::array{static_cast<std::uint8_t>(date.year() - 2000), static_cast<std::uint8_t>(date.month()),
+                            static_cast<std::uint8_t>(date.day()), static_cast<std::uint8_t>(time.hour()),
+                            static_cast<std::uint8_t>(time.minute())});
 }
 
 void WriteRainTotals(ConsoleMemory& memory, double day, double week, double month, double year, double total)

@@ -11,19 +11,19 @@
 // helpers tests need to set them. Everything else there is plain memory bytes.
 namespace ConsoleSettings {
 
-inline constexpr int kDisplayUnits = 0x10;   // temperature, light and pressure units
-inline constexpr int kWindRainUnits = 0x11;  // wind and rain units
-inline constexpr int kClockFlags = 0x14;     // time format, daylight saving, alarm time on, key tone
-inline constexpr int kAlarmSwitches = 0x15;  // three bytes of alarm on/off bits
+inline constexpr int kDisplayUnits = 0x10;  // temperature, light and pressure units
+inline constexpr int kWindRainUnits = 0x11; // wind and rain units
+inline constexpr int kClockFlags = 0x14;    // time format, daylight saving, alarm time on, key tone
+inline constexpr int kAlarmSwitches = 0x15; // three bytes of alarm on/off bits
 inline constexpr int kRainSeasonStart = 0x18;
 inline constexpr int kIntervalValue = 0x19;
-inline constexpr int kIntervalUnit = 0x1A;   // 0 minutes, 1 seconds
+inline constexpr int kIntervalUnit = 0x1A; // 0 minutes, 1 seconds
 inline constexpr int kLcdContrast = 0x1B;
 inline constexpr int kTimeZone = 0x1C;
-inline constexpr int kRainTotals = 0x44;     // day, week, month, year, total in 0.1 mm, the group four times
-inline constexpr int kAlarmTime = 0x100;     // hour, minute, then the alarm limits
-inline constexpr int kMaxMinValues = 0x130;  // all-time extremes as last written
-inline constexpr int kRecordStamps = 0x170;  // time stamps of the all-time extremes
+inline constexpr int kRainTotals = 0x44;    // day, week, month, year, total in 0.1 mm, the group four times
+inline constexpr int kAlarmTime = 0x100;    // hour, minute, then the alarm limits
+inline constexpr int kMaxMinValues = 0x130; // all-time extremes as last written
+inline constexpr int kRecordStamps = 0x170; // time stamps of the all-time extremes
 inline constexpr int kIntervalUnitMinutes = 0;
 inline constexpr int kIntervalUnitSeconds = 1;
 

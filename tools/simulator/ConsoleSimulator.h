@@ -47,7 +47,10 @@ public:
     // --- State, safe from any thread ---
     // Runs fn(ConsoleState&) under the console's lock; keep it short.
     template <typename Fn>
-    decltype(auto) Modify(Fn&& fn) { return m_console->WithState(std::forward<Fn>(fn)); }
+    decltype(auto) Modify(Fn&& fn)
+    {
+        return m_console->WithState(std::forward<Fn>(fn));
+    }
     ConsoleState Snapshot() const;
 
     void SetName(const QString& name);

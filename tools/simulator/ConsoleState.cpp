@@ -55,18 +55,12 @@ void Fill(ItemSet& set, std::uint8_t command, double Reading::*field)
 const ItemSet* ConsoleState::SetAnsweredBy(std::uint8_t command) const
 {
     switch (command) {
-    case ItemList::kCurrent:
-        return &Current;
-    case ItemList::kMaxRecord:
-        return &MaxRecord;
-    case ItemList::kMinRecord:
-        return &MinRecord;
-    case ItemList::kDayMax:
-        return &DayMax;
-    case ItemList::kDayMin:
-        return &DayMin;
-    default:
-        return nullptr;
+    case ItemList::kCurrent: return &Current;
+    case ItemList::kMaxRecord: return &MaxRecord;
+    case ItemList::kMinRecord: return &MinRecord;
+    case ItemList::kDayMax: return &DayMax;
+    case ItemList::kDayMin: return &DayMin;
+    default: return nullptr;
     }
 }
 

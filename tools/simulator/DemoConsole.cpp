@@ -67,7 +67,8 @@ bool DemoConsole::ContinueSavedMemory()
     if (saved.size() != ConsoleMemory::kSize)
         return false; // not a memory this console saved: keep the one made up at start
     const auto newest = m_console.WithState([&](ConsoleState& state) {
-        state.Memory.Write(0, std::span(reinterpret_cast<const std::uint8_t*>(saved.constData()), ConsoleMemory::kSize));
+        state.Memory.Write(0,
+                           std::span(reinterpret_cast<const std::uint8_t*>(saved.constData()), ConsoleMemory::kSize));
         return HistoryRing(state.Memory).NewestRecordTime();
     });
     const QDateTime now = QDateTime::currentDateTime();
@@ -126,11 +127,10 @@ void DemoConsole::Publish()
         m_weather.FillReadings(state.Current);
         if (newDay)
             state.RestartDayExtremes(now.time().hour(), now.time().minute());
-        for (auto [set, command, maximum, timed] :
-             {std::tuple{&state.MaxRecord, ItemList::kMaxRecord, true, false},
-              std::tuple{&state.MinRecord, ItemList::kMinRecord, false, false},
-              std::tuple{&state.DayMax, ItemList::kDayMax, true, true},
-              std::tuple{&state.DayMin, ItemList::kDayMin, false, true}}) {
+        for (auto [set, command, maximum, timed] : {std::tuple{&state.MaxRecord, ItemList::kMaxRecord, true, false},
+                                                    std::tuple{&state.MinRecord, ItemList::kMinRecord, false, false},
+                                                    std::tuple{&state.DayMax, ItemList::kDayMax, true, true},
+                                                    std::tuple{&state.DayMin, ItemList::kDayMin, false, true}}) {
             for (const ItemCode code : ItemList::ItemsOf(command)) {
                 const auto reading = state.Current.Value(code);
                 if (!Passes(reading, set->Value(code), maximum))
@@ -145,7 +145,7 @@ void DemoConsole::Publish()
 
 int DemoConsole::RecordingIntervalSeconds()
 {
-    const auto interval
-        = m_console.WithState([](const ConsoleState& state) { return ConsoleSettings::RecordingInterval(state.Memory); });
+    const auto interval = m_console.WithState(
+        [](const ConsoleState& state) { return ConsoleSettings::RecordingInterval(state.Memory); });
     return interval && *interval > 0 ? *interval : kFallbackInterval;
 }

@@ -34,8 +34,7 @@ double HeatIndexOf(double temperature, double humidity)
     const double f = temperature * 1.8 + 32.0;
     const double h = humidity;
     const double index = -42.379 + 2.04901523 * f + 10.14333127 * h - 0.22475541 * f * h - 6.83783e-3 * f * f
-                         - 5.481717e-2 * h * h + 1.22874e-3 * f * f * h + 8.5282e-4 * f * h * h
-                         - 1.99e-6 * f * f * h * h;
+        - 5.481717e-2 * h * h + 1.22874e-3 * f * f * h + 8.5282e-4 * f * h * h - 1.99e-6 * f * f * h * h;
     return (index - 32.0) / 1.8;
 }
 
@@ -99,7 +98,7 @@ void DemoWeather::StepMinute()
     const bool raining = m_showerMinutesLeft > 0;
 
     m_outTemp = 10.0 + 6.0 * std::sin(2.0 * std::numbers::pi * (hours - 9.0) / 24.0) + m_temperatureDrift
-                - (raining ? 2.0 : 0.0);
+        - (raining ? 2.0 : 0.0);
     m_outHumi = std::clamp(70.0 - 2.2 * (m_outTemp - 10.0) + m_humidityDrift + (raining ? 20.0 : 0.0), 15.0, 99.0);
     m_wind = std::clamp(m_windLevel + Normal(0.5), 0.0, 50.0);
     m_gust = std::clamp(m_wind * 1.4 + std::abs(Normal(0.8)), 0.0, 51.0);

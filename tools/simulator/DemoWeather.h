@@ -45,8 +45,8 @@ private:
     double m_gust = 0.0;
     double m_light = 0.0;
 
-    double m_rainPending = 0.0;        // mm not yet counted in 0.1 mm steps
-    std::uint32_t m_rainCounter = 0;   // 0.1 mm since the console started
+    double m_rainPending = 0.0;      // mm not yet counted in 0.1 mm steps
+    std::uint32_t m_rainCounter = 0; // 0.1 mm since the console started
     std::uint32_t m_rainDay = 0;
     std::uint32_t m_rainWeek = 0;
     std::uint32_t m_rainMonth = 0;

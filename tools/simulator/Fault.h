@@ -22,9 +22,9 @@ struct Fault {
     std::optional<std::uint8_t> command{};
     int after = 0;
     std::optional<int> times{};
-    std::vector<int> splitAt{};                     // Pieces: frame offsets where a new piece starts
-    std::chrono::milliseconds pause{50};           // Pieces: well under the client's 4 s deadline
-    int extraLength = 10;                          // LongerDeclaredLength
+    std::vector<int> splitAt{};          // Pieces: frame offsets where a new piece starts
+    std::chrono::milliseconds pause{50}; // Pieces: well under the client's 4 s deadline
+    int extraLength = 10;                // LongerDeclaredLength
 
     // Changes the inner answer (before its checksum) as the fault says.
     void DisturbInner(std::vector<std::uint8_t>& inner) const;

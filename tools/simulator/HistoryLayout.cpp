@@ -10,7 +10,9 @@ constexpr int kRecordsPerPage = 32;
 
 HistoryLayout HistoryLayout::FullRing(const QDateTime& firstRecordTime)
 {
-    return {.oldestPage = 2, .newestPage = kPages, .recordsInNewestPage = kRecordsPerPage,
+    return {.oldestPage = 2,
+            .newestPage = kPages,
+            .recordsInNewestPage = kRecordsPerPage,
             .firstRecordTime = firstRecordTime};
 }
 

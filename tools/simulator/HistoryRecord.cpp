@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kNoWind = 511;         // 9-bit fields
+constexpr int kNoWind = 511;          // 9-bit fields
 constexpr int kNoTemperature = 0x7FF; // 12-bit fields
 constexpr int kTemperatureOffset = 400;
 

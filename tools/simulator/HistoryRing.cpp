@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <array>
 
-HistoryRing::HistoryRing(ConsoleMemory& memory)
-    : m_memory(memory)
+HistoryRing::HistoryRing(ConsoleMemory& memory) : m_memory(memory)
 {
 }
 
@@ -21,7 +20,7 @@ void HistoryRing::Append(const HistoryRecord& record, const QDateTime& when)
     const int count = RecordCount(newest);
     const int header = PageHeaderAddress(newest);
     const bool sameInterval = m_memory.Byte(header + 6) == m_memory.Byte(ConsoleSettings::kIntervalValue)
-                              && m_memory.Byte(header + 7) == m_memory.Byte(ConsoleSettings::kIntervalUnit);
+        && m_memory.Byte(header + 7) == m_memory.Byte(ConsoleSettings::kIntervalUnit);
     if (count < kRecordsPerPage && sameInterval) {
         SetRecordCount(newest, count + 1);
         WriteRecord(newest, count + 1, record);
@@ -65,8 +64,7 @@ int HistoryRing::NewestPage() const
 void HistoryRing::LayOut(const HistoryLayout& layout)
 {
     Erase();
-    const int intervalSeconds
-        = ConsoleSettings::IntervalSeconds(layout.intervalValue, layout.intervalUnit).value_or(0);
+    const int intervalSeconds = ConsoleSettings::IntervalSeconds(layout.intervalValue, layout.intervalUnit).value_or(0);
     std::function<HistoryRecord(int)> make = &HistoryLayout::SyntheticRecord;
     if (layout.makeRecord)
         make = layout.makeRecord;

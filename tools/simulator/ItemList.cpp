@@ -9,19 +9,17 @@ namespace {
 
 using enum ItemCode;
 
-constexpr std::array kCurrentItems{InTemp, InHumi, OutTemp, OutHumi, RelPressure, AbsPressure, Wind, Gust,
-                                   WindDirection, DewPoint, WindChill, RainDay, RainWeek, RainMonth, RainYear,
-                                   RainTotals, RainRate, HeatIndex, Light, UV, UVI};
-constexpr std::array kMaxRecordItems{InTemp, InHumi, OutTemp, OutHumi, RelPressure, AbsPressure, Wind, Gust,
-                                     DewPoint, HeatIndex, RainRate, RainDay, RainWeek, RainMonth, RainYear,
-                                     Light, UV, UVI};
+constexpr std::array kCurrentItems{InTemp,   InHumi,        OutTemp,  OutHumi,   RelPressure, AbsPressure, Wind,
+                                   Gust,     WindDirection, DewPoint, WindChill, RainDay,     RainWeek,    RainMonth,
+                                   RainYear, RainTotals,    RainRate, HeatIndex, Light,       UV,          UVI};
+constexpr std::array kMaxRecordItems{InTemp,   InHumi,    OutTemp,  OutHumi,   RelPressure, AbsPressure,
+                                     Wind,     Gust,      DewPoint, HeatIndex, RainRate,    RainDay,
+                                     RainWeek, RainMonth, RainYear, Light,     UV,          UVI};
 // Wind chill last: it starts at byte 19, inside the 20 bytes the program decodes.
-constexpr std::array kMinRecordItems{InTemp, InHumi, OutTemp, OutHumi, RelPressure, AbsPressure, DewPoint,
-                                     WindChill};
-constexpr std::array kDayMaxItems{InTemp, InHumi, OutTemp, OutHumi, RelPressure, AbsPressure, Wind, Gust,
-                                  DewPoint, HeatIndex, RainRate, Light, UV, UVI};
-constexpr std::array kDayMinItems{InTemp, InHumi, OutTemp, OutHumi, RelPressure, AbsPressure, DewPoint,
-                                  WindChill};
+constexpr std::array kMinRecordItems{InTemp, InHumi, OutTemp, OutHumi, RelPressure, AbsPressure, DewPoint, WindChill};
+constexpr std::array kDayMaxItems{InTemp, InHumi,   OutTemp,   OutHumi,  RelPressure, AbsPressure, Wind,
+                                  Gust,   DewPoint, HeatIndex, RainRate, Light,       UV,          UVI};
+constexpr std::array kDayMinItems{InTemp, InHumi, OutTemp, OutHumi, RelPressure, AbsPressure, DewPoint, WindChill};
 
 enum class Scale { Tenths, Whole };
 
@@ -38,28 +36,23 @@ Format FormatOf(ItemCode code)
     case OutTemp:
     case DewPoint:
     case WindChill:
-    case HeatIndex:
-        return {2, true, Scale::Tenths};
+    case HeatIndex: return {2, true, Scale::Tenths};
     case InHumi:
     case OutHumi:
-    case UVI:
-        return {1, false, Scale::Whole};
-    case WindDirection:
-        return {2, false, Scale::Whole};
+    case UVI: return {1, false, Scale::Whole};
+    case WindDirection: return {2, false, Scale::Whole};
     case AbsPressure:
     case RelPressure:
     case Wind:
     case Gust:
-    case UV:
-        return {2, false, Scale::Tenths};
+    case UV: return {2, false, Scale::Tenths};
     case RainRate:
     case RainDay:
     case RainWeek:
     case RainMonth:
     case RainYear:
     case RainTotals:
-    case Light:
-        return {4, false, Scale::Tenths};
+    case Light: return {4, false, Scale::Tenths};
     }
     return {1, false, Scale::Whole};
 }
@@ -79,18 +72,12 @@ std::vector<std::uint8_t> MissingCode(const Format& format)
 std::span<const ItemCode> ItemsOf(std::uint8_t command)
 {
     switch (command) {
-    case kCurrent:
-        return kCurrentItems;
-    case kMaxRecord:
-        return kMaxRecordItems;
-    case kMinRecord:
-        return kMinRecordItems;
-    case kDayMax:
-        return kDayMaxItems;
-    case kDayMin:
-        return kDayMinItems;
-    default:
-        return {};
+    case kCurrent: return kCurrentItems;
+    case kMaxRecord: return kMaxRecordItems;
+    case kMinRecord: return kMinRecordItems;
+    case kDayMax: return kDayMaxItems;
+    case kDayMin: return kDayMinItems;
+    default: return {};
     }
 }
 
@@ -108,7 +95,9 @@ std::vector<std::uint8_t> EncodeValue(ItemCode code, std::optional<double> value
     const double scaled = format.scale == Scale::Tenths ? *value * 10.0 : *value;
     // Clamped short of the missing codes, so a real reading never reads as "none".
     const std::int64_t lowest = format.isSigned ? -32768 : 0;
-    const std::int64_t highest = format.isSigned ? 0x7FFE : format.width == 4 ? 0xFFFFFE : (1 << (8 * format.width)) - 2;
+    const std::int64_t highest = format.isSigned ? 0x7FFE
+        : format.width == 4                      ? 0xFFFFFE
+                                                 : (1 << (8 * format.width)) - 2;
     const std::int64_t raw = std::clamp<std::int64_t>(std::llround(scaled), lowest, highest);
     const auto bits = static_cast<std::uint64_t>(raw);
 

@@ -1,7 +1,6 @@
 #include "tools/simulator/SharedConsole.h"
 
-SharedConsole::SharedConsole(ConsoleState initial)
-    : m_state(std::move(initial))
+SharedConsole::SharedConsole(ConsoleState initial) : m_state(std::move(initial))
 {
 }
 

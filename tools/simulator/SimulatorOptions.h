@@ -11,6 +11,6 @@ struct SimulatorOptions {
     quint16 discoveryPort = 46000; // 0: an ephemeral port (tests)
     // AnyIPv4 hears loopback broadcasts (127.255.255.255) too; replies still go to loopback senders only.
     QHostAddress discoveryAddress = QHostAddress::LocalHost;
-    bool demo = false;             // slowly changing weather, history recorded at the console's interval
+    bool demo = false; // slowly changing weather, history recorded at the console's interval
     std::uint32_t demoSeed = 20240611;
 };

@@ -35,6 +35,6 @@ void SimulatorThread::run()
 void SimulatorThread::KeepDemoMemoryIn(const QString& path)
 {
     if (m_demo)
-        QMetaObject::invokeMethod(m_demo.get(), [demo = m_demo.get(), path] { demo->KeepMemoryIn(path); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_demo.get(), [demo = m_demo.get(), path] { demo->KeepMemoryIn(path); }, Qt::BlockingQueuedConnection);
 }

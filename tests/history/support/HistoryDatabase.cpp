@@ -12,7 +12,10 @@ HistoryDatabase::HistoryDatabase()
     EXPECT_EQ(store.Open(Path()), 0);
 }
 
-QString HistoryDatabase::Path() const { return m_folder.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)); }
+QString HistoryDatabase::Path() const
+{
+    return m_folder.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
+}
 
 void HistoryDatabase::Add(const std::vector<WeatherRecord>& records)
 {

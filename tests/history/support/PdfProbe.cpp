@@ -16,9 +16,15 @@ QString Run(const QString& program, const QStringList& arguments)
 
 } // namespace
 
-QString Text(const QString& path) { return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}); }
+QString Text(const QString& path)
+{
+    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
 
-QString Info(const QString& path) { return Run(QStringLiteral("pdfinfo"), {path}); }
+QString Info(const QString& path)
+{
+    return Run(QStringLiteral("pdfinfo"), {path});
+}
 
 int PageCount(const QString& path)
 {
@@ -26,6 +32,9 @@ int PageCount(const QString& path)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-QString Fonts(const QString& path) { return Run(QStringLiteral("pdffonts"), {path}); }
+QString Fonts(const QString& path)
+{
+    return Run(QStringLiteral("pdffonts"), {path});
+}
 
 } // namespace PdfProbe

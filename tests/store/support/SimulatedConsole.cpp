@@ -6,8 +6,7 @@
 
 using namespace std::chrono_literals;
 
-SimulatedConsole::SimulatedConsole()
-    : m_console(ConsoleSimulator::Options{.tcpPort = 0, .discoveryPort = 0})
+SimulatedConsole::SimulatedConsole() : m_console(ConsoleSimulator::Options{.tcpPort = 0, .discoveryPort = 0})
 {
 }
 

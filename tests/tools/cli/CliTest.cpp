@@ -37,7 +37,8 @@ TEST_F(Cli, LivePrintsTheConsoleValuesWithTheirUnits)
     console.SetReading(ItemCode::OutTemp, -3.5);
     console.SetReading(ItemCode::Wind, 4.2);
     console.SetMissing(ItemCode::InHumi);
-    const CommandRun run = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(console.TcpPort())});
+    const CommandRun run
+        = RunCommand(&RunLive, {"--address", "127.0.0.1", "--port", QString::number(console.TcpPort())});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
     const ConsoleState state = console.Snapshot();
 
@@ -45,19 +46,20 @@ TEST_F(Cli, LivePrintsTheConsoleValuesWithTheirUnits)
     EXPECT_TRUE(current.contains(QStringLiteral("Outdoor temperature: -3.5 °C")));
     EXPECT_TRUE(current.contains(QStringLiteral("Wind speed: ") + WindText(4.2F, 0, ValueTextFlags::NumberAndUnit)));
     EXPECT_TRUE(current.contains(QStringLiteral("Indoor humidity: -- %")));
-    EXPECT_TRUE(current.contains(
-        QStringLiteral("Relative pressure: ")
-        + PressureText(static_cast<float>(*state.Current.Value(ItemCode::RelPressure)), 0, ValueTextFlags::NumberAndUnit)));
-    EXPECT_TRUE(current.contains(QStringLiteral("Wind direction: %1 °").arg(*state.Current.Value(ItemCode::WindDirection))));
+    EXPECT_TRUE(current.contains(QStringLiteral("Relative pressure: ")
+                                 + PressureText(static_cast<float>(*state.Current.Value(ItemCode::RelPressure)), 0,
+                                                ValueTextFlags::NumberAndUnit)));
+    EXPECT_TRUE(
+        current.contains(QStringLiteral("Wind direction: %1 °").arg(*state.Current.Value(ItemCode::WindDirection))));
     EXPECT_EQ(current.size(), 21);
 
     const QStringList dayMax = Section(run.out, QStringLiteral("Today's maxima"));
-    EXPECT_TRUE(dayMax.contains(QStringLiteral("Outdoor temperature: %1 at %2")
-                                    .arg(TemperatureText(static_cast<float>(*state.DayMax.Value(ItemCode::OutTemp)), 0,
-                                                         ValueTextFlags::NumberAndUnit),
-                                         TimeOfDayText(state.DayMax.Hour(ItemCode::OutTemp),
-                                                       state.DayMax.Minute(ItemCode::OutTemp),
-                                                       TimeFormat::TwentyFourHour))));
+    EXPECT_TRUE(
+        dayMax.contains(QStringLiteral("Outdoor temperature: %1 at %2")
+                            .arg(TemperatureText(static_cast<float>(*state.DayMax.Value(ItemCode::OutTemp)), 0,
+                                                 ValueTextFlags::NumberAndUnit),
+                                 TimeOfDayText(state.DayMax.Hour(ItemCode::OutTemp),
+                                               state.DayMax.Minute(ItemCode::OutTemp), TimeFormat::TwentyFourHour))));
 
     const QStringList settings = Section(run.out, QStringLiteral("Settings"));
     EXPECT_TRUE(settings.contains(QStringLiteral("Units: °C, hpa, m/s, mm, lux")));
@@ -122,9 +124,10 @@ TEST(CliHelp, EveryCommandAnswersHelpWithAllItsOptions)
 TEST_F(Cli, DiscoverListsTheConsolesThatAnswer)
 {
     console.SetName(QStringLiteral("Garden"));
-    const CommandRun run = RunCommand(&RunDiscover, {"--bind", "127.0.0.1", "--broadcast", "127.0.0.1", "--port",
-                                              QString::number(console.DiscoveryPort()), "--local-port", "0",
-                                              "--timeout", "2"});
+    const CommandRun run
+        = RunCommand(&RunDiscover,
+                     {"--bind", "127.0.0.1", "--broadcast", "127.0.0.1", "--port",
+                      QString::number(console.DiscoveryPort()), "--local-port", "0", "--timeout", "2"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("Garden\t127.0.0.1\n"));
 }
@@ -137,14 +140,13 @@ TEST_F(Cli, AFirstDownloadLeavesTheDataFolderAndSettingsTheUsersAlone)
     console.LayOutHistory(layout);
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("station"));
-    const CommandRun run = RunCommand(&RunDownload, {"--data-dir", folder, "--address", "127.0.0.1", "--port",
-                                                     QString::number(console.TcpPort())});
+    const CommandRun run = RunCommand(
+        &RunDownload, {"--data-dir", folder, "--address", "127.0.0.1", "--port", QString::number(console.TcpPort())});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
-    constexpr auto kEveryonesRights = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                                      QFile::ExeOther;
+    constexpr auto kEveryonesRights = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFile::permissions(folder) & kEveryonesRights, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString settings = QDir(folder).filePath(QStringLiteral("Main.ini"));
     ASSERT_TRUE(QFile::exists(settings));

@@ -18,11 +18,26 @@ namespace {
 using enum ItemCode;
 
 const std::map<QString, ItemCode> kItemOfKey = {
-    {"InTemp", InTemp},     {"InHumi", InHumi},       {"OutTemp", OutTemp},   {"OutHumi", OutHumi},
-    {"RelPressure", RelPressure}, {"AbsPressure", AbsPressure}, {"Wind", Wind}, {"Gust", Gust},
-    {"WindDirection", WindDirection}, {"DewPoint", DewPoint}, {"WindChill", WindChill}, {"HeatIndex", HeatIndex},
-    {"RainRate", RainRate}, {"RainDay", RainDay},     {"RainWeek", RainWeek}, {"RainMonth", RainMonth},
-    {"RainYear", RainYear}, {"RainTotals", RainTotals}, {"Light", Light},     {"UV", UV},
+    {"InTemp", InTemp},
+    {"InHumi", InHumi},
+    {"OutTemp", OutTemp},
+    {"OutHumi", OutHumi},
+    {"RelPressure", RelPressure},
+    {"AbsPressure", AbsPressure},
+    {"Wind", Wind},
+    {"Gust", Gust},
+    {"WindDirection", WindDirection},
+    {"DewPoint", DewPoint},
+    {"WindChill", WindChill},
+    {"HeatIndex", HeatIndex},
+    {"RainRate", RainRate},
+    {"RainDay", RainDay},
+    {"RainWeek", RainWeek},
+    {"RainMonth", RainMonth},
+    {"RainYear", RainYear},
+    {"RainTotals", RainTotals},
+    {"Light", Light},
+    {"UV", UV},
     {"UVI", UVI},
 };
 
@@ -43,11 +58,11 @@ struct RecordSetCase {
     QStringList timedKeys;
 };
 
-const QStringList kMinKeys = {"InTemp", "InHumi", "OutTemp", "OutHumi", "RelPressure", "AbsPressure", "DewPoint",
-                              "WindChill"};
-const QStringList kMaxKeys = {"InTemp",    "InHumi",   "OutTemp",  "OutHumi",   "RelPressure", "AbsPressure",
-                              "Wind",      "Gust",     "DewPoint", "HeatIndex", "RainRate",    "RainDay",
-                              "RainWeek",  "RainMonth", "RainYear", "Light",    "UV",          "UVI"};
+const QStringList kMinKeys
+    = {"InTemp", "InHumi", "OutTemp", "OutHumi", "RelPressure", "AbsPressure", "DewPoint", "WindChill"};
+const QStringList kMaxKeys
+    = {"InTemp",    "InHumi",   "OutTemp", "OutHumi",  "RelPressure", "AbsPressure", "Wind",  "Gust", "DewPoint",
+       "HeatIndex", "RainRate", "RainDay", "RainWeek", "RainMonth",   "RainYear",    "Light", "UV",   "UVI"};
 const QStringList kDayMaxKeys = {"InTemp",   "InHumi",    "OutTemp", "OutHumi", "RelPressure", "AbsPressure",
                                  "DewPoint", "HeatIndex", "Light",   "UV",      "UVI"};
 
@@ -120,8 +135,9 @@ TEST_F(LiveJson, EveryRecordSetHoldsTheConsolesValuesAndTimes)
             const QJsonValue time = times[key];
             if (set.items == &ConsoleState::DayMax || set.items == &ConsoleState::DayMin) {
                 const ItemCode item = kItemOfKey.at(key);
-                EXPECT_EQ(time.toObject(), (QJsonObject{{"Hour", (state.*set.items).Hour(item)},
-                                                        {"Minute", (state.*set.items).Minute(item)}}))
+                EXPECT_EQ(
+                    time.toObject(),
+                    (QJsonObject{{"Hour", (state.*set.items).Hour(item)}, {"Minute", (state.*set.items).Minute(item)}}))
                     << key.toStdString();
             } else {
                 const bool coldestOne = set.items == &ConsoleState::MinRecord && key == "OutTemp";
@@ -140,21 +156,50 @@ TEST_F(LiveJson, SettingsHoldTheConsolesSettingsAndAlarmLimitsInBaseUnits)
     const QJsonObject settings = Object(run)["Settings"].toObject();
 
     const QJsonObject expected{
-        {"InTempUnit", 0}, {"PressureUnit", 0}, {"WindUnit", 0}, {"RainUnit", 0}, {"LightUnit", 1},
-        {"TimeZone", 0}, {"IntervalValue", 5}, {"IntervalUnit", 0}, {"RainSeasonStart", 1}, {"LcdContrast", 27},
-        {"AlarmHour", 7}, {"AlarmMinute", 0}, {"AlarmTimeOn", false},
-        {"AlarmHigh", QJsonObject{{"InTemp", 30}, {"InHumi", 80}, {"AbsPressure", 1040}, {"RelPressure", 1040},
-                                  {"OutTemp", 35}, {"OutHumi", 90}, {"Wind", 20}, {"Gust", 30}, {"HeatIndex", 40},
-                                  {"DewPoint", 25}, {"RainRate", 50}, {"RainDay", 50}, {"Light", 10000}, {"UV", 10}}},
-        {"AlarmLow", QJsonObject{{"InTemp", 10}, {"InHumi", 30}, {"AbsPressure", 960}, {"RelPressure", 960},
-                                 {"OutTemp", -10}, {"OutHumi", 20}, {"WindChill", -15}, {"DewPoint", -5}}},
+        {"InTempUnit", 0},
+        {"PressureUnit", 0},
+        {"WindUnit", 0},
+        {"RainUnit", 0},
+        {"LightUnit", 1},
+        {"TimeZone", 0},
+        {"IntervalValue", 5},
+        {"IntervalUnit", 0},
+        {"RainSeasonStart", 1},
+        {"LcdContrast", 27},
+        {"AlarmHour", 7},
+        {"AlarmMinute", 0},
+        {"AlarmTimeOn", false},
+        {"AlarmHigh",
+         QJsonObject{{"InTemp", 30},
+                     {"InHumi", 80},
+                     {"AbsPressure", 1040},
+                     {"RelPressure", 1040},
+                     {"OutTemp", 35},
+                     {"OutHumi", 90},
+                     {"Wind", 20},
+                     {"Gust", 30},
+                     {"HeatIndex", 40},
+                     {"DewPoint", 25},
+                     {"RainRate", 50},
+                     {"RainDay", 50},
+                     {"Light", 10000},
+                     {"UV", 10}}},
+        {"AlarmLow",
+         QJsonObject{{"InTemp", 10},
+                     {"InHumi", 30},
+                     {"AbsPressure", 960},
+                     {"RelPressure", 960},
+                     {"OutTemp", -10},
+                     {"OutHumi", 20},
+                     {"WindChill", -15},
+                     {"DewPoint", -5}}},
     };
-    const QStringList switches = {
-        "InTempHighOn",  "InTempLowOn",      "InHumiHighOn",     "InHumiLowOn",       "OutTempHighOn",
-        "OutTempLowOn",  "OutHumiHighOn",    "OutHumiLowOn",     "RelPressureHighOn", "RelPressureLowOn",
-        "AbsPressureHighOn", "AbsPressureLowOn", "WindHighOn",   "GustHighOn",        "DewPointHighOn",
-        "DewPointLowOn", "WindChillLowOn",   "HeatIndexHighOn",  "RainRateHighOn",    "RainDayHighOn",
-        "LightHighOn",   "UVIHighOn",        "StormAlarmOn",     "FlashFloodAlarmOn"};
+    const QStringList switches
+        = {"InTempHighOn",      "InTempLowOn",      "InHumiHighOn",    "InHumiLowOn",       "OutTempHighOn",
+           "OutTempLowOn",      "OutHumiHighOn",    "OutHumiLowOn",    "RelPressureHighOn", "RelPressureLowOn",
+           "AbsPressureHighOn", "AbsPressureLowOn", "WindHighOn",      "GustHighOn",        "DewPointHighOn",
+           "DewPointLowOn",     "WindChillLowOn",   "HeatIndexHighOn", "RainRateHighOn",    "RainDayHighOn",
+           "LightHighOn",       "UVIHighOn",        "StormAlarmOn",    "FlashFloodAlarmOn"};
     EXPECT_EQ(Sorted(settings.keys()), Sorted(expected.keys() + switches));
     for (const QString& key : expected.keys())
         EXPECT_EQ(settings[key], expected[key]) << key.toStdString();
@@ -170,11 +215,11 @@ TEST_F(LiveJson, EveryMissingMarkerIsNull)
         console.SetMissing(item);
     console.Modify([](ConsoleState& state) { state.DayMax.SetMissing(OutTemp); });
     const std::pair<int, std::vector<std::uint8_t>> missingInMemory[] = {
-        {0x102, {0xFF, 0xFF}},       // high indoor temperature
-        {0x106, {0xFF}},             // high indoor humidity
-        {0x116, {0xFF, 0x0F}},       // high wind
-        {0x126, {0xFF, 0xFF, 0xFF}}, // high light
-        {0x129, {0xFF, 0xFF}},       // high UV
+        {0x102, {0xFF, 0xFF}},                   // high indoor temperature
+        {0x106, {0xFF}},                         // high indoor humidity
+        {0x116, {0xFF, 0x0F}},                   // high wind
+        {0x126, {0xFF, 0xFF, 0xFF}},             // high light
+        {0x129, {0xFF, 0xFF}},                   // high UV
         {0x170, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, // when the indoor temperature's maximum was
     };
     for (const auto& [address, bytes] : missingInMemory)
@@ -185,13 +230,18 @@ TEST_F(LiveJson, EveryMissingMarkerIsNull)
     const QJsonObject json = Object(run);
     const QJsonObject high = json["Settings"]["AlarmHigh"].toObject();
     const std::pair<const char*, QJsonValue> nulls[] = {
-        {"Current.InTemp", json["Current"]["InTemp"]},     {"Current.InHumi", json["Current"]["InHumi"]},
+        {"Current.InTemp", json["Current"]["InTemp"]},
+        {"Current.InHumi", json["Current"]["InHumi"]},
         {"Current.AbsPressure", json["Current"]["AbsPressure"]},
         {"Current.WindDirection", json["Current"]["WindDirection"]},
-        {"Current.RainDay", json["Current"]["RainDay"]},   {"Current.UVI", json["Current"]["UVI"]},
-        {"DayMax.OutTemp", json["DayMax"]["OutTemp"]},     {"AlarmHigh.InTemp", high["InTemp"]},
-        {"AlarmHigh.InHumi", high["InHumi"]},             {"AlarmHigh.Wind", high["Wind"]},
-        {"AlarmHigh.Light", high["Light"]},               {"AlarmHigh.UV", high["UV"]},
+        {"Current.RainDay", json["Current"]["RainDay"]},
+        {"Current.UVI", json["Current"]["UVI"]},
+        {"DayMax.OutTemp", json["DayMax"]["OutTemp"]},
+        {"AlarmHigh.InTemp", high["InTemp"]},
+        {"AlarmHigh.InHumi", high["InHumi"]},
+        {"AlarmHigh.Wind", high["Wind"]},
+        {"AlarmHigh.Light", high["Light"]},
+        {"AlarmHigh.UV", high["UV"]},
         {"MaxRecordTime.InTemp", json["MaxRecordTime"]["InTemp"]},
     };
     for (const auto& [name, value] : nulls)

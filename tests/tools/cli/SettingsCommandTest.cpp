@@ -32,16 +32,21 @@ TEST_F(Settings, SetChangesTheNamedValuesAndPrintsWhatTheConsoleThenHolds)
 {
     const CommandRun before = Run({});
     ASSERT_EQ(before.exitCode, kExitOk) << before.err.toStdString();
-    const CommandRun after = Run({"set", "TimeZone=-3", "IntervalValue=10", "WindUnit=1", "LcdContrast=30",
-                                  "AlarmHigh.OutTemp=28.5", "AlarmLow.InHumi=25", "OutTempHighOn=true",
-                                  "AlarmTimeOn=on", "AlarmHour=6", "AlarmMinute=45"});
+    const CommandRun after
+        = Run({"set", "TimeZone=-3", "IntervalValue=10", "WindUnit=1", "LcdContrast=30", "AlarmHigh.OutTemp=28.5",
+               "AlarmLow.InHumi=25", "OutTempHighOn=true", "AlarmTimeOn=on", "AlarmHour=6", "AlarmMinute=45"});
     ASSERT_EQ(after.exitCode, kExitOk) << after.err.toStdString();
     EXPECT_TRUE(after.err.isEmpty());
 
     QJsonObject expected = Object(before);
-    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, QJsonValue>>{
-             {"TimeZone", -3}, {"IntervalValue", 10}, {"WindUnit", 1}, {"LcdContrast", 30},
-             {"OutTempHighOn", true}, {"AlarmTimeOn", true}, {"AlarmHour", 6}, {"AlarmMinute", 45}})
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, QJsonValue>>{{"TimeZone", -3},
+                                                                                              {"IntervalValue", 10},
+                                                                                              {"WindUnit", 1},
+                                                                                              {"LcdContrast", 30},
+                                                                                              {"OutTempHighOn", true},
+                                                                                              {"AlarmTimeOn", true},
+                                                                                              {"AlarmHour", 6},
+                                                                                              {"AlarmMinute", 45}})
         expected[key] = value;
     QJsonObject high = expected["AlarmHigh"].toObject();
     high["OutTemp"] = 28.5;

@@ -43,14 +43,16 @@ const SameChange kChanges[] = {
      },
      nullptr},
     {{"RainSeasonStart=4"}, [](SettingsChoices& c) { c.rainSeasonIndex = 3; }, nullptr},
-    {{"AlarmHigh.OutTemp=28.5", "AlarmLow.InHumi=25", "AlarmHigh.UV=5", "AlarmHigh.Light=20000.05"}, nullptr,
+    {{"AlarmHigh.OutTemp=28.5", "AlarmLow.InHumi=25", "AlarmHigh.UV=5", "AlarmHigh.Light=20000.05"},
+     nullptr,
      [](LimitTexts& entered, AlarmChanges&) {
          entered[CAlarm::OutTempHighEdit] = QStringLiteral("28.5");
          entered[CAlarm::InHumiLowEdit] = QStringLiteral("25");
          entered[CAlarm::UVHighEdit] = QStringLiteral("5");
          entered[CAlarm::LightHighEdit] = QStringLiteral("20000.05");
      }},
-    {{"OutTempHighOn=true", "AlarmTimeOn=1", "AlarmHour=6", "AlarmMinute=45"}, nullptr,
+    {{"OutTempHighOn=true", "AlarmTimeOn=1", "AlarmHour=6", "AlarmMinute=45"},
+     nullptr,
      [](LimitTexts&, AlarmChanges& changes) {
          changes.switches.push_back({&AlarmSwitches::OutTempHighOn, true});
          changes.AlarmTimeOn = true;
@@ -104,8 +106,8 @@ TEST(SettingsSet, WritesTheBytesTheDialogsWrite)
         const std::vector<std::uint8_t> before = SettingsImage(byTool);
 
         const CommandRun run = RunCommand(
-            &RunSettings, QStringList{"--console", "127.0.0.1:" + QString::number(byTool.TcpPort()), "set"}
-                              + change.assignments);
+            &RunSettings,
+            QStringList{"--console", "127.0.0.1:" + QString::number(byTool.TcpPort()), "set"} + change.assignments);
         ASSERT_EQ(run.exitCode, kExitOk) << run.err.toStdString();
         WriteAsTheDialogDoes(byDialog, change);
 

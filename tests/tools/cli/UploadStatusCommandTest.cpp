@@ -23,9 +23,10 @@ protected:
     // A history database whose Weathercloud upload last failed.
     void WriteFailedUpload()
     {
-        const auto connection =
-            UploadDatabase::Open(dataDir.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)));
-        UploadStatusStore(*connection).RecordFailure(UploadTarget::Weathercloud, 1717243800, QStringLiteral("HTTP 500"));
+        const auto connection
+            = UploadDatabase::Open(dataDir.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)));
+        UploadStatusStore(*connection)
+            .RecordFailure(UploadTarget::Weathercloud, 1717243800, QStringLiteral("HTTP 500"));
     }
 
     QTemporaryDir dataDir;
@@ -46,8 +47,8 @@ TEST_F(UploadStatusCommand, PrintsOneLinePerServiceOrJson)
 
     const CommandRun json = Run({"--data-dir", dataDir.path(), "--json"});
     ASSERT_EQ(json.exitCode, kExitOk) << json.err.toStdString();
-    const QJsonArray services =
-        QJsonDocument::fromJson(json.out.toUtf8()).object()[QStringLiteral("services")].toArray();
+    const QJsonArray services
+        = QJsonDocument::fromJson(json.out.toUtf8()).object()[QStringLiteral("services")].toArray();
     ASSERT_EQ(services.size(), 4);
     EXPECT_EQ(services[2].toObject()[QStringLiteral("lastFailure")].toString(), QStringLiteral("2024-06-01T12:10:00Z"));
 }

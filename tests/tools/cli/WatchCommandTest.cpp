@@ -24,9 +24,11 @@ protected:
 
     QStringList Arguments(const QStringList& more) const
     {
-        return QStringList{"--console", "127.0.0.1:" + QString::number(console.TcpPort()), "--json", "--interval",
-                           "0", "--timeout", "1"}
-               + more;
+        return QStringList{"--console", "127.0.0.1:" + QString::number(console.TcpPort()),
+                           "--json",    "--interval",
+                           "0",         "--timeout",
+                           "1"}
+        + more;
     }
 
     ConsoleSimulator console{{.tcpPort = 0, .discoveryPort = 0}};

@@ -21,7 +21,7 @@ void PrintTo(const DiscoveryCase& c, std::ostream* out)
     *out << "asked at " << c.askedAt.toString().toStdString();
 }
 
-class ConsoleDiscovery : public testing::TestWithParam<DiscoveryCase> {};
+class ConsoleDiscovery : public testing::TestWithParam<DiscoveryCase> { };
 
 TEST_P(ConsoleDiscovery, AnswersTheRequestWithItsNameAtOffset17)
 {
@@ -49,8 +49,9 @@ TEST_P(ConsoleDiscovery, AnswersTheRequestWithItsNameAtOffset17)
     EXPECT_EQ(console.DiscoveryCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loopback, ConsoleDiscovery, testing::Values(
-    DiscoveryCase{QHostAddress::LocalHost, QHostAddress::LocalHost},
-    DiscoveryCase{QHostAddress::AnyIPv4, QHostAddress(QStringLiteral("127.255.255.255"))}));
+INSTANTIATE_TEST_SUITE_P(Loopback, ConsoleDiscovery,
+                         testing::Values(DiscoveryCase{QHostAddress::LocalHost, QHostAddress::LocalHost},
+                                         DiscoveryCase{QHostAddress::AnyIPv4,
+                                                       QHostAddress(QStringLiteral("127.255.255.255"))}));
 
 } // namespace

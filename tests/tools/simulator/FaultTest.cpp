@@ -62,7 +62,7 @@ void PrintTo(const WrongAnswerCase& c, std::ostream* out)
     *out << "fault kind " << static_cast<int>(c.fault.kind);
 }
 
-class ConsoleWrongAnswers : public ConsoleFaults, public testing::WithParamInterface<WrongAnswerCase> {};
+class ConsoleWrongAnswers : public ConsoleFaults, public testing::WithParamInterface<WrongAnswerCase> { };
 
 TEST_P(ConsoleWrongAnswers, AnswerIsDisturbedAsAsked)
 {
@@ -74,12 +74,18 @@ TEST_P(ConsoleWrongAnswers, AnswerIsDisturbedAsAsked)
               GetParam().expectedStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ConsoleWrongAnswers, testing::Values(
-    WrongAnswerCase{{.kind = Fault::Kind::WrongCommand}, ShortCommand(0x04), 82,
-                    {0xFF, 0xFF, 0x0B, 0x00, 0x50, 0x05}},
-    WrongAnswerCase{{.kind = Fault::Kind::AddressLowByteFirst}, ReadRequest(0x0280, 128), 139,
-                    {0xFF, 0xFF, 0x0B, 0x00, 0x89, 0x02, 0x80, 0x02, 0x80}},
-    WrongAnswerCase{{.kind = Fault::Kind::LongerDeclaredLength, .extraLength = 10}, ShortCommand(0x08), 46,
-                    {0xFF, 0xFF, 0x0B, 0x00, 0x2C + 10, 0x08}}));
+INSTANTIATE_TEST_SUITE_P(Faults, ConsoleWrongAnswers,
+                         testing::Values(WrongAnswerCase{{.kind = Fault::Kind::WrongCommand},
+                                                         ShortCommand(0x04),
+                                                         82,
+                                                         {0xFF, 0xFF, 0x0B, 0x00, 0x50, 0x05}},
+                                         WrongAnswerCase{{.kind = Fault::Kind::AddressLowByteFirst},
+                                                         ReadRequest(0x0280, 128),
+                                                         139,
+                                                         {0xFF, 0xFF, 0x0B, 0x00, 0x89, 0x02, 0x80, 0x02, 0x80}},
+                                         WrongAnswerCase{{.kind = Fault::Kind::LongerDeclaredLength, .extraLength = 10},
+                                                         ShortCommand(0x08),
+                                                         46,
+                                                         {0xFF, 0xFF, 0x0B, 0x00, 0x2C + 10, 0x08}}));
 
 } // namespace

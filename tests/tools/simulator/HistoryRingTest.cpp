@@ -106,8 +106,9 @@ TEST_F(HistoryMemory, RecordFieldsPackIntoEighteenBytes)
     record.AbsPressure = 1013.2;
     record.UV = 1234;
     const auto bytes = record.Encode();
-    EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), (Bytes{0x17, 0x2C, 0x00, 0xFF, 0x71, 0x11, 0x64, 0xFF, 0x90, 0x71,
-                                                         0xFF, 0x94, 0x27, 0xFF, 0xFF, 0xFF, 0xD2, 0x04}));
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.end()),
+              (Bytes{0x17, 0x2C, 0x00, 0xFF, 0x71, 0x11, 0x64, 0xFF, 0x90, 0x71, 0xFF, 0x94, 0x27, 0xFF, 0xFF, 0xFF,
+                     0xD2, 0x04}));
 }
 
 struct LayoutCase {
@@ -123,13 +124,13 @@ void PrintTo(const LayoutCase& c, std::ostream* out)
     *out << "pages " << c.oldest << " to " << c.newest;
 }
 
-class HistoryLayouts : public HistoryMemory, public testing::WithParamInterface<LayoutCase> {};
+class HistoryLayouts : public HistoryMemory, public testing::WithParamInterface<LayoutCase> { };
 
 TEST_P(HistoryLayouts, PageTableAndHeadersFollowTheRing)
 {
     const auto& [oldest, newest, inNewest, pageCounts, newestFound] = GetParam();
-    const HistoryLayout layout{.oldestPage = oldest, .newestPage = newest, .recordsInNewestPage = inNewest,
-                               .firstRecordTime = kNoon};
+    const HistoryLayout layout{
+        .oldestPage = oldest, .newestPage = newest, .recordsInNewestPage = inNewest, .firstRecordTime = kNoon};
     ring.LayOut(layout);
     for (const auto& [page, count] : pageCounts)
         EXPECT_EQ(ring.RecordCount(page), count) << "page " << page;
@@ -141,10 +142,11 @@ TEST_P(HistoryLayouts, PageTableAndHeadersFollowTheRing)
     EXPECT_EQ(RecordAt(newest, inNewest), Bytes(last.begin(), last.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, HistoryLayouts, testing::Values(
-    LayoutCase{1, 3, 7, {{1, 32}, {3, 7}, {4, 0}, {111, 0}}, 3},
-    LayoutCase{7, 5, 20, {{5, 20}, {6, 0}, {7, 32}, {111, 32}, {1, 32}}, 5},
-    LayoutCase{2, 111, 32, {{1, 0}, {2, 32}, {111, 32}}, 111}, // HistoryLayout::FullRing
-    LayoutCase{1, 111, 32, {{1, 32}, {56, 32}, {111, 32}}, 111}));
+INSTANTIATE_TEST_SUITE_P(Scenarios, HistoryLayouts,
+                         testing::Values(LayoutCase{1, 3, 7, {{1, 32}, {3, 7}, {4, 0}, {111, 0}}, 3},
+                                         LayoutCase{7, 5, 20, {{5, 20}, {6, 0}, {7, 32}, {111, 32}, {1, 32}}, 5},
+                                         LayoutCase{
+                                             2, 111, 32, {{1, 0}, {2, 32}, {111, 32}}, 111}, // HistoryLayout::FullRing
+                                         LayoutCase{1, 111, 32, {{1, 32}, {56, 32}, {111, 32}}, 111}));
 
 } // namespace

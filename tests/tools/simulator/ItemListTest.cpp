@@ -23,8 +23,8 @@ int ValueSize(int code)
 
 struct ListCase {
     std::uint8_t command;
-    std::size_t decodeLength;      // what the program hands its decoder
-    std::set<int> copied;          // the item codes the program copies from this answer
+    std::size_t decodeLength; // what the program hands its decoder
+    std::set<int> copied;     // the item codes the program copies from this answer
 };
 
 void PrintTo(const ListCase& c, std::ostream* out)
@@ -32,7 +32,7 @@ void PrintTo(const ListCase& c, std::ostream* out)
     *out << "command " << int{c.command};
 }
 
-class ItemListLength : public testing::TestWithParam<ListCase> {};
+class ItemListLength : public testing::TestWithParam<ListCase> { };
 
 // Every item the program copies must start inside its decode length, and the
 // console must not send items it never decodes.
@@ -58,12 +58,13 @@ TEST_P(ItemListLength, DecodeLengthCoversExactlyTheListSent)
         EXPECT_TRUE(decoded.contains(code)) << "item " << code << " missing";
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadCommands, ItemListLength, testing::Values(
-    ListCase{0x04, 74, {1, 6, 2, 7, 9, 8, 11, 12, 10, 3, 4, 16, 17, 18, 19, 20, 14, 5, 21, 22, 23}},
-    ListCase{0x05, 63, {1, 6, 2, 7, 9, 8, 11, 12, 3, 5, 14, 16, 17, 18, 19, 21, 22, 23}},
-    ListCase{0x06, 20, {1, 6, 2, 7, 9, 8, 3, 4}},
-    ListCase{0x07, 71, {1, 6, 2, 7, 9, 8, 3, 5, 21, 22, 23}},
-    ListCase{0x08, 38, {1, 6, 2, 7, 9, 8, 3, 4}}));
+INSTANTIATE_TEST_SUITE_P(
+    ReadCommands, ItemListLength,
+    testing::Values(ListCase{0x04, 74, {1, 6, 2, 7, 9, 8, 11, 12, 10, 3, 4, 16, 17, 18, 19, 20, 14, 5, 21, 22, 23}},
+                    ListCase{0x05, 63, {1, 6, 2, 7, 9, 8, 11, 12, 3, 5, 14, 16, 17, 18, 19, 21, 22, 23}},
+                    ListCase{0x06, 20, {1, 6, 2, 7, 9, 8, 3, 4}},
+                    ListCase{0x07, 71, {1, 6, 2, 7, 9, 8, 3, 5, 21, 22, 23}},
+                    ListCase{0x08, 38, {1, 6, 2, 7, 9, 8, 3, 4}}));
 
 struct ValueCase {
     ItemCode code;
@@ -76,27 +77,25 @@ void PrintTo(const ValueCase& c, std::ostream* out)
     *out << "code " << static_cast<int>(c.code) << " value " << (c.value ? std::to_string(*c.value) : "missing");
 }
 
-class ItemValue : public testing::TestWithParam<ValueCase> {};
+class ItemValue : public testing::TestWithParam<ValueCase> { };
 
 TEST_P(ItemValue, EncodesTenthsRoundedAndMissingCodes)
 {
     EXPECT_EQ(ItemList::EncodeValue(GetParam().code, GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ItemValue, testing::Values(
-    ValueCase{ItemCode::InTemp, std::nullopt, {0x7F, 0xFF}},
-    ValueCase{ItemCode::InTemp, -20.0, {0xFF, 0x38}},
-    ValueCase{ItemCode::OutTemp, 2.3, {0x00, 0x17}},
-    ValueCase{ItemCode::InHumi, std::nullopt, {0xFF}},
-    ValueCase{ItemCode::OutHumi, 99, {0x63}},
-    ValueCase{ItemCode::RelPressure, std::nullopt, {0xFF, 0xFF}},
-    ValueCase{ItemCode::AbsPressure, 1013.2, {0x27, 0x94}},
-    ValueCase{ItemCode::WindDirection, 270, {0x01, 0x0E}},
-    ValueCase{ItemCode::RainDay, std::nullopt, {0x00, 0xFF, 0xFF, 0xFF}},
-    ValueCase{ItemCode::RainDay, 25.6, {0x00, 0x00, 0x01, 0x00}},
-    ValueCase{ItemCode::Light, 123456.7, {0x00, 0x12, 0xD6, 0x87}},
-    ValueCase{ItemCode::UV, 65535.0, {0xFF, 0xFE}},
-    ValueCase{ItemCode::UVI, std::nullopt, {0xFF}}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ItemValue,
+    testing::Values(ValueCase{ItemCode::InTemp, std::nullopt, {0x7F, 0xFF}},
+                    ValueCase{ItemCode::InTemp, -20.0, {0xFF, 0x38}}, ValueCase{ItemCode::OutTemp, 2.3, {0x00, 0x17}},
+                    ValueCase{ItemCode::InHumi, std::nullopt, {0xFF}}, ValueCase{ItemCode::OutHumi, 99, {0x63}},
+                    ValueCase{ItemCode::RelPressure, std::nullopt, {0xFF, 0xFF}},
+                    ValueCase{ItemCode::AbsPressure, 1013.2, {0x27, 0x94}},
+                    ValueCase{ItemCode::WindDirection, 270, {0x01, 0x0E}},
+                    ValueCase{ItemCode::RainDay, std::nullopt, {0x00, 0xFF, 0xFF, 0xFF}},
+                    ValueCase{ItemCode::RainDay, 25.6, {0x00, 0x00, 0x01, 0x00}},
+                    ValueCase{ItemCode::Light, 123456.7, {0x00, 0x12, 0xD6, 0x87}},
+                    ValueCase{ItemCode::UV, 65535.0, {0xFF, 0xFE}}, ValueCase{ItemCode::UVI, std::nullopt, {0xFF}}));
 
 TEST(ItemList, DailyExtremesCarryHourAndMinute)
 {

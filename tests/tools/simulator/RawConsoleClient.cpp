@@ -77,8 +77,15 @@ Bytes ShortCommand(std::uint8_t command)
 
 Bytes ReadRequest(int address, int count)
 {
-    Bytes frame{0xFF, 0xFF, 0x0B, 0x00, 0x09, 0x02, static_cast<std::uint8_t>(address),
-                static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(count)};
+    Bytes frame{0xFF,
+                0xFF,
+                0x0B,
+                0x00,
+                0x09,
+                0x02,
+                static_cast<std::uint8_t>(address),
+                static_cast<std::uint8_t>(address >> 8),
+                static_cast<std::uint8_t>(count)};
     frame.push_back(static_cast<std::uint8_t>(std::accumulate(frame.begin() + 5, frame.end(), 0)));
     frame.push_back(static_cast<std::uint8_t>(std::accumulate(frame.begin() + 2, frame.end(), 0)));
     return frame;

@@ -11,4 +11,5 @@ if command -v ccache >/dev/null 2>&1; then
     export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1
 fi
 cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+# SKYRILL_BUILD_JOBS caps the compilers run at once (several builds on one machine).
+cmake --build "$dir" --parallel "${SKYRILL_BUILD_JOBS:-$(nproc)}"

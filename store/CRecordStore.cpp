@@ -2,6 +2,7 @@
 
 #include "station/MessageBoxes.h"
 #include "station/OleDate.h"
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/DatabaseRepair.h"
@@ -538,7 +539,7 @@ int CRecordStore::DeleteAll()
             cursor = {};
         SqliteConnection& connection = WritableConnection();
         SqliteTransaction unit(connection);
-        for (std::string_view table : {kRecords, kParam, kRainDays})
+        for (std::string_view table : {kRecords, kParam, kRainDays, DailySummaryTable::kTable})
             connection.Execute(("DELETE FROM " + Quoted(table)).c_str());
         unit.Commit();
     });

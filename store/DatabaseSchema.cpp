@@ -1,5 +1,6 @@
 #include "store/DatabaseSchema.h"
 
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/RecordFields.h"
@@ -88,9 +89,17 @@ void UpgradeToVersion3(SqliteConnection& connection)
     connection.Execute((sql + ")").c_str());
 }
 
+// Version 4: the summary of each day, worked out from the rows the file holds.
+void UpgradeToVersion4(SqliteConnection& connection)
+{
+    DailySummaryTable::Create(connection);
+    DailySummaryTable::Rebuild(connection);
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4};
 
 } // namespace
 

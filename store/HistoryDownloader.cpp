@@ -8,6 +8,7 @@
 #include "station/OleDate.h"
 #include "station/StationData.h"
 #include "store/CRecordStore.h"
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseNames.h"
 #include "store/HistoryConsole.h"
 #include "store/HistoryFetchPlan.h"
@@ -361,6 +362,9 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
                                       rainRowDone();
                                   })
                 != 0)
+        || (!rows.empty() && store.WithConnection([&](SqliteConnection& connection) {
+               DailySummaryTable::RefreshDaysOf(connection, rows);
+           }) != 0)
         || store.SaveSyncReport(report, OleDate::Now()) != 0 || !RunBeforeCommit(store, request.hooks, rows)
         || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);

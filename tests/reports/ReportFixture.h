@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reports/ClimateArchive.h"
+#include "station/WeatherRecord.h"
+
+#include <QString>
+
+#include <ostream>
+#include <vector>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The serial of a local date-time (0 for an impossible one).
+double At(int year, int month, int day, int hour = 0, int minute = 0);
+
+// Records for the report tests: every reading set, none missing.
+WeatherRecord Reading(double time, float temperature, int intervalSeconds = 3600);
+
+// Records every `stepMinutes` from `from` (excluded) to `to` (included), all at one temperature.
+std::vector<WeatherRecord> Readings(double from, double to, int stepMinutes, float temperature);
+
+// Options for °C, mm, m/s and hPa with the default bases and coverage.
+ReportOptions MetricOptions();
+// The same with °F and inches.
+ReportOptions ImperialOptions();
+
+ClimateArchive ArchiveOf(const std::vector<WeatherRecord>& records, const ReportOptions& options);

@@ -8,8 +8,8 @@
 #include "ScriptedBoxes.h"
 
 #include "texts/InterfaceLanguage.h"
-#include "history/History.h"
-#include "history/HistoryTableModel.h"
+#include "history/windows/History.h"
+#include "history/windows/HistoryTableModel.h"
 #include "link/JobStarter.h"
 #include "resources/ControlId.h"
 #include "store/CRecordStore.h"

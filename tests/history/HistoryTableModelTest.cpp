@@ -1,7 +1,7 @@
 #include "support/HistoryDatabase.h"
 #include "support/WaitFor.h"
 
-#include "history/HistoryTableModel.h"
+#include "history/windows/HistoryTableModel.h"
 #include "station/OleDate.h"
 #include "store/FormatRecordRow.h"
 

@@ -1,7 +1,7 @@
-#include "history/HistoryRangePickers.h"
+#include "history/windows/HistoryRangePickers.h"
 
 #include "texts/InterfaceTexts.h"
-#include "history/HistoryControls.h"
+#include "history/windows/HistoryControls.h"
 #include "history/HistoryTextId.h"
 
 #include <QDateEdit>

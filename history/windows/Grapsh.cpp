@@ -1,10 +1,10 @@
-#include "history/Grapsh.h"
+#include "history/windows/Grapsh.h"
 
 #include "texts/TextId.h"
 #include "widgets/DialogBoxes.h"
-#include "history/GraphChartView.h"
+#include "history/windows/GraphChartView.h"
 #include "history/GraphSeries.h"
-#include "history/HistoryControls.h"
+#include "history/windows/HistoryControls.h"
 #include "history/HistoryRange.h"
 #include "history/HistoryTextId.h"
 #include "resources/ControlId.h"

@@ -13,7 +13,7 @@
 #include "link/JobStarter.h"
 #include "resources/ControlId.h"
 #include "store/CRecordStore.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 #include <QApplication>
 #include <QPushButton>

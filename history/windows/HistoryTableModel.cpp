@@ -2,7 +2,7 @@
 
 #include "history/windows/HistoryPageWalker.h"
 #include "store/CRecordStore.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 #include "store/RecordFields.h"
 
 #include <QMetaObject>

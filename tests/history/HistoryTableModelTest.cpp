@@ -3,7 +3,7 @@
 
 #include "history/windows/HistoryTableModel.h"
 #include "station/OleDate.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 #include <gtest/gtest.h>
 

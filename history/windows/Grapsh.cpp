@@ -6,7 +6,6 @@
 #include "history/GraphSeries.h"
 #include "history/windows/HistoryControls.h"
 #include "history/HistoryRange.h"
-#include "history/HistoryTextId.h"
 #include "resources/ControlId.h"
 #include "store/DatabaseNames.h"
 
@@ -61,7 +60,7 @@ void Grapsh::BuildControls()
 
 void Grapsh::SetTexts()
 {
-    namespace Text = HistoryTextId;
+    namespace Text = TextId;
     const InterfaceTexts& texts = m_services.texts;
     setWindowTitle(texts.Text(Text::GraphCaption));
     m_range->SetTexts(texts);

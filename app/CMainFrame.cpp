@@ -17,6 +17,7 @@
 #include "display/CalRain.h"
 #include "history/windows/Grapsh.h"
 #include "history/windows/History.h"
+#include "reports/windows/ReportsWindow.h"
 #include "station/MessageBoxes.h"
 #include "widgets/DialogBoxes.h"
 #include "config/CAlarm.h"
@@ -294,6 +295,10 @@ void CMainFrame::BuildMenu()
             AddCommand(upload, services.Marked(QStringLiteral("WeatherBug")), CommandId::UploadWeatherBug);
             AddCommand(upload, services.Marked(QStringLiteral("Weathercloud")), CommandId::UploadWeathercloud);
         }
+        // Nor have the reports over the archive: they follow the graph.
+        if (entry.commandId == CommandId::Graph)
+            AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::ReportsMenuItem)),
+                       CommandId::Reports);
     }
 }
 
@@ -377,6 +382,9 @@ void CMainFrame::OnCommand(int commandId)
     case CommandId::History: m_historyDlg->Run(s.document.Snapshot()); break;
     case CommandId::Graph:
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
+        break;
+    case CommandId::Reports:
+        RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
         break;
     case CommandId::UploadWeatherUnderground:
         // One dialog keeps both accounts: Weather Underground's and the custom server's.

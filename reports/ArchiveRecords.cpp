@@ -6,18 +6,6 @@ namespace {
 
 constexpr double kNoon = 0.5;
 
-void Keep(std::optional<DatedValue>& kept, double value, double time, bool highest)
-{
-    if (!kept || (highest ? value > kept->value : value < kept->value))
-        kept = DatedValue{value, time};
-}
-
-void Keep(std::optional<DatedValue>& kept, const std::optional<TimedValue>& value, bool highest)
-{
-    if (value)
-        Keep(kept, value->value, value->time, highest);
-}
-
 // Follows one kind of run through days in order; a missing day ends it.
 class SpellTracker {
 public:
@@ -47,19 +35,19 @@ public:
     void Add(const ClimateDay& day)
     {
         const double noon = static_cast<double>(day.summary.day) + kNoon;
-        Keep(m_set.highestTemperature, day.high, true);
-        Keep(m_set.lowestTemperature, day.low, false);
+        KeepExtreme(m_set.highestTemperature, day.high, true);
+        KeepExtreme(m_set.lowestTemperature, day.low, false);
         if (day.mean && !day.incomplete) {
-            Keep(m_set.highestDailyMean, *day.mean, noon, true);
-            Keep(m_set.lowestDailyMean, *day.mean, noon, false);
+            KeepExtreme(m_set.highestDailyMean, *day.mean, noon, true);
+            KeepExtreme(m_set.lowestDailyMean, *day.mean, noon, false);
         }
-        Keep(m_set.highestHumidity, day.humidityHigh, true);
-        Keep(m_set.lowestPressure, day.pressureLow, false);
-        Keep(m_set.highestPressure, day.pressureHigh, true);
-        Keep(m_set.strongestGust, day.gust, true);
-        Keep(m_set.highestRainRate, day.rainRate, true);
+        KeepExtreme(m_set.highestHumidity, day.humidityHigh, true);
+        KeepExtreme(m_set.lowestPressure, day.pressureLow, false);
+        KeepExtreme(m_set.highestPressure, day.pressureHigh, true);
+        KeepExtreme(m_set.strongestGust, day.gust, true);
+        KeepExtreme(m_set.highestRainRate, day.rainRate, true);
         if (day.rain > 0.0)
-            Keep(m_set.wettestDay, day.rain, noon, true);
+            KeepExtreme(m_set.wettestDay, day.rain, noon, true);
         const QDate first(day.date.year(), day.date.month(), 1);
         m_monthRain[DayOfDate(first)] += day.rain;
         m_dry.Add(day.summary.day, day.rain < m_limits.rainLight, m_set.longestDrySpell);
@@ -70,7 +58,7 @@ public:
     {
         for (const auto& [firstDay, rain] : m_monthRain)
             if (rain > 0.0)
-                Keep(m_set.wettestMonth, rain, static_cast<double>(firstDay) + kNoon, true);
+                KeepExtreme(m_set.wettestMonth, rain, static_cast<double>(firstDay) + kNoon, true);
         return m_set;
     }
 

@@ -17,17 +17,17 @@ struct Spell {
 // month's at its first local noon for the sums). Daily means count only from
 // complete days: the mean of a part of a day is not the day's.
 struct RecordSet {
-    std::optional<DatedValue> highestTemperature;
-    std::optional<DatedValue> lowestTemperature;
-    std::optional<DatedValue> highestDailyMean;
-    std::optional<DatedValue> lowestDailyMean;
-    std::optional<DatedValue> highestHumidity;
-    std::optional<DatedValue> lowestPressure;
-    std::optional<DatedValue> highestPressure;
-    std::optional<DatedValue> strongestGust;
-    std::optional<DatedValue> highestRainRate;
-    std::optional<DatedValue> wettestDay;
-    std::optional<DatedValue> wettestMonth;
+    std::optional<TimedValue> highestTemperature;
+    std::optional<TimedValue> lowestTemperature;
+    std::optional<TimedValue> highestDailyMean;
+    std::optional<TimedValue> lowestDailyMean;
+    std::optional<TimedValue> highestHumidity;
+    std::optional<TimedValue> lowestPressure;
+    std::optional<TimedValue> highestPressure;
+    std::optional<TimedValue> strongestGust;
+    std::optional<TimedValue> highestRainRate;
+    std::optional<TimedValue> wettestDay;
+    std::optional<TimedValue> wettestMonth;
     std::optional<Spell> longestDrySpell;   // days with rain below the lightest rain-day threshold
     std::optional<Spell> longestFrostSpell; // days with min <= 32 °F / 0 °C
 };

@@ -6,6 +6,7 @@
 #include "station/ValueText.h"
 
 #include <array>
+#include <functional>
 
 namespace NoaaText {
 namespace {
@@ -41,21 +42,15 @@ std::optional<double> ValueOf(const std::optional<TimedValue>& value)
 {
     return value ? std::optional<double>(value->value) : std::nullopt;
 }
-std::optional<double> ValueOf(const std::optional<DatedValue>& value)
-{
-    return value ? std::optional<double>(value->value) : std::nullopt;
-}
-template <typename Timed>
-QString TimeOf(const std::optional<Timed>& value)
+QString TimeOf(const std::optional<TimedValue>& value)
 {
     return value ? ClockTime(value->time) : QString();
 }
-template <typename Timed>
-QString DayOf(const std::optional<Timed>& value)
+QString DayOf(const std::optional<TimedValue>& value)
 {
     return value ? DayOfMonth(value->time) : QString();
 }
-QString MonthOf(const std::optional<DatedValue>& value)
+QString MonthOf(const std::optional<TimedValue>& value)
 {
     if (!value)
         return {};
@@ -128,6 +123,25 @@ QString CountsAndNotes(const PeriodFigures& total, const ReportOptions& options,
     return text;
 }
 
+// The cells of a section's line after its year and month: a month's, or the year's (yearLine).
+using SectionCells = std::function<QStringList(const PeriodFigures&, const std::optional<Departure>&, bool yearLine)>;
+
+// A yearly section's month lines (a month without records shows only its number), its rule and the year's line.
+QString SectionBody(const YearlyReport& report, const ReportColumns& columns, const SectionCells& cells)
+{
+    QString text;
+    const QString year = QString::number(report.year);
+    for (int month = 1; month <= 12; ++month) {
+        const auto index = static_cast<std::size_t>(month - 1);
+        QStringList line{year, QString::number(month)};
+        if (report.months[index])
+            line += cells(*report.months[index], report.departures[index], false);
+        text += columns.Line(line) + QLatin1Char('\n');
+    }
+    return text + columns.Rule() + QLatin1Char('\n')
+        + columns.Line(QStringList{QString(), QString()} + cells(report.total, std::nullopt, true)) + QLatin1Char('\n');
+}
+
 QString YearlyTemperature(const YearlyReport& report, const ReportOptions& options)
 {
     const ReportColumns columns(kYearlyTemperatureWidths);
@@ -173,26 +187,29 @@ QString YearlyTemperature(const YearlyReport& report, const ReportOptions& optio
                          QStringLiteral("MEAN"), QStringLiteral("NORM"), QStringLiteral("DAYS"), QStringLiteral("DAYS"),
                          QStringLiteral("HI"), QStringLiteral("DAY"), QStringLiteral("LOW"), QStringLiteral("DAY")})
         + QLatin1Char('\n') + columns.Rule() + QLatin1Char('\n');
-    const auto line = [&](const QString& year, const QString& month, const PeriodFigures& figures,
-                          const std::optional<Departure>& departure, bool yearLine) -> QString {
-        const auto when
-            = [&](const std::optional<DatedValue>& value) { return yearLine ? MonthOf(value) : DayOf(value); };
-        return columns.Line({year, month, Number(figures.meanHigh, t), Number(figures.meanLow, t),
-                             Number(figures.mean, t), departure ? Signed(departure->temperature, t) : QString(),
-                             Number(figures.heatingDegrees, 0), Number(figures.coolingDegrees, 0),
-                             Number(ValueOf(figures.high), t), when(figures.high), Number(ValueOf(figures.low), t),
-                             when(figures.low), Count(figures.hotDays), Count(figures.icyDays),
-                             Count(figures.frostDays), Count(figures.severeFrostDays),
-                             figures.incompleteDays > 0 ? kIncompleteMark : QString()})
-            + QLatin1Char('\n');
-    };
-    for (int month = 1; month <= 12; ++month) {
-        const auto& figures = report.months[static_cast<std::size_t>(month - 1)];
-        text += figures ? line(QString::number(report.year), QString::number(month), *figures,
-                               report.departures[static_cast<std::size_t>(month - 1)], false)
-                        : columns.Line({QString::number(report.year), QString::number(month)}) + QLatin1Char('\n');
-    }
-    return text + columns.Rule() + QLatin1Char('\n') + line({}, {}, report.total, std::nullopt, true);
+    return text
+        + SectionBody(report, columns,
+                      [&](const PeriodFigures& figures, const std::optional<Departure>& departure,
+                          bool yearLine) -> QStringList {
+                          const auto when = [&](const std::optional<TimedValue>& value) {
+                              return yearLine ? MonthOf(value) : DayOf(value);
+                          };
+                          return {Number(figures.meanHigh, t),
+                                  Number(figures.meanLow, t),
+                                  Number(figures.mean, t),
+                                  departure ? Signed(departure->temperature, t) : QString(),
+                                  Number(figures.heatingDegrees, 0),
+                                  Number(figures.coolingDegrees, 0),
+                                  Number(ValueOf(figures.high), t),
+                                  when(figures.high),
+                                  Number(ValueOf(figures.low), t),
+                                  when(figures.low),
+                                  Count(figures.hotDays),
+                                  Count(figures.icyDays),
+                                  Count(figures.frostDays),
+                                  Count(figures.severeFrostDays),
+                                  figures.incompleteDays > 0 ? kIncompleteMark : QString()};
+                      });
 }
 
 QString YearlyRain(const YearlyReport& report, const ReportOptions& options)
@@ -210,22 +227,18 @@ QString YearlyRain(const YearlyReport& report, const ReportOptions& options)
                           QStringLiteral("DAY"), QStringLiteral("DATE"), Threshold(limits.rainLight, r),
                           Threshold(limits.rainModerate, r), Threshold(limits.rainHeavy, r)})
         + QLatin1Char('\n') + columns.Rule() + QLatin1Char('\n');
-    const auto line = [&](const QString& year, const QString& month, const PeriodFigures& figures,
-                          const std::optional<Departure>& departure, bool yearLine) -> QString {
-        return columns.Line({year, month, Number(figures.rain, r), departure ? Signed(departure->rain, r) : QString(),
-                             Number(ValueOf(figures.wettestDay), r),
-                             yearLine ? MonthOf(figures.wettestDay) : DayOf(figures.wettestDay),
-                             Count(figures.rainDaysLight), Count(figures.rainDaysModerate),
-                             Count(figures.rainDaysHeavy)})
-            + QLatin1Char('\n');
-    };
-    for (int month = 1; month <= 12; ++month) {
-        const auto& figures = report.months[static_cast<std::size_t>(month - 1)];
-        text += figures ? line(QString::number(report.year), QString::number(month), *figures,
-                               report.departures[static_cast<std::size_t>(month - 1)], false)
-                        : columns.Line({QString::number(report.year), QString::number(month)}) + QLatin1Char('\n');
-    }
-    return text + columns.Rule() + QLatin1Char('\n') + line({}, {}, report.total, std::nullopt, true);
+    return text
+        + SectionBody(report, columns,
+                      [&](const PeriodFigures& figures, const std::optional<Departure>& departure,
+                          bool yearLine) -> QStringList {
+                          return {Number(figures.rain, r),
+                                  departure ? Signed(departure->rain, r) : QString(),
+                                  Number(ValueOf(figures.wettestDay), r),
+                                  yearLine ? MonthOf(figures.wettestDay) : DayOf(figures.wettestDay),
+                                  Count(figures.rainDaysLight),
+                                  Count(figures.rainDaysModerate),
+                                  Count(figures.rainDaysHeavy)};
+                      });
 }
 
 QString YearlyWind(const YearlyReport& report, const ReportOptions& options)
@@ -237,22 +250,16 @@ QString YearlyWind(const YearlyReport& report, const ReportOptions& options)
     text += columns.Line({QStringLiteral("YR"), QStringLiteral("MO"), QStringLiteral("SPEED"), QStringLiteral("HIGH"),
                           QStringLiteral("DATE"), QStringLiteral("DIR")})
         + QLatin1Char('\n') + columns.Rule() + QLatin1Char('\n');
-    const auto line
-        = [&](const QString& year, const QString& month, const PeriodFigures& figures, bool yearLine) -> QString {
-        return columns.Line({year, month, Number(figures.averageWind, w), Number(ValueOf(figures.gust), w),
-                             yearLine ? MonthOf(figures.gust) : DayOf(figures.gust),
-                             Direction(figures.dominantDirection)})
-            + QLatin1Char('\n');
-    };
-    for (int month = 1; month <= 12; ++month) {
-        const auto& figures = report.months[static_cast<std::size_t>(month - 1)];
-        text += figures ? line(QString::number(report.year), QString::number(month), *figures, false)
-                        : columns.Line({QString::number(report.year), QString::number(month)}) + QLatin1Char('\n');
-    }
-    return text + columns.Rule() + QLatin1Char('\n') + line({}, {}, report.total, true);
+    return text
+        + SectionBody(report, columns,
+                      [&](const PeriodFigures& figures, const std::optional<Departure>&, bool yearLine) -> QStringList {
+                          return {Number(figures.averageWind, w), Number(ValueOf(figures.gust), w),
+                                  yearLine ? MonthOf(figures.gust) : DayOf(figures.gust),
+                                  Direction(figures.dominantDirection)};
+                      });
 }
 
-QString RecordLine(const QString& label, const std::optional<DatedValue>& value, int decimals, QString (*when)(double))
+QString RecordLine(const QString& label, const std::optional<TimedValue>& value, int decimals, QString (*when)(double))
 {
     return QStringLiteral("  %1%2  %3\n")
         .arg(label.leftJustified(24), Number(ValueOf(value), decimals).rightJustified(8),

@@ -19,18 +19,6 @@ struct MeanOf {
     std::optional<double> Mean() const { return count > 0 ? std::optional<double>(sum / count) : std::nullopt; }
 };
 
-void KeepExtreme(std::optional<DatedValue>& kept, double value, double time, bool highest)
-{
-    if (!kept || (highest ? value > kept->value : value < kept->value))
-        kept = DatedValue{value, time};
-}
-
-void KeepExtreme(std::optional<DatedValue>& kept, const std::optional<TimedValue>& value, bool highest)
-{
-    if (value)
-        KeepExtreme(kept, value->value, value->time, highest);
-}
-
 constexpr double kNoon = 0.5;
 
 } // namespace

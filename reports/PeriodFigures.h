@@ -5,12 +5,6 @@
 #include <optional>
 #include <span>
 
-// An extreme of a span of days, with the day it fell on.
-struct DatedValue {
-    double value = 0.0;
-    double time = 0.0; // the record time, local
-};
-
 // What the days of a month or a year add up to, in the report's units. Days
 // without records are simply not among the days; incomplete days count in
 // full (their extremes were measured) and are counted.
@@ -20,8 +14,8 @@ struct PeriodFigures {
     std::optional<double> mean;     // of the daily means
     std::optional<double> meanHigh; // of the daily highs
     std::optional<double> meanLow;
-    std::optional<DatedValue> high;
-    std::optional<DatedValue> low;
+    std::optional<TimedValue> high;
+    std::optional<TimedValue> low;
     double heatingDegrees = 0.0;
     double coolingDegrees = 0.0;
     // Days with max >= 90 °F / 32 °C, max <= 32 °F / 0 °C, min <= 32 °F / 0 °C, min <= 0 °F / -18 °C.
@@ -30,13 +24,13 @@ struct PeriodFigures {
     int frostDays = 0;
     int severeFrostDays = 0;
     double rain = 0.0;
-    std::optional<DatedValue> wettestDay; // its rain, at the day's local noon
+    std::optional<TimedValue> wettestDay; // its rain, at the day's local noon
     // Days with rain >= 0.01, 0.1, 1 in or 0.2, 2, 20 mm.
     int rainDaysLight = 0;
     int rainDaysModerate = 0;
     int rainDaysHeavy = 0;
     std::optional<double> averageWind; // time-weighted over the span
-    std::optional<DatedValue> gust;
+    std::optional<TimedValue> gust;
     std::optional<int> dominantDirection;
 };
 

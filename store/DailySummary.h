@@ -38,3 +38,16 @@ inline bool operator==(const TimedValue& a, const TimedValue& b)
 {
     return a.value == b.value && a.time == b.time;
 }
+
+// Keeps the highest (or lowest) value, and the first time it was seen.
+inline void KeepExtreme(std::optional<TimedValue>& kept, double value, double time, bool highest)
+{
+    if (!kept || (highest ? value > kept->value : value < kept->value))
+        kept = TimedValue{value, time};
+}
+
+inline void KeepExtreme(std::optional<TimedValue>& kept, const std::optional<TimedValue>& value, bool highest)
+{
+    if (value)
+        KeepExtreme(kept, value->value, value->time, highest);
+}

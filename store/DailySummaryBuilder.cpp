@@ -19,23 +19,35 @@ double Weight(const WeatherRecord& record)
                                                               : kFallbackIntervalSeconds;
 }
 
-// Keeps the first record time of the highest (or lowest) value.
-void KeepExtreme(std::optional<TimedValue>& kept, double value, double time, bool highest)
-{
-    if (!kept || (highest ? value > kept->value : value < kept->value))
-        kept = TimedValue{value, time};
-}
-
 } // namespace
 
-DailySummaryBuilder::DailySummaryBuilder(long long day)
+DailySummaryBuilder::DailySummaryBuilder(std::function<void(const DailySummary&)> dayDone)
+    : m_dayDone(std::move(dayDone))
 {
-    m_summary.day = day;
 }
 
 void DailySummaryBuilder::Add(const WeatherRecord& record)
 {
-    DailySummary& day = m_summary;
+    const long long day = RainDayOf(record.Time);
+    if (m_day && m_day->day != day)
+        Finish();
+    if (!m_day) {
+        m_day.emplace();
+        m_day->day = day;
+    }
+    AddToDay(record);
+}
+
+void DailySummaryBuilder::Finish()
+{
+    if (m_day)
+        m_dayDone(*m_day);
+    m_day.reset();
+}
+
+void DailySummaryBuilder::AddToDay(const WeatherRecord& record)
+{
+    DailySummary& day = *m_day;
     const double weight = Weight(record);
     ++day.records;
     day.coveredSeconds += weight;
@@ -71,18 +83,9 @@ void DailySummaryBuilder::Add(const WeatherRecord& record)
 std::vector<DailySummary> SummariseDays(const std::vector<WeatherRecord>& records)
 {
     std::vector<DailySummary> days;
-    std::optional<DailySummaryBuilder> builder;
-    for (const WeatherRecord& record : records) {
-        const long long day = RainDayOf(record.Time);
-        if (builder && builder->Summary().day != day) {
-            days.push_back(builder->Summary());
-            builder.reset();
-        }
-        if (!builder)
-            builder.emplace(day);
-        builder->Add(record);
-    }
-    if (builder)
-        days.push_back(builder->Summary());
+    DailySummaryBuilder builder([&days](const DailySummary& day) { days.push_back(day); });
+    for (const WeatherRecord& record : records)
+        builder.Add(record);
+    builder.Finish();
     return days;
 }

@@ -2,23 +2,29 @@
 
 #include "store/DailySummary.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 struct WeatherRecord;
 
-// Adds the records of one day, in time order, into its summary. Each record
-// stands for its own interval (the time up to its stamp): a record's value is
-// weighted by its Interval, so a gap between records weighs nothing and the
-// mean is that of the time the records cover.
+// Adds records, in time order, into the summaries of their days, and hands
+// each day's on once the next day begins (the last one at Finish). Each
+// record stands for its own interval (the time up to its stamp): a record's
+// value is weighted by its Interval, so a gap between records weighs nothing
+// and the mean is that of the time the records cover.
 class DailySummaryBuilder {
 public:
-    explicit DailySummaryBuilder(long long day);
+    explicit DailySummaryBuilder(std::function<void(const DailySummary&)> dayDone);
 
     void Add(const WeatherRecord& record);
-    const DailySummary& Summary() const { return m_summary; }
+    void Finish();
 
 private:
-    DailySummary m_summary;
+    void AddToDay(const WeatherRecord& record);
+
+    std::function<void(const DailySummary&)> m_dayDone;
+    std::optional<DailySummary> m_day;
 };
 
 // The summaries of records in time order, one per day that holds any.

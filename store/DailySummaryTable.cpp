@@ -125,22 +125,14 @@ void SummariseRange(SqliteConnection& connection, double from, double to, Summar
     rows.Bind(rows.ParameterIndex("from"), from);
     rows.Bind(rows.ParameterIndex("to"), to);
     const RecordRowReader reader(rows, false);
-    std::optional<DailySummaryBuilder> builder;
+    DailySummaryBuilder builder([&writer](const DailySummary& day) { writer.Write(day); });
     WeatherRecord record;
     while (rows.Step()) {
         record.SetAllMissing();
         reader.Read(rows, record);
-        const long long day = RainDayOf(record.Time);
-        if (builder && builder->Summary().day != day) {
-            writer.Write(builder->Summary());
-            builder.reset();
-        }
-        if (!builder)
-            builder.emplace(day);
-        builder->Add(record);
+        builder.Add(record);
     }
-    if (builder)
-        writer.Write(builder->Summary());
+    builder.Finish();
 }
 
 void DeleteDays(SqliteConnection& connection, long long firstDay, long long lastDay)

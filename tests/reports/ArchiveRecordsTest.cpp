@@ -52,12 +52,12 @@ protected:
     std::vector<WeatherRecord> m_records;
 };
 
-QString When(const std::optional<DatedValue>& value)
+QString When(const std::optional<TimedValue>& value)
 {
     return value ? ReportCell::DateAndTime(value->time) : QStringLiteral("none");
 }
 
-double ValueOf(const std::optional<DatedValue>& value)
+double ValueOf(const std::optional<TimedValue>& value)
 {
     return value ? value->value : -1.0;
 }

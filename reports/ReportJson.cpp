@@ -20,8 +20,7 @@ QString IsoTime(double serial)
     return ReportCell::DateAndTime(serial).replace(QLatin1Char(' '), QLatin1Char('T'));
 }
 
-template <typename Timed>
-QJsonValue Json(const std::optional<Timed>& value)
+QJsonValue Json(const std::optional<TimedValue>& value)
 {
     if (!value)
         return QJsonValue::Null;

@@ -14,7 +14,7 @@ set(allowed_history "station;settings;texts;link;store;resources;widgets")
 set(allowed_resources "")
 set(allowed_widgets "station;texts")
 set(allowed_display "station;settings;texts;link;store;resources;widgets")
-set(allowed_config "station;settings;texts;link;store;resources;widgets")
+set(allowed_config "station;settings;texts;link;store;upload;resources;widgets")
 set(allowed_tools/simulator "")
 set(allowed_tools/cli "station;settings;texts;link;store;upload;history")
 set(layers station settings texts link store upload history resources widgets display config

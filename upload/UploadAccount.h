@@ -28,8 +28,9 @@ struct UploadAccount {
     // Texts that must never be shown or logged: the values of the fields
     // the service's description marks secret.
     QStringList Secrets() const;
+    bool operator==(const UploadAccount&) const = default;
+
+private:
     // The value of one of the description's required or secret fields.
     QString Value(QLatin1StringView key) const;
-
-    bool operator==(const UploadAccount&) const = default;
 };

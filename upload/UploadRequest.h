@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QNetworkRequest>
+#include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <chrono>

@@ -31,11 +31,11 @@ struct UploaderSettings {
 // moved to (see UploaderThread), with a database connection of its own: the
 // target's description encodes each observation, a sender of its transport
 // sends it and the description reads the reply.
-// Weather Underground and the custom server get every waiting observation in
-// time order; Weathercloud and WeatherBug the newest, the older ones
-// superseded. A success removes the observation; a refused ID or password
-// stops the uploader until the settings are saved (the stop is stored, so a
-// restart keeps it); any other failure retries after a growing wait.
+// A service that sends a backlog gets every waiting observation in time
+// order; the others the newest, the older ones superseded. A success removes
+// the observation; a refused ID or password stops the uploader until the
+// settings are saved (the stop is stored, so a restart keeps it); any other
+// failure retries after a growing wait.
 //
 // Sending a backlog, each acceptance costs one write to the service's
 // acceptance log; the accepted observations leave the outbox in one

@@ -48,7 +48,8 @@ bool CustomServerChosen(const QString& mainIniPath)
 }
 
 // The numbers are stored in the outbox and status tables: never renumber a row.
-const std::array kTargets{
+// Constant, so that other files may read it while they are initialised.
+constexpr std::array kTargets{
     UploadTargetDescription{
         .target = UploadTarget::WeatherUnderground,
         .key = QLatin1StringView("wunderground"),

@@ -14,7 +14,7 @@ namespace {
 using namespace ReportCell;
 
 constexpr std::array<int, 14> kMonthlyWidths = {4, 7, 7, 6, 7, 6, 6, 6, 7, 6, 6, 6, 5, 2};
-constexpr std::array<int, 17> kYearlyTemperatureWidths = {5, 3, 7, 7, 7, 6, 7, 7, 7, 4, 7, 4, 6, 6, 6, 6, 1};
+constexpr std::array<int, 17> kYearlyTemperatureWidths = {5, 3, 7, 7, 7, 6, 7, 7, 7, 4, 7, 4, 6, 6, 6, 6, 2};
 constexpr std::array<int, 10> kYearlyRainWidths = {5, 3, 8, 8, 8, 5, 7, 7, 7, 1};
 constexpr std::array<int, 7> kYearlyWindWidths = {5, 3, 7, 7, 5, 5, 1};
 

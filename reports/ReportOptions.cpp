@@ -1,5 +1,6 @@
 #include "reports/ReportOptions.h"
 
+#include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "station/Units.h"
 
@@ -7,16 +8,14 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Reports");
-
 constexpr double kHeatBaseFahrenheit = 65.0;
 constexpr double kHeatBaseCelsius = 18.3;
 constexpr double kDefaultCoveragePercent = 80.0;
 
-double ReadNumber(const QString& path, const QString& key, double fallback)
+double ReadNumber(const QString& path, QLatin1StringView key, double fallback)
 {
     bool ok = false;
-    const double value = PrivateProfile::ReadString(path, kSection, key).trimmed().toDouble(&ok);
+    const double value = PrivateProfile::ReadString(path, MainIni::kReportsSection, key).trimmed().toDouble(&ok);
     return ok ? value : fallback;
 }
 
@@ -41,11 +40,13 @@ ReportOptions LoadReportOptions(const QString& settingsPath, int temperatureUnit
     options.windUnit = windUnit;
     options.pressureUnit = pressureUnit;
     const double base = options.Fahrenheit() ? kHeatBaseFahrenheit : kHeatBaseCelsius;
-    options.heatBase = ReadNumber(settingsPath, QStringLiteral("HeatBase"), base);
-    options.coolBase = ReadNumber(settingsPath, QStringLiteral("CoolBase"), base);
-    const double percent = ReadNumber(settingsPath, QStringLiteral("MinCoverage"), kDefaultCoveragePercent);
+    options.heatBase = ReadNumber(settingsPath, MainIni::kHeatBaseKey, base);
+    options.coolBase = ReadNumber(settingsPath, MainIni::kCoolBaseKey, base);
+    const double percent = ReadNumber(settingsPath, MainIni::kMinCoverageKey, kDefaultCoveragePercent);
     options.minCoverage = std::clamp(percent, 0.0, 100.0) / 100.0;
-    options.stationName = PrivateProfile::ReadString(settingsPath, kSection, QStringLiteral("Name")).trimmed();
-    options.location = PrivateProfile::ReadString(settingsPath, kSection, QStringLiteral("Location")).trimmed();
+    options.stationName
+        = PrivateProfile::ReadString(settingsPath, MainIni::kReportsSection, MainIni::kReportNameKey).trimmed();
+    options.location
+        = PrivateProfile::ReadString(settingsPath, MainIni::kReportsSection, MainIni::kReportLocationKey).trimmed();
     return options;
 }

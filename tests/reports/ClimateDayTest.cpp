@@ -4,7 +4,11 @@
 
 #include "reports/ClimateDay.h"
 #include "reports/PeriodFigures.h"
+#include "settings/PrivateProfile.h"
+#include "station/Units.h"
 #include "store/DailySummaryBuilder.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -149,4 +153,25 @@ TEST(ClimateDay, DayCountsUseTheThresholdsOfTheUnit)
         EXPECT_EQ(period.rainDaysModerate, expected.rainModerate);
         EXPECT_EQ(period.rainDaysHeavy, 0);
     }
+}
+
+TEST(ReportOptions, BasesAndCoverageComeFromTheSettingsOrTheUnitsDefaults)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Main.ini"));
+    const ReportOptions defaults = LoadReportOptions(path, UnitCode::Fahrenheit, UnitCode::Inch, 0, 0);
+    EXPECT_DOUBLE_EQ(defaults.heatBase, 65.0);
+    EXPECT_DOUBLE_EQ(defaults.coolBase, 65.0);
+    EXPECT_DOUBLE_EQ(defaults.minCoverage, 0.8);
+
+    const QString section = QStringLiteral("Reports");
+    ASSERT_TRUE(PrivateProfile::WriteString(path, section, QStringLiteral("HeatBase"), QStringLiteral("15.5")));
+    ASSERT_TRUE(PrivateProfile::WriteString(path, section, QStringLiteral("CoolBase"), QStringLiteral("warm")));
+    ASSERT_TRUE(PrivateProfile::WriteString(path, section, QStringLiteral("MinCoverage"), QStringLiteral("50")));
+    ASSERT_TRUE(PrivateProfile::WriteString(path, section, QStringLiteral("Name"), QStringLiteral("Garden")));
+    const ReportOptions set = LoadReportOptions(path, UnitCode::Celsius, UnitCode::Millimetre, 0, 0);
+    EXPECT_DOUBLE_EQ(set.heatBase, 15.5);
+    EXPECT_DOUBLE_EQ(set.coolBase, 18.3); // not a number: the unit's base
+    EXPECT_DOUBLE_EQ(set.minCoverage, 0.5);
+    EXPECT_EQ(set.stationName, QStringLiteral("Garden"));
 }

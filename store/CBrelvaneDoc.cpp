@@ -65,7 +65,7 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
     if (!folder.TryLock())
         return DownloadResult::Busy;
     StationData work = m_stationData.Snapshot();
-    HistoryDownloader downloader(console, {SettingsPath(), retryWait, m_storeHooks});
+    HistoryDownloader downloader(console, {SettingsPath(), retryWait, &m_sinks});
     const auto progress = [&](const HistoryDownloadState& state) {
         m_stationData.Modify([&](StationData& data) { data.Download = state; });
         Q_EMIT HistoryProgress(state.FetchedCount, state.RainDoneCount, state.Downloading != 0);
@@ -87,12 +87,6 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         Q_EMIT SyncReported(downloader.LastReport());
     }
     return result;
-}
-
-void CBrelvaneDoc::SetStoreHooks(HistoryStoreHooks hooks)
-{
-    std::lock_guard lock(m_storeMutex);
-    m_storeHooks = std::move(hooks);
 }
 
 std::optional<SyncReport> CBrelvaneDoc::LastSyncReport() const

@@ -10,15 +10,19 @@
 #include "store/RainSumCalculator.h"
 #include "store/RecordFields.h"
 #include "store/RecordRangePager.h"
+#include "store/RecordRowReader.h"
+#include "store/RecordsTransaction.h"
 #include "store/RecordsSql.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -526,9 +530,45 @@ int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
     });
 }
 
-int CRecordStore::WithConnection(const std::function<void(SqliteConnection&)>& fn)
+std::optional<std::vector<StoredRecord>> CRecordStore::ReadStored(std::span<const StoredRecordRef> rows)
 {
-    return Run([&] { fn(WritableConnection()); });
+    std::optional<std::vector<StoredRecord>> stored;
+    if (rows.empty())
+        return std::vector<StoredRecord>{};
+    const auto [lowest, highest] = std::minmax_element(
+        rows.begin(), rows.end(), [](const StoredRecordRef& a, const StoredRecordRef& b) { return a.rowId < b.rowId; });
+    Run([&] {
+        // One query over the span of their rowids; a download's rows lie together.
+        SqliteStatement query(Connection(),
+                              "SELECT rowid, * FROM " + Quoted(kRecords) + " WHERE rowid BETWEEN ?1 AND ?2");
+        query.Bind(1, lowest->rowId);
+        query.Bind(2, highest->rowId);
+        std::unordered_map<long long, WeatherRecord> found;
+        std::optional<RecordRowReader> reader;
+        while (query.Step()) {
+            if (!reader)
+                reader.emplace(query, true);
+            WeatherRecord record;
+            reader->Read(query, record);
+            found.emplace(query.Integer(0), record);
+        }
+        std::vector<StoredRecord> result;
+        result.reserve(rows.size());
+        for (const StoredRecordRef& row : rows) {
+            if (const auto hit = found.find(row.rowId); hit != found.end())
+                result.push_back({row.rowId, hit->second});
+        }
+        stored = std::move(result);
+    });
+    return stored;
+}
+
+int CRecordStore::WithTransaction(const std::function<void(RecordsTransaction&)>& fn)
+{
+    return Run([&] {
+        RecordsTransaction transaction(WritableConnection());
+        fn(transaction);
+    });
 }
 
 int CRecordStore::DeleteAll()

@@ -3,6 +3,7 @@
 #include "station/DownloadParams.h"
 #include "station/WeatherRecord.h"
 #include "store/RainSums.h"
+#include "store/ReadingSink.h"
 #include "store/RecordPage.h"
 #include "store/SyncReport.h"
 
@@ -20,6 +21,7 @@
 #include <string_view>
 
 class MessageBoxes;
+class RecordsTransaction;
 class SqliteConnection;
 class SqliteStatement;
 class SqliteTransaction;
@@ -104,10 +106,15 @@ public:
     // reports go so that the table stays small.
     [[nodiscard]] int SaveSyncReport(const SyncReport& report, double time);
 
-    // Runs fn on the store's connection, inside the transaction that is open
-    // (for what others keep in the same file). 0, or 1 after a reported
-    // database error; other exceptions pass through.
-    [[nodiscard]] int WithConnection(const std::function<void(SqliteConnection&)>& fn);
+    // The given rows as they are stored now (rain sums filled), in one query,
+    // in their order; a row no longer there is left out. Nothing after a
+    // reported error.
+    [[nodiscard]] std::optional<std::vector<StoredRecord>> ReadStored(std::span<const StoredRecordRef> rows);
+
+    // Runs fn inside the transaction that is open (for what others keep in
+    // the same file, see ReadingSink). 0, or 1 after a reported database
+    // error; other exceptions pass through.
+    [[nodiscard]] int WithTransaction(const std::function<void(RecordsTransaction&)>& fn);
 
     // Empties Records and Param in one transaction.
     [[nodiscard]] int DeleteAll();

@@ -13,6 +13,7 @@
 #include "store/HistoryFetchPlan.h"
 #include "store/HistoryMemory.h"
 #include "store/HistoryRecordDecoder.h"
+#include "store/ReadingSinks.h"
 #include "store/RecordSpool.h"
 
 #include <QtGlobal>
@@ -299,16 +300,24 @@ struct StoreRequest {
     const std::vector<WeatherRecord>& records;
     std::optional<double> positionTime; // of the new position
     bool skipHeld = false;              // leave out records the database holds already
-    const HistoryStoreHooks& hooks;
+    const ReadingSinks* sinks;
 };
 
-// The hook that works inside the transaction; false when it failed.
-bool RunBeforeCommit(CRecordStore& store, const HistoryStoreHooks& hooks, std::span<const StoredRecordRef> rows)
+// Hands the stored rows, as they are stored now, to the sinks inside the
+// transaction; false when that failed. `stored` gets the rows for after the commit.
+bool HandToSinks(CRecordStore& store, const ReadingSinks* sinks, std::span<const StoredRecordRef> rows,
+                 std::vector<StoredRecord>& stored)
 {
-    if (!hooks.beforeCommit || rows.empty())
+    if (!sinks || rows.empty())
         return true;
+    auto readBack = store.ReadStored(rows);
+    if (!readBack)
+        return false;
+    stored = std::move(*readBack);
     try {
-        return store.WithConnection([&](SqliteConnection& connection) { hooks.beforeCommit(connection, rows); }) == 0;
+        return store.WithTransaction([&](RecordsTransaction& transaction) {
+            sinks->RecordsStored(transaction, stored);
+        }) == 0;
     } catch (const std::exception& error) {
         qWarning("History download: the stored rows could not be handed on: %s", error.what());
         return false;
@@ -316,7 +325,7 @@ bool RunBeforeCommit(CRecordStore& store, const HistoryStoreHooks& hooks, std::s
 }
 
 // Stores the spooled records, the position, the rain sums of the new rows,
-// the report and what the hooks add in one transaction. Another download into
+// the report and what the sinks add in one transaction. Another download into
 // the same database may have stored since this one read the position: the
 // transaction holds the write lock from its start, so the position read under
 // it is the one the rows would follow, and when it moved nothing is stored.
@@ -336,6 +345,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
         return rollback(StoreOutcome::PositionMoved);
 
     std::vector<StoredRecordRef> rows;
+    std::vector<StoredRecord> stored;
     rows.reserve(request.records.size());
     int held = 0;
     for (const WeatherRecord& record : request.records) {
@@ -361,11 +371,11 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
                                       rainRowDone();
                                   })
                 != 0)
-        || store.SaveSyncReport(report, OleDate::Now()) != 0 || !RunBeforeCommit(store, request.hooks, rows)
+        || store.SaveSyncReport(report, OleDate::Now()) != 0 || !HandToSinks(store, request.sinks, rows, stored)
         || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);
-    if (request.hooks.afterCommit && !rows.empty())
-        request.hooks.afterCommit();
+    if (request.sinks && !stored.empty())
+        request.sinks->RecordsCommitted(stored);
     return StoreOutcome::Stored;
 }
 
@@ -419,7 +429,7 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     block.Params.RecordTime = {startTime, OleDate::Status::Valid};
     const StoreRequest request{*fetchedFrom, *records,
                                ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()), ringChanged,
-                               options.hooks};
+                               options.sinks};
     report.untilOverwrite = UntilOverwrite(header, plan);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
     if (stored == StoreOutcome::Stored) {

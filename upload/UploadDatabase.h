@@ -3,20 +3,12 @@
 #include <QString>
 
 #include <memory>
-#include <string_view>
 
 class SqliteConnection;
 
 // The upload tables of the history database: the outbox of observations to
 // send and the status of each service.
 namespace UploadDatabase {
-
-inline constexpr std::string_view kOutbox = "UploadOutbox";
-inline constexpr std::string_view kStatus = "UploadStatus";
-
-// Creates both tables when missing; works inside a caller's transaction too.
-// Throws DatabaseError.
-void PrepareTables(SqliteConnection& connection);
 
 // A connection of its own to the history database, its tables ready.
 // Throws DatabaseError.

@@ -4,10 +4,10 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
-#include "upload/UploadDatabase.h"
+#include "store/OutboxWriter.h"
+#include "store/UploadTables.h"
 #include "upload/UploadLog.h"
 
-#include <limits>
 #include <string>
 
 namespace {
@@ -18,7 +18,7 @@ constexpr int kFirstFieldColumn = 2; // after Id and Time
 
 const std::string& Table()
 {
-    static const std::string table = Quoted(UploadDatabase::kOutbox);
+    static const std::string table = Quoted(UploadTables::kOutbox);
     return table;
 }
 
@@ -30,14 +30,6 @@ std::string FieldList()
     return list;
 }
 
-std::string InsertSql()
-{
-    std::string sql = "INSERT INTO " + Table() + " (\"Service\", \"Time\"" + FieldList() + ") VALUES (?1, ?2";
-    for (std::size_t index = 0; index < kObservationFields.size(); ++index)
-        sql += ", ?" + std::to_string(index + 3);
-    return sql + ")";
-}
-
 std::string SelectSql(const char* order)
 {
     return "SELECT \"Id\", \"Time\"" + FieldList() + " FROM " + Table() + " WHERE \"Service\" = ?1 ORDER BY " + order
@@ -46,13 +38,7 @@ std::string SelectSql(const char* order)
 
 long long Key(UploadTarget target)
 {
-    return static_cast<long long>(target);
-}
-
-// SQLite stores a bound NaN as NULL: the one way to bind "no reading" here.
-double Bindable(const std::optional<double>& value)
-{
-    return value.value_or(std::numeric_limits<double>::quiet_NaN());
+    return UploadOutbox::ServiceKey(target);
 }
 
 OutboxEntry EntryOf(const SqliteStatement& row)
@@ -91,7 +77,7 @@ void DeleteWhere(SqliteConnection& connection, const std::string& condition, Upl
 UploadOutbox::UploadOutbox(SqliteConnection& connection)
     : m_connection(connection)
     , m_status(connection)
-    , m_insert(std::make_unique<SqliteStatement>(connection, InsertSql()))
+    , m_writer(std::make_unique<OutboxWriter>(connection))
     , m_oldest(std::make_unique<SqliteStatement>(connection, SelectSql("\"Time\", \"Id\"")))
     , m_newest(std::make_unique<SqliteStatement>(connection, SelectSql("\"Time\" DESC, \"Id\" DESC")))
     , m_remove(std::make_unique<SqliteStatement>(connection,
@@ -103,37 +89,21 @@ UploadOutbox::UploadOutbox(SqliteConnection& connection)
 
 UploadOutbox::~UploadOutbox() = default;
 
-void UploadOutbox::Add(UploadTarget target, std::span<const UploadObservation> observations)
+int UploadOutbox::ServiceKey(UploadTarget target)
 {
-    if (observations.empty())
-        return;
-    SqliteTransaction unit(m_connection);
-    for (const UploadObservation& observation : observations) {
-        m_insert->Bind(1, Key(target));
-        m_insert->Bind(2, static_cast<long long>(observation.utcSeconds));
-        int index = 3;
-        for (const ObservationField& field : kObservationFields)
-            m_insert->Bind(index++, Bindable(observation.*field.value));
-        m_insert->Step();
-        m_insert->Reset();
-    }
-    DropBeyondBound(target);
-    unit.Commit();
+    return static_cast<int>(target);
 }
 
-void UploadOutbox::DropBeyondBound(UploadTarget target)
+void UploadOutbox::LogDropped(UploadTarget target, long long dropped)
 {
-    SqliteStatement newest(m_connection, "SELECT max(\"Time\") FROM " + Table() + " WHERE \"Service\" = ?1");
-    newest.Bind(1, Key(target));
-    newest.Step();
-    const long long oldestKept = newest.Integer(0) - kKeptDays * 86400;
-    const long long dropped = CountWhere(m_connection, "\"Time\" < ?2", target, oldestKept);
-    if (dropped == 0)
-        return;
-    DeleteWhere(m_connection, "\"Time\" < ?2", target, oldestKept);
-    m_status.AddDropped(target, dropped);
-    qCWarning(UploadLog).noquote() << UploadTargetName(target) << "outbox full:" << dropped << "observations older than"
-                                   << kKeptDays << "days were dropped";
+    if (dropped > 0)
+        qCWarning(UploadLog).noquote() << UploadTargetName(target) << "outbox full:" << dropped
+                                       << "observations older than" << kKeptDays << "days were dropped";
+}
+
+void UploadOutbox::Add(UploadTarget target, std::span<const UploadObservation> observations)
+{
+    LogDropped(target, m_writer->Add(ServiceKey(target), observations));
 }
 
 std::vector<OutboxEntry> UploadOutbox::Oldest(UploadTarget target, int limit)

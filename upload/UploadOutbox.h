@@ -1,7 +1,8 @@
 #pragma once
 
+#include "store/OutboxWriter.h"
 #include "upload/UploadAcceptanceLog.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 #include "upload/UploadStatusStore.h"
 #include "upload/UploadTarget.h"
 
@@ -30,9 +31,14 @@ struct OutboxEntry {
 // DatabaseError.
 class UploadOutbox {
 public:
-    static constexpr qint64 kKeptDays = 30;
+    static constexpr qint64 kKeptDays = OutboxWriter::kKeptDays;
 
-    // The tables must exist (UploadDatabase).
+    // The number the tables keep the target by.
+    static int ServiceKey(UploadTarget target);
+    // Warns of observations the bound dropped.
+    static void LogDropped(UploadTarget target, long long dropped);
+
+    // The tables must exist (UploadTables).
     explicit UploadOutbox(SqliteConnection& connection);
     ~UploadOutbox();
     UploadOutbox(const UploadOutbox&) = delete;
@@ -61,7 +67,6 @@ public:
     UploadStatusStore& Status() { return m_status; }
 
 private:
-    void DropBeyondBound(UploadTarget target);
     // Removes the rows the acceptance log names, then empties the log.
     void Settle(UploadTarget target);
     void RemoveRow(const AcceptedEntry& entry);
@@ -70,7 +75,7 @@ private:
 
     SqliteConnection& m_connection;
     UploadStatusStore m_status;
-    std::unique_ptr<SqliteStatement> m_insert;
+    std::unique_ptr<OutboxWriter> m_writer;
     std::unique_ptr<SqliteStatement> m_oldest;
     std::unique_ptr<SqliteStatement> m_newest;
     std::unique_ptr<SqliteStatement> m_remove;

@@ -4,7 +4,7 @@
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadTables.h"
 
 #include <QTimeZone>
 
@@ -48,7 +48,7 @@ void ExecuteWithText(SqliteConnection& connection, const std::string& sql,
 // "UPDATE ... SET <assignments>" of the service in ?1.
 std::string Update(const std::string& assignments)
 {
-    return "UPDATE " + Quoted(UploadDatabase::kStatus) + " SET " + assignments + " WHERE \"Service\" = ?1";
+    return "UPDATE " + Quoted(UploadTables::kStatus) + " SET " + assignments + " WHERE \"Service\" = ?1";
 }
 
 long long Key(UploadTarget target)
@@ -81,7 +81,7 @@ void UploadStatusStore::EnsureRow(UploadTarget target)
 {
     if (!m_ensureRow)
         m_ensureRow = std::make_unique<SqliteStatement>(
-            m_connection, "INSERT OR IGNORE INTO " + Quoted(UploadDatabase::kStatus) + " (\"Service\") VALUES (?1)");
+            m_connection, "INSERT OR IGNORE INTO " + Quoted(UploadTables::kStatus) + " (\"Service\") VALUES (?1)");
     m_ensureRow->Bind(1, Key(target));
     m_ensureRow->Step();
     m_ensureRow->Reset();
@@ -131,15 +131,6 @@ void UploadStatusStore::AddSuperseded(UploadTarget target, long long count)
     update.Step();
 }
 
-void UploadStatusStore::AddDropped(UploadTarget target, long long count)
-{
-    EnsureRow(target);
-    SqliteStatement update(m_connection, Update("\"Dropped\" = \"Dropped\" + ?2"));
-    update.Bind(1, Key(target));
-    update.Bind(2, count);
-    update.Step();
-}
-
 UploadStatus UploadStatusStore::Read(UploadTarget target)
 {
     UploadStatus status;
@@ -147,7 +138,7 @@ UploadStatus UploadStatusStore::Read(UploadTarget target)
     SqliteStatement row(m_connection,
                         "SELECT \"LastSuccess\", \"LastFailure\", \"FailureReason\", \"FailuresInARow\","
                         " \"Block\", \"BlockReason\", \"Superseded\", \"Dropped\" FROM "
-                            + Quoted(UploadDatabase::kStatus) + " WHERE \"Service\" = ?1");
+                            + Quoted(UploadTables::kStatus) + " WHERE \"Service\" = ?1");
     row.Bind(1, Key(target));
     if (row.Step()) {
         status.lastSuccess = TimeOf(row, 0);

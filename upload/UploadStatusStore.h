@@ -24,7 +24,6 @@ public:
     // Lifts the block when it is of that kind; another kind stays.
     void ClearBlock(UploadTarget target, UploadBlock block);
     void AddSuperseded(UploadTarget target, long long count);
-    void AddDropped(UploadTarget target, long long count);
 
     // The stored status; `waiting` is the outbox's to fill in.
     UploadStatus Read(UploadTarget target);

@@ -4,6 +4,7 @@
 #include "station/NoValue.h"
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
+#include "store/RecordsTransaction.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteTransaction.h"
 #include "upload/UploadDatabase.h"
@@ -63,7 +64,7 @@ qint64 UtcOf(double localTime)
 class FeedTest : public UploadDatabaseTest {
 protected:
     // Stores the records as a download does, rain sums included.
-    std::vector<StoredRecordRef> Store(const std::vector<WeatherRecord>& records)
+    std::vector<StoredRecord> Store(const std::vector<WeatherRecord>& records)
     {
         ScriptedBoxes boxes;
         CRecordStore store(boxes);
@@ -77,16 +78,18 @@ protected:
             rows.push_back({store.LastAppendedRowId(), record.Time});
         }
         EXPECT_EQ(store.FillRainSums(rows), 0);
+        const auto stored = store.ReadStored(rows);
         EXPECT_THAT(boxes.TakeTexts(), testing::IsEmpty());
-        return rows;
+        return stored.value_or(std::vector<StoredRecord>{});
     }
 
     // Queues the rows inside a transaction on a connection of the test's own, as the download does on its own.
-    void QueueStored(UploadFeed& feed, const std::vector<StoredRecordRef>& rows)
+    void QueueStored(UploadFeed& feed, const std::vector<StoredRecord>& rows)
     {
         SqliteConnection connection(DatabasePath());
         SqliteTransaction download(connection);
-        feed.QueueStoredRecords(connection, rows);
+        RecordsTransaction transaction(connection);
+        feed.QueueStoredRecords(transaction, rows);
         download.Commit();
     }
 
@@ -116,7 +119,7 @@ protected:
 TEST_F(FeedTest, StoredRecordsQueueWithTheirTimeAndRainForBacklogServices)
 {
     const std::vector<WeatherRecord> records = RecordsAcrossMidnight();
-    const std::vector<StoredRecordRef> rows = Store(records);
+    const std::vector<StoredRecord> rows = Store(records);
     UploadFeed feed = MakeFeed();
     feed.SetTargets({kCustom, kCloud});
     QueueStored(feed, rows);
@@ -143,7 +146,7 @@ TEST_F(FeedTest, StoredRecordsQueueWithTheirTimeAndRainForBacklogServices)
 TEST_F(FeedTest, RecordsOfAStretchTheLiveReadingsCoveredAreLeftOut)
 {
     const std::vector<WeatherRecord> records = RecordsAcrossMidnight();
-    const std::vector<StoredRecordRef> rows = Store(records);
+    const std::vector<StoredRecord> rows = Store(records);
     UploadTimings timings = ImmediateTimings();
     timings.custom.liveSpacing = 5min;
     UploadFeed feed = MakeFeed(timings);

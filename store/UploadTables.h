@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+class SqliteConnection;
+
+// The upload tables of the history database: the outbox of observations to
+// send and the status of each service. A service is kept by its stored
+// number, which never changes.
+namespace UploadTables {
+
+inline constexpr std::string_view kOutbox = "UploadOutbox";
+inline constexpr std::string_view kStatus = "UploadStatus";
+
+// Creates both tables when missing; works inside a caller's transaction too.
+// Throws DatabaseError.
+void Prepare(SqliteConnection& connection);
+
+} // namespace UploadTables

@@ -1,6 +1,5 @@
 #include "upload/UploadStatusStore.h"
 
-#include "store/DatabaseError.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
@@ -8,42 +7,12 @@
 
 #include <QTimeZone>
 
-#include <sqlite3.h>
-
 #include <memory>
 #include <string>
-#include <variant>
-#include <vector>
 
 namespace {
 
 using SqlText::Quoted;
-
-// SqliteStatement binds numbers only; the reasons are the one text this
-// table keeps, so their statements bind through the engine directly.
-void ExecuteWithText(SqliteConnection& connection, const std::string& sql,
-                     const std::vector<std::variant<long long, QString>>& values)
-{
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
-        connection.ThrowLastError();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, &sqlite3_finalize);
-    int index = 1;
-    for (const auto& value : values) {
-        int rc = SQLITE_OK;
-        if (const auto* number = std::get_if<long long>(&value)) {
-            rc = sqlite3_bind_int64(raw, index, *number);
-        } else {
-            const QByteArray utf8 = std::get<QString>(value).toUtf8();
-            rc = sqlite3_bind_text(raw, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
-            connection.ThrowLastError();
-        ++index;
-    }
-    if (sqlite3_step(raw) != SQLITE_DONE)
-        connection.ThrowLastError();
-}
 
 // "UPDATE ... SET <assignments>" of the service in ?1.
 std::string Update(const std::string& assignments)
@@ -102,16 +71,23 @@ void UploadStatusStore::RecordSuccess(UploadTarget target, qint64 utcSeconds)
 void UploadStatusStore::RecordFailure(UploadTarget target, qint64 utcSeconds, const QString& reason)
 {
     EnsureRow(target);
-    ExecuteWithText(m_connection,
-                    Update("\"LastFailure\" = ?2, \"FailureReason\" = ?3, \"FailuresInARow\" = \"FailuresInARow\" + 1"),
-                    {Key(target), static_cast<long long>(utcSeconds), reason});
+    SqliteStatement update(
+        m_connection,
+        Update("\"LastFailure\" = ?2, \"FailureReason\" = ?3, \"FailuresInARow\" = \"FailuresInARow\" + 1"));
+    update.Bind(1, Key(target));
+    update.Bind(2, static_cast<long long>(utcSeconds));
+    update.Bind(3, reason);
+    update.Step();
 }
 
 void UploadStatusStore::SetBlock(UploadTarget target, UploadBlock block, const QString& reason)
 {
     EnsureRow(target);
-    ExecuteWithText(m_connection, Update("\"Block\" = ?2, \"BlockReason\" = ?3"),
-                    {Key(target), static_cast<long long>(block), reason});
+    SqliteStatement update(m_connection, Update("\"Block\" = ?2, \"BlockReason\" = ?3"));
+    update.Bind(1, Key(target));
+    update.Bind(2, static_cast<long long>(block));
+    update.Bind(3, reason);
+    update.Step();
 }
 
 void UploadStatusStore::ClearBlock(UploadTarget target, UploadBlock block)

@@ -5,7 +5,6 @@
 #include "store/RecordFields.h"
 #include "store/SqlText.h"
 #include "store/SqliteStatement.h"
-#include "store/UploadTables.h"
 
 #include <string>
 
@@ -42,9 +41,7 @@ std::optional<double> RecordsTransaction::RainBetween(double after, double upTo)
 
 long long RecordsTransaction::Enqueue(int service, std::span<const UploadObservation> observations)
 {
-    if (!m_outbox) {
-        UploadTables::Prepare(m_connection);
+    if (!m_outbox)
         m_outbox = std::make_unique<OutboxWriter>(m_connection);
-    }
     return m_outbox->Add(service, observations);
 }

@@ -12,7 +12,7 @@ namespace UploadTables {
 inline constexpr std::string_view kOutbox = "UploadOutbox";
 inline constexpr std::string_view kStatus = "UploadStatus";
 
-// Creates both tables when missing; works inside a caller's transaction too.
+// Creates both tables when missing: a step of the schema (DatabaseSchema).
 // Throws DatabaseError.
 void Prepare(SqliteConnection& connection);
 

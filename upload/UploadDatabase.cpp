@@ -1,15 +1,15 @@
 #include "upload/UploadDatabase.h"
 
 #include "store/SqliteConnection.h"
-#include "store/UploadTables.h"
+#include "store/DatabaseSchema.h"
 
 namespace UploadDatabase {
 std::unique_ptr<SqliteConnection> Open(const QString& path)
 {
     auto connection = std::make_unique<SqliteConnection>(path);
-    // The record store works in WAL mode; a file the uploaders open first gets it too.
-    connection->UseWriteAheadLog();
-    UploadTables::Prepare(*connection);
+    // The upload tables are part of the history database's schema; a file the
+    // uploaders open first gets it whole (and the write-ahead log) too.
+    DatabaseSchema::Prepare(*connection);
     return connection;
 }
 

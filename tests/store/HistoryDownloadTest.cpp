@@ -474,7 +474,7 @@ TEST_F(DownloadTest, SinksSeeTheStoredRowsInTheTransactionAndAThrowRollsTheDownl
     EXPECT_THAT(handedOn, SizeIs(6));
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
-    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM sqlite_master WHERE name = 'UploadOutbox'"), 0);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM UploadOutbox"), 0);
     EXPECT_EQ(committed, 0);
 
     sink->refuse = false;

@@ -1,3 +1,4 @@
+#include "store/DatabaseSchema.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
@@ -190,4 +191,50 @@ TEST_F(OutboxTest, AnAcceptanceTheLogCannotTakeRemovesTheRowAtOnce)
     m_outbox.Accept(kCloud, *newest);
     EXPECT_EQ(m_outbox.Count(kCloud), 0);
     EXPECT_FALSE(m_outbox.TakeNewest(kCloud));
+}
+
+// A history database of the program before the upload tables were part of its
+// schema: version 3, with the tables the upload layer made itself and rows
+// queued in them. Opening it keeps them, and their rows still go out.
+TEST(OutboxUpgradeTest, AFileWithTheUploadTablesMadeBeforeTheyWereInTheSchemaKeepsItsQueuedRows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tallowfen.db"));
+    {
+        SqliteConnection old(path);
+        old.Execute("CREATE TABLE Records (Time REAL, Rain REAL)");
+        old.Execute("CREATE TABLE Param (RecordTime REAL)");
+        old.Execute("CREATE TABLE UploadOutbox (\"Id\" INTEGER PRIMARY KEY, \"Service\" INTEGER NOT NULL,"
+                    " \"Time\" INTEGER NOT NULL, \"OutTemp\" REAL, \"OutHumidity\" REAL, \"DewPoint\" REAL,"
+                    " \"WindChill\" REAL, \"HeatIndex\" REAL, \"WindDirection\" REAL, \"WindSpeed\" REAL,"
+                    " \"WindGust\" REAL, \"RainHour\" REAL, \"RainDay\" REAL, \"RainRate\" REAL, \"Pressure\" REAL,"
+                    " \"SolarRadiation\" REAL, \"UVIndex\" REAL, \"InTemp\" REAL, \"InHumidity\" REAL)");
+        old.Execute("CREATE INDEX \"UploadOutboxByService\" ON UploadOutbox (\"Service\", \"Time\", \"Id\")");
+        old.Execute("CREATE TABLE UploadStatus (\"Service\" INTEGER PRIMARY KEY, \"LastSuccess\" INTEGER,"
+                    " \"LastFailure\" INTEGER, \"FailureReason\" TEXT, \"FailuresInARow\" INTEGER NOT NULL DEFAULT 0,"
+                    " \"Block\" INTEGER NOT NULL DEFAULT 0, \"BlockReason\" TEXT,"
+                    " \"Superseded\" INTEGER NOT NULL DEFAULT 0, \"Dropped\" INTEGER NOT NULL DEFAULT 0)");
+        old.Execute(
+            "INSERT INTO UploadOutbox (\"Service\", \"Time\", \"OutTemp\") VALUES (1, 100, 20.5), (1, 200, NULL),"
+            " (3, 300, 18.0)");
+        old.Execute("INSERT INTO UploadStatus (\"Service\", \"FailuresInARow\", \"Dropped\") VALUES (1, 2, 7)");
+        old.Execute("PRAGMA user_version = 3");
+    }
+
+    const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(path);
+    SqliteStatement version(*connection, "PRAGMA user_version");
+    ASSERT_TRUE(version.Step());
+    EXPECT_EQ(version.Integer(0), DatabaseSchema::kCurrentVersion);
+    UploadOutbox outbox(*connection);
+    const std::vector<OutboxEntry> waiting = outbox.Oldest(kWu, 10);
+    ASSERT_EQ(waiting.size(), 2U);
+    EXPECT_EQ(waiting[0].observation, At(100));
+    EXPECT_EQ(waiting[1].observation, At(200, std::nullopt));
+    EXPECT_EQ(outbox.Count(kCloud), 1);
+    const UploadStatus status = outbox.StatusOf(kWu);
+    EXPECT_EQ(status.failuresInARow, 2);
+    EXPECT_EQ(status.dropped, 7);
+    // New observations join them.
+    outbox.Add(kWu, std::vector{At(400)});
+    EXPECT_EQ(outbox.Count(kWu), 3);
 }

@@ -14,8 +14,7 @@
 #include "EventLoopWait.h"
 #include "FakeWeatherService.h"
 
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploadRequest.h"
 #include "upload/Uploader.h"
@@ -161,7 +160,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
     const QTemporaryDir folder;
     const QString database = folder.filePath(QStringLiteral("Tallowfen.db"));
     {
-        const auto connection = UploadDatabase::Open(database);
+        const auto connection = UploadStore::Open(database);
         UploadOutbox(*connection).Add(kTarget, observations);
     }
     FakeWeatherService service(kTarget);
@@ -171,7 +170,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
     const RunCost cost = meter.Stop();
     // The last removal follows the last answer; the outbox must end empty.
     const bool emptied = done && WaitFor([&] {
-                             const auto connection = UploadDatabase::Open(database);
+                             const auto connection = UploadStore::Open(database);
                              return UploadOutbox(*connection).Count(kTarget) == 0;
                          });
     return emptied ? cost : RunCost{};
@@ -181,7 +180,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
 RunCost OutboxWorkCost(const std::vector<UploadObservation>& observations)
 {
     const QTemporaryDir folder;
-    const auto connection = UploadDatabase::OpenForSending(folder.filePath(QStringLiteral("Tallowfen.db")));
+    const auto connection = UploadStore::OpenForSending(folder.filePath(QStringLiteral("Tallowfen.db")));
     UploadOutbox outbox(*connection);
     outbox.Add(kTarget, observations);
     const CostMeter meter;

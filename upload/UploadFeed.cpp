@@ -6,10 +6,8 @@
 #include "store/DatabaseError.h"
 #include "store/ReadingSink.h"
 #include "store/RecordsTransaction.h"
-#include "store/SqliteConnection.h"
-#include "store/SqliteTransaction.h"
 #include "upload/ObservationFromRecord.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadLog.h"
 #include "store/UploadObservation.h"
 #include "upload/UploadOutbox.h"
@@ -125,13 +123,13 @@ bool UploadFeed::WriteLive(std::span<const UploadTarget> targets, const UploadOb
 {
     try {
         if (!m_liveOutbox) {
-            m_liveConnection = UploadDatabase::Open(m_databasePath);
-            m_liveOutbox = std::make_unique<UploadOutbox>(*m_liveConnection);
+            m_liveStore = UploadStore::Open(m_databasePath);
+            m_liveOutbox = std::make_unique<UploadOutbox>(*m_liveStore);
         }
-        SqliteTransaction unit(*m_liveConnection);
-        for (UploadTarget target : targets)
-            m_liveOutbox->Add(target, std::span(&observation, 1));
-        unit.Commit();
+        m_liveStore->InTransaction([&] {
+            for (UploadTarget target : targets)
+                m_liveOutbox->Add(target, std::span(&observation, 1));
+        });
         return true;
     } catch (const DatabaseError& error) {
         qCWarning(UploadLog).noquote() << "Live readings not queued:" << error.Text();

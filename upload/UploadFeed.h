@@ -16,8 +16,8 @@
 #include <span>
 #include <vector>
 
-class SqliteConnection;
 class UploadOutbox;
+class UploadStore;
 class RecordsTransaction;
 struct StoredRecord;
 struct UploadObservation;
@@ -68,6 +68,6 @@ private:
     std::map<UploadTarget, QDateTime> m_lastLive;
     HourRainTracker m_hourRain;
     LiveCoverage m_coverage;
-    std::unique_ptr<SqliteConnection> m_liveConnection;
+    std::unique_ptr<UploadStore> m_liveStore;
     std::unique_ptr<UploadOutbox> m_liveOutbox;
 };

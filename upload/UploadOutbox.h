@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/OutboxWriter.h"
+#include "store/UploadStore.h"
 #include "upload/UploadAcceptanceLog.h"
 #include "store/UploadObservation.h"
 #include "upload/UploadStatusStore.h"
@@ -11,14 +12,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-class SqliteConnection;
-class SqliteStatement;
-
-struct OutboxEntry {
-    long long id = 0;
-    UploadObservation observation;
-};
 
 // The observations waiting for each service, in the history database. An
 // observation is written here in the same transaction that stores it and
@@ -38,8 +31,7 @@ public:
     // Warns of observations the bound dropped.
     static void LogDropped(UploadTarget target, long long dropped);
 
-    // The tables must exist (UploadTables).
-    explicit UploadOutbox(SqliteConnection& connection);
+    explicit UploadOutbox(UploadStore& store);
     ~UploadOutbox();
     UploadOutbox(const UploadOutbox&) = delete;
     UploadOutbox& operator=(const UploadOutbox&) = delete;
@@ -69,16 +61,9 @@ public:
 private:
     // Removes the rows the acceptance log names, then empties the log.
     void Settle(UploadTarget target);
-    void RemoveRow(const AcceptedEntry& entry);
-    bool HasRow(const AcceptedEntry& entry);
     UploadAcceptanceLog& LogOf(UploadTarget target);
 
-    SqliteConnection& m_connection;
+    UploadStore& m_store;
     UploadStatusStore m_status;
-    std::unique_ptr<OutboxWriter> m_writer;
-    std::unique_ptr<SqliteStatement> m_oldest;
-    std::unique_ptr<SqliteStatement> m_newest;
-    std::unique_ptr<SqliteStatement> m_remove;
-    std::unique_ptr<SqliteStatement> m_hasRow;
     std::map<UploadTarget, std::unique_ptr<UploadAcceptanceLog>> m_logs;
 };

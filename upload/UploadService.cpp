@@ -1,8 +1,7 @@
 #include "upload/UploadService.h"
 
 #include "store/DatabaseError.h"
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadLog.h"
 #include "upload/UploadStatusReport.h"
 #include "upload/UploadStatusStore.h"
@@ -27,7 +26,7 @@ void UploadService::Start()
 {
     const std::vector<UploadAccount> accounts = ReadUploadAccounts(m_options.settingsPath, m_options.reveal);
     try {
-        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(m_options.databasePath);
+        const std::unique_ptr<UploadStore> connection = UploadStore::Open(m_options.databasePath);
         UploadStatusStore status(*connection);
         for (UploadTarget target : kAllUploadTargets) {
             const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const UploadAccount& candidate) {
@@ -83,7 +82,7 @@ void UploadService::SettingsSaved(UploadTarget target)
     // Restarted below even when nothing changed: the user may have fixed the account at the service.
     m_uploaders.erase(target);
     try {
-        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(m_options.databasePath);
+        const std::unique_ptr<UploadStore> connection = UploadStore::Open(m_options.databasePath);
         UploadStatusStore(*connection).ClearBlock(target, UploadBlock::Rejected);
     } catch (const DatabaseError& error) {
         qCWarning(UploadLog).noquote() << UploadTargetName(target) << "status not cleared:" << error.Text();

@@ -1,8 +1,7 @@
 #include "upload/UploadStatusReport.h"
 
 #include "store/DatabaseError.h"
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 
 #include <QFileInfo>
@@ -65,7 +64,7 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         return std::nullopt;
     }
     try {
-        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(databasePath);
+        const std::unique_ptr<UploadStore> connection = UploadStore::Open(databasePath);
         UploadOutbox outbox(*connection);
         std::vector<UploadStatus> statuses;
         for (UploadTarget target : kAllUploadTargets)

@@ -16,7 +16,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
-class SqliteConnection;
+class UploadStore;
 struct UploadVerdict;
 
 struct UploaderSettings {
@@ -73,7 +73,7 @@ private:
     UploaderSettings m_settings;
     SendSchedule m_schedule;
     bool m_stopped = false;
-    std::unique_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<UploadStore> m_store;
     std::unique_ptr<UploadOutbox> m_outbox;
     // The next observations of a backlog, read from the outbox in batches.
     std::deque<OutboxEntry> m_upcoming;

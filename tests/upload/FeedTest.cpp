@@ -5,9 +5,7 @@
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
 #include "store/RecordsTransaction.h"
-#include "store/SqliteConnection.h"
-#include "store/SqliteTransaction.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadFeed.h"
 #include "upload/UploadOutbox.h"
 
@@ -83,20 +81,24 @@ protected:
         return stored.value_or(std::vector<StoredRecord>{});
     }
 
-    // Queues the rows inside a transaction on a connection of the test's own, as the download does on its own.
+    // Queues the rows inside a transaction of a store of the test's own, as the download does in its own.
     void QueueStored(UploadFeed& feed, const std::vector<StoredRecord>& rows)
     {
-        SqliteConnection connection(DatabasePath());
-        SqliteTransaction download(connection);
-        RecordsTransaction transaction(connection);
-        feed.QueueStoredRecords(transaction, rows);
-        download.Commit();
+        ScriptedBoxes boxes;
+        CRecordStore store(boxes);
+        ASSERT_EQ(store.Open(DatabasePath()), 0);
+        ASSERT_EQ(store.BeginTransaction(), 0);
+        ASSERT_EQ(
+            store.WithTransaction([&](RecordsTransaction& transaction) { feed.QueueStoredRecords(transaction, rows); }),
+            0);
+        ASSERT_EQ(store.CommitTransaction(), 0);
+        EXPECT_THAT(boxes.TakeTexts(), testing::IsEmpty());
     }
 
     // Every waiting observation of the target, oldest first.
     std::vector<UploadObservation> AllWaiting(UploadTarget target)
     {
-        const auto connection = UploadDatabase::Open(DatabasePath());
+        const auto connection = UploadStore::Open(DatabasePath());
         UploadOutbox outbox(*connection);
         std::vector<UploadObservation> observations;
         for (const OutboxEntry& entry : outbox.Oldest(target, 100'000))

@@ -1,8 +1,7 @@
 #include "store/DatabaseSchema.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
-#include "store/SqliteTransaction.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 
 #include <QDir>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -34,8 +34,7 @@ protected:
     QString LogPath(UploadTarget target) const { return UploadAcceptanceLog(m_connection->Path(), target).Path(); }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<SqliteConnection> m_connection
-        = UploadDatabase::Open(m_folder.filePath(QStringLiteral("Tallowfen.db")));
+    std::unique_ptr<UploadStore> m_connection = UploadStore::Open(m_folder.filePath(QStringLiteral("Tallowfen.db")));
     UploadOutbox m_outbox{*m_connection};
 };
 
@@ -101,16 +100,13 @@ TEST_F(OutboxTest, KeepsThirtyDaysBeforeTheNewestAndCountsWhatItDrops)
 // The download queues in the transaction that stores its records: both stay or both go.
 TEST_F(OutboxTest, EntriesQueuedInACallersTransactionShareItsFate)
 {
-    {
-        SqliteTransaction download(*m_connection);
+    EXPECT_THROW(m_connection->InTransaction([&] {
         Add(kWu, {At(100)});
-    } // rolled back
+        throw std::runtime_error("download failed");
+    }),
+                 std::runtime_error); // rolled back
     EXPECT_EQ(m_outbox.Count(kWu), 0);
-    {
-        SqliteTransaction download(*m_connection);
-        Add(kWu, {At(100), At(200)});
-        download.Commit();
-    }
+    m_connection->InTransaction([&] { Add(kWu, {At(100), At(200)}); });
     EXPECT_EQ(m_outbox.Count(kWu), 2);
 }
 
@@ -150,15 +146,13 @@ TEST_F(OutboxTest, AcceptedEntriesStopWaitingAtOnceAndLeaveAtTheNextRead)
         m_outbox.Accept(kWu, entry);
     EXPECT_EQ(m_outbox.Count(kWu), 1);
 
-    const auto restarted = UploadDatabase::Open(m_connection->Path());
+    const auto restarted = UploadStore::Open(m_connection->Path());
     UploadOutbox outbox(*restarted);
     const std::vector<OutboxEntry> rest = outbox.Oldest(kWu, 10);
     ASSERT_EQ(rest.size(), 1U);
     EXPECT_EQ(rest[0].observation.utcSeconds, 300);
     EXPECT_EQ(QFile(LogPath(kWu)).size(), 0);
-    SqliteStatement rows(*restarted, "SELECT count(*) FROM \"UploadOutbox\"");
-    rows.Step();
-    EXPECT_EQ(rows.Integer(0), 1);
+    EXPECT_EQ(restarted->Count(UploadOutbox::ServiceKey(kWu)), 1); // the rows themselves, no log between
 }
 
 // What the log names is checked against the outbox: a line torn by a kill, a
@@ -221,10 +215,13 @@ TEST(OutboxUpgradeTest, AFileWithTheUploadTablesMadeBeforeTheyWereInTheSchemaKee
         old.Execute("PRAGMA user_version = 3");
     }
 
-    const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(path);
-    SqliteStatement version(*connection, "PRAGMA user_version");
-    ASSERT_TRUE(version.Step());
-    EXPECT_EQ(version.Integer(0), DatabaseSchema::kCurrentVersion);
+    const std::unique_ptr<UploadStore> connection = UploadStore::Open(path);
+    {
+        SqliteConnection reader(path);
+        SqliteStatement version(reader, "PRAGMA user_version");
+        ASSERT_TRUE(version.Step());
+        EXPECT_EQ(version.Integer(0), DatabaseSchema::kCurrentVersion);
+    }
     UploadOutbox outbox(*connection);
     const std::vector<OutboxEntry> waiting = outbox.Oldest(kWu, 10);
     ASSERT_EQ(waiting.size(), 2U);

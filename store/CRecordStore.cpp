@@ -64,11 +64,6 @@ std::string ColumnList(bool asParameters)
     return list;
 }
 
-std::string RainSumOf(const std::string& condition)
-{
-    return "SELECT sum(" + Quoted(RecordFields::Rain) + ") AS " + Quoted("Sum") + FromRecords() + condition;
-}
-
 } // namespace
 
 CRecordStore::CRecordStore(MessageBoxes& boxes) : m_boxes(boxes)
@@ -80,11 +75,10 @@ CRecordStore::~CRecordStore()
     Close();
 }
 
-template <typename Operation>
-int CRecordStore::Run(Operation&& operation, int failure)
+int CRecordStore::Run(const std::function<void()>& operation, int failure)
 {
     try {
-        std::forward<Operation>(operation)();
+        operation();
         return 0;
     } catch (const DatabaseError& error) {
         // A damaged file is told of once; later refusals to write into it are silent.
@@ -265,134 +259,6 @@ int CRecordStore::SavePositionTime(std::optional<double> time)
 
 // ---- Cursors ---------------------------------------------------------------
 
-CRecordStore::CursorState& CRecordStore::State(Cursor cursor)
-{
-    return m_cursors[static_cast<std::size_t>(cursor)];
-}
-
-const CRecordStore::CursorState& CRecordStore::State(Cursor cursor) const
-{
-    return m_cursors[static_cast<std::size_t>(cursor)];
-}
-
-void CRecordStore::OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement)
-{
-    CursorState& state = State(cursor);
-    state = {};
-    const bool hasRow = statement->Step();
-    state.statement = std::move(statement);
-    state.eof = !hasRow;
-}
-
-SqliteStatement& CRecordStore::CurrentRow(Cursor cursor)
-{
-    Connection();
-    CursorState& state = State(cursor);
-    if (!state.statement || state.eof)
-        throw DatabaseError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    return *state.statement;
-}
-
-bool CRecordStore::IsEof(Cursor cursor) const
-{
-    const CursorState& state = State(cursor);
-    return !state.statement || state.eof;
-}
-
-int CRecordStore::MoveNext(Cursor cursor)
-{
-    return Run([&] {
-        SqliteStatement& row = CurrentRow(cursor);
-        State(cursor).eof = !row.Step();
-    });
-}
-
-void CRecordStore::CloseCursor(Cursor cursor)
-{
-    State(cursor) = {};
-}
-
-QVariant CRecordStore::GetColumn(Cursor cursor, const QString& name)
-{
-    QVariant value;
-    Run([&] {
-        const SqliteStatement& row = CurrentRow(cursor);
-        const int column = row.ColumnIndex(name);
-        if (column < 0)
-            throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(name));
-        value = row.Value(column);
-    });
-    return value;
-}
-
-// ---- Queries ---------------------------------------------------------------
-
-int CRecordStore::SelectRange(double from, double to, const QString& column)
-{
-    return Run([&] {
-        OpenRangeQuery(Cursor::Record,
-                       "SELECT *" + FromRecords() + RangeCondition() + PresentIn(column) + OrderByTime(), from, to);
-    });
-}
-
-int CRecordStore::SelectMaxMin(double from, double to, const QString& column)
-{
-    return Run([&] {
-        const std::string name = Quoted(CheckedColumn(column));
-        OpenRangeQuery(Cursor::Record,
-                       "SELECT max(" + name + ") AS " + Quoted("MAX1") + ", min(" + name + ") AS " + Quoted("Min1")
-                           + FromRecords() + RangeCondition() + PresentIn(column),
-                       from, to);
-    });
-}
-
-int CRecordStore::SelectCount(double from, double to, const QString& column)
-{
-    return Run([&] {
-        OpenRangeQuery(Cursor::Record,
-                       "SELECT count(*) AS " + Quoted("Count") + FromRecords() + RangeCondition() + PresentIn(column),
-                       from, to);
-    });
-}
-
-int CRecordStore::SelectLatest(int n)
-{
-    return Run([&] {
-        auto query
-            = Prepare("SELECT *" + FromRecords() + "rowid IN (SELECT rowid FROM " + Quoted(kRecords) + " ORDER BY "
-                      + Quoted(RecordFields::Time) + " DESC, rowid DESC LIMIT :n)" + OrderByTime());
-        query->Bind(query->ParameterIndex("n"), n);
-        OpenCursor(Cursor::Latest, std::move(query));
-    });
-}
-
-int CRecordStore::SelectRainSum(double from, double to)
-{
-    return Run([&] { OpenRangeQuery(Cursor::Record, RainSumOf(RangeCondition()), from, to); });
-}
-
-int CRecordStore::SelectRainTotal(double to)
-{
-    return Run(
-        [&] { OpenRangeQuery(Cursor::Record, RainSumOf(Quoted(RecordFields::Time) + " <= :to"), std::nullopt, to); });
-}
-
-void CRecordStore::OpenRangeQuery(Cursor cursor, const std::string& sql, std::optional<double> from, double to)
-{
-    auto query = Prepare(sql);
-    if (from)
-        query->Bind(query->ParameterIndex("from"), *from);
-    query->Bind(query->ParameterIndex("to"), to);
-    OpenCursor(cursor, std::move(query));
-}
-
-std::string CRecordStore::PresentIn(const QString& column)
-{
-    return " AND " + Quoted(CheckedColumn(column)) + " <> 65535";
-}
-
-// ---- Records ---------------------------------------------------------------
-
 void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record)
 {
     for (const RecordFields::Field& field : RecordFields::kAll) {
@@ -405,15 +271,6 @@ void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record)
         case RecordFields::Type::Single: row.Bind(parameter, static_cast<double>(record.*field.single)); break;
         }
     }
-}
-
-int CRecordStore::AppendRecord()
-{
-    if (!m_pRecord) {
-        ShowError(QStringLiteral("No record to append."));
-        return 2;
-    }
-    return AppendRecord(*m_pRecord);
 }
 
 int CRecordStore::AppendRecord(const WeatherRecord& record)

@@ -73,6 +73,7 @@ public:
     // Writes it into the first Param row (SaveParam first); empty writes null.
     [[nodiscard]] int SavePositionTime(std::optional<double> time);
 
+    // The cursor queries (CRecordStoreCursors.cpp).
     // Rows with from < Time <= to, oldest first, leaving out rows whose column holds 65535.
     [[nodiscard]] int SelectRange(double from, double to, const QString& column);
     // One row with MAX1 and Min1 of the column over such rows (null when none).
@@ -151,8 +152,7 @@ private:
         bool eof = true;
     };
 
-    template <typename Operation>
-    int Run(Operation&& operation, int failure = 1);
+    int Run(const std::function<void()>& operation, int failure = 1);
     void ShowError(const QString& text) const;
     SqliteConnection& Connection() const;
     // The connection, once the file passed its check for writing. Throws DatabaseError.

@@ -25,10 +25,8 @@ CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QO
         return;
     // The units and the position of the last run are back before the console is first read.
     DownloadParams params = m_stationData.Snapshot().Params;
-    m_recordStore.m_pParams = &params;
     // A failed load has been shown; the defaults stand until the console is read.
-    std::ignore = m_recordStore.LoadParam(CRecordStore::kParamAll);
-    m_recordStore.m_pParams = nullptr;
+    std::ignore = m_recordStore.LoadParam(CRecordStore::kParamAll, params);
     m_stationData.Modify([&](StationData& data) { data.Params = params; });
 }
 

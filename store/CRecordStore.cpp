@@ -162,9 +162,8 @@ bool CRecordStore::IsOpen() const
 
 // ---- Param row -------------------------------------------------------------
 
-void CRecordStore::TransferParam(int groups, bool toDatabase, SqliteStatement& row)
+void CRecordStore::TransferParam(int groups, bool toDatabase, DownloadParams& params, SqliteStatement& row)
 {
-    DownloadParams& params = *m_pParams;
     if (groups & kParamPosition) {
         if (toDatabase) {
             row.Bind(row.ParameterIndex(Param::RecordTime), params.RecordTime.value);
@@ -190,13 +189,18 @@ void CRecordStore::TransferParam(int groups, bool toDatabase, SqliteStatement& r
 
 int CRecordStore::LoadParam(int groups, bool* rowFound)
 {
+    if (!m_pParams)
+        return Run([] { throw DatabaseError(QStringLiteral("No download parameters to load into.")); });
+    return LoadParam(groups, *m_pParams, rowFound);
+}
+
+int CRecordStore::LoadParam(int groups, DownloadParams& params, bool* rowFound)
+{
     return Run([&] {
-        if (!m_pParams)
-            throw DatabaseError(QStringLiteral("No download parameters to load into."));
         auto row = Prepare("SELECT * FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
         const bool found = row->Step();
         if (found)
-            TransferParam(groups, false, *row);
+            TransferParam(groups, false, params, *row);
         if (rowFound)
             *rowFound = found;
     });
@@ -204,9 +208,14 @@ int CRecordStore::LoadParam(int groups, bool* rowFound)
 
 int CRecordStore::SaveParam()
 {
+    if (!m_pParams)
+        return Run([] { throw DatabaseError(QStringLiteral("No download parameters to save.")); });
+    return SaveParam(*m_pParams);
+}
+
+int CRecordStore::SaveParam(const DownloadParams& params)
+{
     return Run([&] {
-        if (!m_pParams)
-            throw DatabaseError(QStringLiteral("No download parameters to save."));
         SqliteTransaction unit(WritableConnection());
         auto first = Prepare("SELECT rowid FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
         std::string columns;
@@ -227,7 +236,8 @@ int CRecordStore::SaveParam()
         } else {
             write = Prepare("INSERT INTO " + Quoted(kParam) + " (" + columns + ") VALUES (" + values + ")");
         }
-        TransferParam(kParamAll, true, *write);
+        DownloadParams written = params; // the transfer reads it only
+        TransferParam(kParamAll, true, written, *write);
         write->Step();
         unit.Commit();
     });

@@ -62,10 +62,14 @@ public:
     // failure is told (with the way out, see DatabaseRepair).
     [[nodiscard]] int CheckWritable();
 
-    // Reads the chosen groups of the first Param row into *m_pParams; an empty
+    // Reads the chosen groups of the first Param row into params; an empty
     // table changes nothing. rowFound (when given) tells whether there was a row.
+    [[nodiscard]] int LoadParam(int groups, DownloadParams& params, bool* rowFound = nullptr);
+    // The same into *m_pParams.
     [[nodiscard]] int LoadParam(int groups, bool* rowFound = nullptr);
-    // Writes both groups of *m_pParams into the first Param row, adding it when the table is empty.
+    // Writes both groups of params into the first Param row, adding it when the table is empty.
+    [[nodiscard]] int SaveParam(const DownloadParams& params);
+    // The same from *m_pParams.
     [[nodiscard]] int SaveParam();
     // The console's time of the record at the stored position; empty when
     // unknown (no row, or a row written before this was kept).
@@ -167,7 +171,7 @@ private:
     SqliteStatement& CurrentRow(Cursor cursor);
     void OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement);
     std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
-    void TransferParam(int groups, bool toDatabase, SqliteStatement& row);
+    void TransferParam(int groups, bool toDatabase, DownloadParams& params, SqliteStatement& row);
     static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
 
     MessageBoxes& m_boxes;

@@ -39,23 +39,6 @@ constexpr int kMemoryEnd = 0x10000;
 // Fetches from a position another download moved before this one could store.
 constexpr int kFetchRounds = 3;
 
-// Binds the download's parameters to the store, and restores the binding
-// the store had when the download is done with it.
-class StoreBinding {
-public:
-    StoreBinding(CRecordStore& store, DownloadParams& params) : m_store(store), m_params(store.m_pParams)
-    {
-        m_store.m_pParams = &params;
-    }
-    ~StoreBinding() { m_store.m_pParams = m_params; }
-    StoreBinding(const StoreBinding&) = delete;
-    StoreBinding& operator=(const StoreBinding&) = delete;
-
-private:
-    CRecordStore& m_store;
-    DownloadParams* m_params;
-};
-
 // One call: walks the planned passes, decoding records into the spool.
 class DownloadRun {
 public:
@@ -218,25 +201,21 @@ struct StartingPosition {
     }
 };
 
-// Reads the position into the parameters the store is bound to; nothing after a reported error.
-std::optional<StartingPosition> LoadPosition(CRecordStore& store)
+// Reads the position into params (the other fields stay); nothing after a reported error.
+std::optional<StartingPosition> LoadPosition(CRecordStore& store, DownloadParams& params)
 {
     StartingPosition position;
-    if (store.LoadParam(CRecordStore::kParamPosition, &position.stored) != 0)
+    if (store.LoadParam(CRecordStore::kParamPosition, params, &position.stored) != 0)
         return std::nullopt;
-    position.params = *store.m_pParams;
+    position.params = params;
     return position;
 }
 
-// The position as it is now; the store's own binding is left as it was.
-std::optional<StartingPosition> CurrentPosition(CRecordStore& store)
+// The position as it is now; params are left as they are.
+std::optional<StartingPosition> CurrentPosition(CRecordStore& store, const DownloadParams& params)
 {
-    DownloadParams* const bound = store.m_pParams;
-    DownloadParams current = *bound;
-    store.m_pParams = &current;
-    const auto position = LoadPosition(store);
-    store.m_pParams = bound;
-    return position;
+    DownloadParams current = params;
+    return LoadPosition(store, current);
 }
 
 enum class StoreOutcome { Stored, PositionMoved, Failed };
@@ -338,7 +317,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
         store.RollbackTransaction();
         return outcome;
     };
-    const auto now = CurrentPosition(store);
+    const auto now = CurrentPosition(store, block.Params);
     if (!now)
         return rollback(StoreOutcome::Failed);
     if (!(*now == request.fetchedFrom))
@@ -363,7 +342,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     report.fetched = static_cast<int>(request.records.size());
     report.stored = static_cast<int>(rows.size());
     report.alreadyStored = held;
-    if (store.SaveParam() != 0 || store.SavePositionTime(request.positionTime) != 0
+    if (store.SaveParam(block.Params) != 0 || store.SavePositionTime(request.positionTime) != 0
         || (!rows.empty()
             && store.FillRainSums(rows,
                                   [&](int done) {
@@ -388,7 +367,7 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     if (!console.ReadMemoryHeader(header))
         return StoreOutcome::Failed;
     CRecordStore& store = *block.Store;
-    const auto fetchedFrom = LoadPosition(store);
+    const auto fetchedFrom = LoadPosition(store, block.Params);
     std::optional<double> positionTime;
     if (!fetchedFrom || store.LoadPositionTime(positionTime) != 0)
         return StoreOutcome::Failed;
@@ -455,7 +434,6 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
     if (!block.Store || block.Store->CheckWritable() != 0)
         return DownloadResult::Failed;
     const DownloadParams paramsBefore = block.Params;
-    StoreBinding binding(*block.Store, block.Params);
     StoreOutcome outcome = StoreOutcome::PositionMoved;
     // Another download that stored meanwhile moved the position: fetch again
     // from there. A few rounds, so that two downloads can never keep each other busy.

@@ -29,8 +29,6 @@ namespace {
 
 using namespace DatabaseNames;
 using RecordsSql::FromRecords;
-using RecordsSql::OrderByTime;
-using RecordsSql::RangeCondition;
 using SqlText::Quoted;
 
 struct ParamField {

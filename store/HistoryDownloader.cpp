@@ -287,7 +287,7 @@ struct StoreRequest {
 bool HandToSinks(CRecordStore& store, const ReadingSinks* sinks, std::span<const StoredRecordRef> rows,
                  std::vector<StoredRecord>& stored)
 {
-    if (!sinks || rows.empty())
+    if (!sinks || sinks->Empty() || rows.empty())
         return true;
     auto readBack = store.ReadStored(rows);
     if (!readBack)

@@ -88,7 +88,7 @@ long long OutboxWriter::DropBeyondBound(int service)
     remove.Step();
 
     const std::string status = Quoted(UploadTables::kStatus);
-    SqliteStatement ensureRow(m_connection, "INSERT OR IGNORE INTO " + status + " (\"Service\") VALUES (?1)");
+    SqliteStatement ensureRow(m_connection, UploadTables::InsertStatusRowSql());
     ensureRow.Bind(1, service);
     ensureRow.Step();
     SqliteStatement count(m_connection,

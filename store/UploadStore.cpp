@@ -197,8 +197,7 @@ StoredUploadStatus UploadStore::Status(int service)
 // Both run once per observation sent: prepared once.
 void UploadStore::EnsureStatusRow(int service)
 {
-    SqliteStatement& ensure = Prepared(
-        m_ensureRow, "INSERT OR IGNORE INTO " + Quoted(UploadTables::kStatus) + " (\"Service\") VALUES (?1)");
+    SqliteStatement& ensure = Prepared(m_ensureRow, UploadTables::InsertStatusRowSql());
     ensure.Bind(1, service);
     ensure.Step();
     ensure.Reset();

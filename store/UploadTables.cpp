@@ -37,6 +37,11 @@ std::string CreateStatus()
 
 } // namespace
 
+std::string InsertStatusRowSql()
+{
+    return "INSERT OR IGNORE INTO " + Quoted(kStatus) + " (\"Service\") VALUES (?1)";
+}
+
 void Prepare(SqliteConnection& connection)
 {
     connection.Execute(CreateOutbox().c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class SqliteConnection;
@@ -11,6 +12,9 @@ namespace UploadTables {
 
 inline constexpr std::string_view kOutbox = "UploadOutbox";
 inline constexpr std::string_view kStatus = "UploadStatus";
+
+// Adds the status row of the service in ?1 when it has none yet.
+std::string InsertStatusRowSql();
 
 // Creates both tables when missing: a step of the schema (DatabaseSchema).
 // Throws DatabaseError.

@@ -15,8 +15,6 @@ class SqliteStatement;
 // here is committed or rolled back with them. Throws DatabaseError.
 class RecordsTransaction {
 public:
-    // On the connection whose transaction is open; the store makes it.
-    explicit RecordsTransaction(SqliteConnection& connection);
     ~RecordsTransaction();
     RecordsTransaction(const RecordsTransaction&) = delete;
     RecordsTransaction& operator=(const RecordsTransaction&) = delete;
@@ -31,6 +29,11 @@ public:
     long long Enqueue(int service, std::span<const UploadObservation> observations);
 
 private:
+    // On the connection whose transaction is open: only the store makes one
+    // (CRecordStore::WithTransaction).
+    friend class CRecordStore;
+    explicit RecordsTransaction(SqliteConnection& connection);
+
     SqliteConnection& m_connection;
     std::unique_ptr<SqliteStatement> m_rain;
     std::unique_ptr<OutboxWriter> m_outbox;

@@ -26,8 +26,8 @@ void UploadService::Start()
 {
     const std::vector<UploadAccount> accounts = ReadUploadAccounts(m_options.settingsPath, m_options.reveal);
     try {
-        const std::unique_ptr<UploadStore> connection = UploadStore::Open(m_options.databasePath);
-        UploadStatusStore status(*connection);
+        const std::unique_ptr<UploadStore> store = UploadStore::Open(m_options.databasePath);
+        UploadStatusStore status(*store);
         for (UploadTarget target : kAllUploadTargets) {
             const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const UploadAccount& candidate) {
                 return candidate.target == target;
@@ -82,8 +82,8 @@ void UploadService::SettingsSaved(UploadTarget target)
     // Restarted below even when nothing changed: the user may have fixed the account at the service.
     m_uploaders.erase(target);
     try {
-        const std::unique_ptr<UploadStore> connection = UploadStore::Open(m_options.databasePath);
-        UploadStatusStore(*connection).ClearBlock(target, UploadBlock::Rejected);
+        const std::unique_ptr<UploadStore> store = UploadStore::Open(m_options.databasePath);
+        UploadStatusStore(*store).ClearBlock(target, UploadBlock::Rejected);
     } catch (const DatabaseError& error) {
         qCWarning(UploadLog).noquote() << UploadTargetName(target) << "status not cleared:" << error.Text();
     }

@@ -64,8 +64,8 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         return std::nullopt;
     }
     try {
-        const std::unique_ptr<UploadStore> connection = UploadStore::Open(databasePath);
-        UploadOutbox outbox(*connection);
+        const std::unique_ptr<UploadStore> store = UploadStore::Open(databasePath);
+        UploadOutbox outbox(*store);
         std::vector<UploadStatus> statuses;
         for (UploadTarget target : kAllUploadTargets)
             statuses.push_back(outbox.StatusOf(target));

@@ -5,6 +5,7 @@
 #include "upload/UploadLog.h"
 #include "upload/UploadStatusReport.h"
 #include "upload/UploadStatusStore.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploaderThread.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void UploadService::Start()
     try {
         const std::unique_ptr<UploadStore> store = UploadStore::Open(m_options.databasePath);
         UploadStatusStore status(*store);
-        for (UploadTarget target : kAllUploadTargets) {
+        for (UploadTarget target : AllUploadTargets()) {
             const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const UploadAccount& candidate) {
                 return candidate.target == target;
             });

@@ -3,6 +3,7 @@
 #include "store/DatabaseError.h"
 #include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
+#include "upload/UploadTargets.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -67,7 +68,7 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         const std::unique_ptr<UploadStore> store = UploadStore::Open(databasePath);
         UploadOutbox outbox(*store);
         std::vector<UploadStatus> statuses;
-        for (UploadTarget target : kAllUploadTargets)
+        for (UploadTarget target : AllUploadTargets())
             statuses.push_back(outbox.StatusOf(target));
         return statuses;
     } catch (const DatabaseError& failure) {

@@ -9,7 +9,6 @@
 #include "reports/ReportSource.h"
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
-#include "store/DailySummaryTable.h"
 #include "store/DatabaseNames.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
@@ -41,6 +40,7 @@ double FirstRecord()
     return *OleDate::FromParts(2021, 1, 1, 0, 1, 0);
 }
 
+// The rows in transactions of 100,000, each with the summaries of its days, as downloads store them.
 bool StoreRows(CRecordStore& store)
 {
     BenchRecords source;
@@ -50,10 +50,15 @@ bool StoreRows(CRecordStore& store)
         records.clear();
         for (int row = first; row < first + kRowsPerTransaction; ++row)
             records.push_back(source.At(OleDate::AddSeconds(FirstRecord(), kMinute * row)));
-        if (!StoreInOneTransaction(store, records))
+        if (store.BeginTransaction() != 0)
             return false;
+        const std::vector<StoredRecordRef> rows = AppendAll(store, records);
+        if (rows.size() != records.size() || store.FillDailySummaries(rows) != 0 || store.CommitTransaction() != 0) {
+            store.RollbackTransaction();
+            return false;
+        }
     }
-    return store.WithConnection([](SqliteConnection& connection) { DailySummaryTable::Rebuild(connection); }) == 0;
+    return true;
 }
 
 // A data folder with the five million rows and their summaries, generated
@@ -61,7 +66,7 @@ bool StoreRows(CRecordStore& store)
 // name first, so that an interrupted run leaves no half folder behind).
 QString FiveMillionRowFolder(ScriptedBoxes& boxes)
 {
-    const QString folder = BenchFolder() + QStringLiteral("/reports-5m-v1");
+    const QString folder = BenchFolder() + QStringLiteral("/reports-5m-v2");
     if (QFile::exists(folder))
         return folder;
     const QString building = folder + QStringLiteral(".building");

@@ -19,8 +19,7 @@ std::optional<ClimateArchive> LoadClimateArchive(const QString& dataFolder, Mess
     // The store brings an older file to the current schema and reads the units.
     CRecordStore store(boxes);
     DownloadParams units;
-    store.m_pParams = &units;
-    if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits) != 0)
+    if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits, units) != 0)
         return std::nullopt;
     store.Close();
     // Reading needs none of the whole-file check the store makes before its first write.

@@ -9,6 +9,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
+#include "store/UploadTables.h"
 
 #include <map>
 #include <string>
@@ -89,8 +90,15 @@ void UpgradeToVersion3(SqliteConnection& connection)
     connection.Execute((sql + ")").c_str());
 }
 
-// Version 4: the summary of each day, worked out from the rows the file holds.
+// Version 4: the upload outbox and status. A file an earlier program gave
+// them already keeps them with their rows: the tables are the same.
 void UpgradeToVersion4(SqliteConnection& connection)
+{
+    UploadTables::Prepare(connection);
+}
+
+// Version 5: the summary of each day, worked out from the rows the file holds.
+void UpgradeToVersion5(SqliteConnection& connection)
 {
     DailySummaryTable::Create(connection);
     DailySummaryTable::Rebuild(connection);
@@ -99,7 +107,7 @@ void UpgradeToVersion4(SqliteConnection& connection)
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
 constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
-    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4};
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4, &UpgradeToVersion5};
 
 } // namespace
 

@@ -6,7 +6,6 @@
 #include "reports/windows/ReportsWindow.h"
 #include "texts/TextId.h"
 #include "store/CRecordStore.h"
-#include "store/DailySummaryTable.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -28,10 +27,12 @@ protected:
         ASSERT_EQ(store.Open(m_folder.filePath(QStringLiteral("Tallowfen.db"))), 0);
         m_records = Readings(At(2026, 3, 1), At(2026, 3, 3), 60, 4.0F);
         ASSERT_EQ(store.BeginTransaction(), 0);
-        for (const WeatherRecord& record : m_records)
+        std::vector<StoredRecordRef> rows;
+        for (const WeatherRecord& record : m_records) {
             ASSERT_EQ(store.AppendRecord(record), 0);
-        ASSERT_EQ(store.WithConnection([](SqliteConnection& connection) { DailySummaryTable::Rebuild(connection); }),
-                  0);
+            rows.push_back({store.LastAppendedRowId(), record.Time});
+        }
+        ASSERT_EQ(store.FillDailySummaries(rows), 0);
         ASSERT_EQ(store.CommitTransaction(), 0);
     }
 

@@ -29,7 +29,7 @@ TEST_F(StoreTest, AnOlderFileGetsTheSummariesOfItsRows)
     {
         SqliteConnection connection(DatabasePath());
         connection.Execute("DROP TABLE DailySummaries");
-        connection.Execute("PRAGMA user_version = 3");
+        connection.Execute("PRAGMA user_version = 4");
     }
     ASSERT_EQ(m_store.Open(DatabasePath()), 0);
     EXPECT_EQ(StoredSummaries(DatabasePath()), SummariseDays(records));

@@ -4,11 +4,6 @@
 #include "station/Units.h"
 #include "store/DailySummaryBuilder.h"
 
-double At(int year, int month, int day, int hour, int minute)
-{
-    return OleDate::FromParts(year, month, day, hour, minute).value_or(0.0);
-}
-
 WeatherRecord Reading(double time, float temperature, int intervalSeconds)
 {
     WeatherRecord record;

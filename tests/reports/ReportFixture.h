@@ -3,6 +3,8 @@
 #include "reports/ClimateArchive.h"
 #include "station/WeatherRecord.h"
 
+#include "StoreTestSupport.h" // At
+
 #include <QString>
 
 #include <ostream>
@@ -13,9 +15,6 @@ inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
-
-// The serial of a local date-time (0 for an impossible one).
-double At(int year, int month, int day, int hour = 0, int minute = 0);
 
 // Records for the report tests: every reading set, none missing.
 WeatherRecord Reading(double time, float temperature, int intervalSeconds = 3600);

@@ -50,8 +50,8 @@ public:
             KeepExtreme(m_set.wettestDay, day.rain, noon, true);
         const QDate first(day.date.year(), day.date.month(), 1);
         m_monthRain[DayOfDate(first)] += day.rain;
-        m_dry.Add(day.summary.day, day.rain < m_limits.rainLight, m_set.longestDrySpell);
-        m_frost.Add(day.summary.day, day.low && day.low->value <= m_limits.frost, m_set.longestFrostSpell);
+        m_dry.Add(day.summary.day, !AtLeast(day.rain, m_limits.rainLight), m_set.longestDrySpell);
+        m_frost.Add(day.summary.day, day.low && AtMost(day.low->value, m_limits.frost), m_set.longestFrostSpell);
     }
 
     RecordSet Finish()

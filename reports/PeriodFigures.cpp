@@ -21,7 +21,20 @@ struct MeanOf {
 
 constexpr double kNoon = 0.5;
 
+// Far below the shown precision, far above a float's conversion error.
+constexpr double kTolerance = 1e-4;
+
 } // namespace
+
+bool AtLeast(double value, double threshold)
+{
+    return value >= threshold - kTolerance;
+}
+
+bool AtMost(double value, double threshold)
+{
+    return value <= threshold + kTolerance;
+}
 
 DayThresholds ThresholdsFor(const ReportOptions& options)
 {
@@ -52,8 +65,6 @@ DayThresholds ThresholdsFor(const ReportOptions& options)
 PeriodFigures SummarisePeriod(std::span<const ClimateDay> days, const ReportOptions& options)
 {
     const DayThresholds limits = ThresholdsFor(options);
-    // Half a step of the shown precision, so that a shown 0.2 mm counts as 0.2 mm.
-    constexpr double kTolerance = 1e-4;
     PeriodFigures period;
     MeanOf mean, meanHigh, meanLow;
     double windSum = 0.0, windSeconds = 0.0, east = 0.0, north = 0.0;
@@ -70,19 +81,19 @@ PeriodFigures SummarisePeriod(std::span<const ClimateDay> days, const ReportOpti
         period.heatingDegrees += day.heatingDegrees;
         period.coolingDegrees += day.coolingDegrees;
         if (day.high) {
-            period.hotDays += day.high->value >= limits.hot - kTolerance ? 1 : 0;
-            period.icyDays += day.high->value <= limits.icy + kTolerance ? 1 : 0;
+            period.hotDays += AtLeast(day.high->value, limits.hot) ? 1 : 0;
+            period.icyDays += AtMost(day.high->value, limits.icy) ? 1 : 0;
         }
         if (day.low) {
-            period.frostDays += day.low->value <= limits.frost + kTolerance ? 1 : 0;
-            period.severeFrostDays += day.low->value <= limits.severeFrost + kTolerance ? 1 : 0;
+            period.frostDays += AtMost(day.low->value, limits.frost) ? 1 : 0;
+            period.severeFrostDays += AtMost(day.low->value, limits.severeFrost) ? 1 : 0;
         }
         period.rain += day.rain;
         if (day.rain > 0.0)
             KeepExtreme(period.wettestDay, day.rain, static_cast<double>(day.summary.day) + kNoon, true);
-        period.rainDaysLight += day.rain >= limits.rainLight - kTolerance ? 1 : 0;
-        period.rainDaysModerate += day.rain >= limits.rainModerate - kTolerance ? 1 : 0;
-        period.rainDaysHeavy += day.rain >= limits.rainHeavy - kTolerance ? 1 : 0;
+        period.rainDaysLight += AtLeast(day.rain, limits.rainLight) ? 1 : 0;
+        period.rainDaysModerate += AtLeast(day.rain, limits.rainModerate) ? 1 : 0;
+        period.rainDaysHeavy += AtLeast(day.rain, limits.rainHeavy) ? 1 : 0;
         windSum += day.summary.windSum;
         windSeconds += day.summary.windSeconds;
         east += day.summary.windEast;

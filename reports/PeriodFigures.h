@@ -41,4 +41,8 @@ struct DayThresholds {
 };
 DayThresholds ThresholdsFor(const ReportOptions& options);
 
+// Comparisons with a threshold that a value shown as it counts: a converted 0 °C is 32 °F, not 31.99999.
+bool AtLeast(double value, double threshold);
+bool AtMost(double value, double threshold);
+
 PeriodFigures SummarisePeriod(std::span<const ClimateDay> days, const ReportOptions& options);

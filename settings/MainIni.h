@@ -46,6 +46,14 @@ inline constexpr QLatin1StringView kStationIdKey{"StationID"};
 inline constexpr QLatin1StringView kPasswordKey{"Password"};
 inline constexpr QLatin1StringView kAutosendKey{"Autosend"};
 
+// [PostgreSQL]: the shared archive. Enabled 0/1; Connection, a libpq
+// connection string without the password; Password, stored protected as the
+// upload passwords; Station, the station's name there (empty: the console's).
+inline constexpr QLatin1StringView kPostgresSection{"PostgreSQL"};
+inline constexpr QLatin1StringView kEnabledKey{"Enabled"};
+inline constexpr QLatin1StringView kConnectionKey{"Connection"};
+inline constexpr QLatin1StringView kStationKey{"Station"};
+
 // [Reports]: HeatBase and CoolBase, the degree-day bases in the reports'
 // temperature unit; MinCoverage, the percent of a day its records must cover
 // for it to count as complete; Name and Location, the reports' header.

@@ -19,6 +19,10 @@ inline constexpr std::string_view kRainDays = "RainDays";
 // One row per completed history download, the newest few hundred kept: what
 // it fetched and stored, and what it found lost at the console.
 inline constexpr std::string_view kSyncReports = "SyncReports";
+// The Records rows waiting for the shared archive (by time and row id), and
+// the station names whose whole archive was queued once (MirrorQueue).
+inline constexpr std::string_view kMirrorQueue = "MirrorQueue";
+inline constexpr std::string_view kMirrorStarts = "MirrorStarts";
 
 namespace Param {
 inline constexpr std::string_view RecordTime = "RecordTime";

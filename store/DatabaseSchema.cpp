@@ -3,6 +3,7 @@
 #include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
+#include "store/MirrorQueue.h"
 #include "store/RecordFields.h"
 #include "store/RainDay.h"
 #include "store/SqlText.h"
@@ -104,10 +105,16 @@ void UpgradeToVersion5(SqliteConnection& connection)
     DailySummaryTable::Rebuild(connection);
 }
 
+// Version 6: the queue of the shared archive, empty until the mirror is enabled.
+void UpgradeToVersion6(SqliteConnection& connection)
+{
+    MirrorQueue::CreateTables(connection);
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
-    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4, &UpgradeToVersion5};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3,
+                                                        &UpgradeToVersion4, &UpgradeToVersion5, &UpgradeToVersion6};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "store/RecordsTransaction.h"
 
 #include "store/DatabaseNames.h"
+#include "store/MirrorQueue.h"
 #include "store/OutboxWriter.h"
 #include "store/RecordFields.h"
 #include "store/SqlText.h"
@@ -44,4 +45,9 @@ long long RecordsTransaction::Enqueue(int service, std::span<const UploadObserva
     if (!m_outbox)
         m_outbox = std::make_unique<OutboxWriter>(m_connection);
     return m_outbox->Add(service, observations);
+}
+
+void RecordsTransaction::QueueForMirror(std::span<const StoredRecord> rows)
+{
+    MirrorQueue::Add(m_connection, rows);
 }

@@ -9,6 +9,7 @@
 class OutboxWriter;
 class SqliteConnection;
 class SqliteStatement;
+struct StoredRecord;
 
 // The open transaction of a history download, as the reading sinks see it:
 // what a sink reads here includes the rows just stored, and what it writes
@@ -27,6 +28,9 @@ public:
     // stored number). Returns how many older ones the outbox dropped to keep
     // its bound.
     long long Enqueue(int service, std::span<const UploadObservation> observations);
+
+    // Queues the rows just stored for the shared archive (MirrorQueue).
+    void QueueForMirror(std::span<const StoredRecord> rows);
 
 private:
     // On the connection whose transaction is open: only the store makes one

@@ -1,0 +1,286 @@
+#include "PostgresServer.h"
+#include "ScriptedBoxes.h"
+
+#include "station/OleDate.h"
+#include "store/CRecordStore.h"
+#include "store/DatabaseNames.h"
+#include "store/MirrorQueue.h"
+#include "store/RecordsTransaction.h"
+#include "store/SqlText.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
+#include "store/UploadStore.h"
+#include "upload/PostgresArchive.h"
+#include "upload/PostgresConnection.h"
+#include "upload/PostgresMirror.h"
+#include "upload/UploadStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kArchive = "archive";
+
+// `count` five-minute records from `start`, each column a value of its own.
+std::vector<WeatherRecord> Records(double start, int count, int seed)
+{
+    std::vector<WeatherRecord> records;
+    for (int i = 0; i < count; ++i) {
+        WeatherRecord record;
+        record.Time = OleDate::AddSeconds(start, 300.0 * i);
+        record.Interval = 5;
+        record.InTemp = 20.5F + static_cast<float>(seed);
+        record.InHumi = 40 + i % 20;
+        record.OutTemp = -3.25F + 0.1F * static_cast<float>(i);
+        record.OutHumi = 90 - i % 30;
+        record.RelPressure = 1013.2F;
+        record.AbsPressure = 1001.7F - static_cast<float>(seed);
+        record.Wind = 1.3F * static_cast<float>(i % 7);
+        record.Gust = 2.9F;
+        record.WindDirection = (i * 23) % 360;
+        record.DewPoint = -5.5F;
+        record.WindChill = -7.125F;
+        record.Rain = i % 5 == 0 ? 0.3F : 0.0F;
+        record.Light = 12345.6F;
+        record.UV = 0.7F;
+        record.No = i;
+        record.Page = 100 + i / 16;
+        record.PageNo = i % 16;
+        records.push_back(record);
+    }
+    return records;
+}
+
+// Stores the records in a history database of its own, as a download does:
+// queued for the mirror in the same transaction when `queue` is set.
+void StoreLocally(const QString& path, const std::vector<WeatherRecord>& records, bool queue)
+{
+    ScriptedBoxes boxes;
+    CRecordStore store(boxes);
+    ASSERT_EQ(store.Open(path), 0);
+    ASSERT_EQ(store.BeginTransaction(), 0);
+    std::vector<StoredRecord> stored;
+    for (const WeatherRecord& record : records) {
+        ASSERT_EQ(store.AppendRecord(record), 0);
+        stored.push_back({store.LastAppendedRowId(), record});
+    }
+    if (queue) {
+        ASSERT_EQ(store.WithTransaction([&](RecordsTransaction& transaction) { transaction.QueueForMirror(stored); }),
+                  0);
+    }
+    ASSERT_EQ(store.CommitTransaction(), 0);
+}
+
+// Every column of every row as text, oldest first: date-times as
+// milliseconds since 1970 UTC, numbers as the doubles they are.
+std::vector<std::string> LocalRows(const QString& path)
+{
+    SqliteConnection connection(path);
+    std::string sql = "SELECT ";
+    const char* separator = "";
+    for (const RecordFields::Field& field : RecordFields::kAll) {
+        sql += separator + SqlText::Quoted(field.name);
+        separator = ", ";
+    }
+    SqliteStatement rows(connection, sql + " FROM " + SqlText::Quoted(DatabaseNames::kRecords) + " ORDER BY rowid");
+    std::vector<std::string> texts;
+    while (rows.Step()) {
+        std::string text;
+        for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i) {
+            const double value = rows.Double(static_cast<int>(i));
+            text += i ? " " : "";
+            text += RecordFields::kAll[i].type == RecordFields::Type::DateTime
+                ? std::to_string(OleDate::ToQDateTime(value).toMSecsSinceEpoch())
+                : QByteArray::number(value, 'g', 17).toStdString();
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> ArchiveRows(PostgresConnection& connection, const QString& station)
+{
+    std::string sql = "SELECT concat_ws(' '";
+    for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i) {
+        const std::string column = '"' + PostgresArchive::ColumnName(i).toStdString() + '"';
+        sql += RecordFields::kAll[i].type == RecordFields::Type::DateTime
+            ? ", round(extract(epoch FROM " + column + ") * 1000)::bigint"
+            : ", " + column;
+    }
+    sql += ") FROM records WHERE station = $1 ORDER BY time, page, pageno";
+    std::vector<std::string> texts;
+    for (const QByteArray& row : connection.Query(sql.c_str(), {station.toUtf8()})) {
+        // The server prints doubles shortest; the local side prints them with 17 digits.
+        std::string text;
+        for (const QByteArray& cell : row.split(' '))
+            text += (text.empty() ? "" : " ") + QByteArray::number(cell.toDouble(), 'g', 17).toStdString();
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+class PostgresMirrorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_server.Error().isEmpty()) << m_server.Error().toStdString();
+        PostgresConnection admin(m_server.Connection(), m_server.Password());
+        admin.Execute("CREATE DATABASE archive");
+    }
+
+    PostgresSettings Settings(const QString& station) const
+    {
+        return {true, m_server.Connection(QString::fromLatin1(kArchive)), m_server.Password(), station};
+    }
+
+    QString DatabasePath(const QString& name) const { return m_folder.filePath(name + QStringLiteral(".db")); }
+
+    std::unique_ptr<PostgresMirror> Mirror(const QString& path, const PostgresSettings& settings)
+    {
+        return std::make_unique<PostgresMirror>(
+            path, [settings] { return settings; }, ArchiveStation{settings.station, QStringLiteral("console"), {}, {}},
+            PostgresMirrorPace{500, 0ms, 10ms, 40ms});
+    }
+
+    std::unique_ptr<PostgresConnection> Archive() const
+    {
+        return std::make_unique<PostgresConnection>(m_server.Connection(QString::fromLatin1(kArchive)),
+                                                    m_server.Password());
+    }
+
+    long long Count(const char* sql) { return Archive()->Query(sql).front().toLongLong(); }
+
+    // Steps until the queue is empty; how many steps sent a batch.
+    static int SendAll(PostgresMirror& mirror)
+    {
+        int sent = 0;
+        for (PostgresMirror::Outcome outcome = mirror.Step(); outcome == PostgresMirror::Outcome::Sent;
+             outcome = mirror.Step())
+            ++sent;
+        return sent;
+    }
+
+    PostgresServer m_server;
+    QTemporaryDir m_folder;
+    const double m_start = *OleDate::FromParts(2026, 3, 28, 22, 0);
+};
+
+TEST_F(PostgresMirrorTest, TwoStationsFillOneArchiveWithEveryColumnOfTheirRows)
+{
+    // North's rows were queued by their downloads; south's archive is there
+    // before the mirror was enabled, and goes once as a whole.
+    StoreLocally(DatabasePath(QStringLiteral("north")), Records(m_start, 1200, 1), true);
+    StoreLocally(DatabasePath(QStringLiteral("south")), Records(m_start + 0.5, 700, 2), false);
+
+    const auto north = Mirror(DatabasePath(QStringLiteral("north")), Settings(QStringLiteral("north")));
+    const auto south = Mirror(DatabasePath(QStringLiteral("south")), Settings(QStringLiteral("south")));
+    EXPECT_EQ(SendAll(*north), 3);
+    EXPECT_EQ(SendAll(*south), 2);
+    EXPECT_EQ(north->Waiting(), 0);
+    EXPECT_EQ(south->Step(), PostgresMirror::Outcome::Idle);
+
+    const auto archive = Archive();
+    EXPECT_EQ(ArchiveRows(*archive, QStringLiteral("north")), LocalRows(DatabasePath(QStringLiteral("north"))));
+    EXPECT_EQ(ArchiveRows(*archive, QStringLiteral("south")), LocalRows(DatabasePath(QStringLiteral("south"))));
+    EXPECT_EQ(Count("SELECT count(*) FROM stations WHERE console_name = 'console' AND first_seen < last_seen"), 2);
+
+    // A later download's rows follow.
+    StoreLocally(DatabasePath(QStringLiteral("north")), Records(m_start + 10, 3, 1), true);
+    EXPECT_EQ(SendAll(*north), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM records WHERE station = 'north'"), 1203);
+}
+
+TEST_F(PostgresMirrorTest, ABatchSentAgainAfterACrashStoresNothingTwice)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 800, 1), true);
+    {
+        // As a mirror killed after the server's commit and before the queue heard of it.
+        const auto queue = MirrorQueue::Open(path);
+        const auto archive = Archive();
+        PostgresArchive::Prepare(*archive);
+        EXPECT_EQ(PostgresArchive::Write(*archive, {QStringLiteral("north"), {}, {}, {}}, queue->Oldest(500)), 500);
+    }
+    const auto mirror = Mirror(path, Settings(QStringLiteral("north")));
+    EXPECT_EQ(SendAll(*mirror), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 800);
+    EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
+}
+
+TEST_F(PostgresMirrorTest, AServerAwayIsTriedAgainLaterWithAGrowingWaitAndLosesNothing)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 600, 1), true);
+    const auto mirror = Mirror(path, Settings(QStringLiteral("north")));
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Sent);
+
+    ASSERT_TRUE(m_server.Stop()) << m_server.Error().toStdString();
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(mirror->WaitAfter(PostgresMirror::Outcome::Failed), 10ms);
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(mirror->WaitAfter(PostgresMirror::Outcome::Failed), 20ms);
+    const StoredUploadStatus status = UploadStore::Open(path)->Status(kSharedArchiveService);
+    EXPECT_EQ(status.failuresInARow, 2);
+    EXPECT_TRUE(status.failureReason.startsWith(QStringLiteral("Cannot connect to the archive: ")))
+        << status.failureReason.toStdString();
+    EXPECT_FALSE(status.failureReason.contains(QLatin1Char('\n')));
+    EXPECT_EQ(mirror->Waiting(), 100);
+
+    ASSERT_TRUE(m_server.Start()) << m_server.Error().toStdString();
+    EXPECT_EQ(SendAll(*mirror), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 600);
+    EXPECT_EQ(UploadStore::Open(path)->Status(kSharedArchiveService).failuresInARow, 0);
+}
+
+TEST_F(PostgresMirrorTest, ARefusedPasswordOrANewerArchiveStopsTheMirrorUntilTheSettingsChange)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 10, 1), true);
+    PostgresSettings settings = Settings(QStringLiteral("north"));
+    settings.password = QStringLiteral("not-the-password");
+    auto current = std::make_shared<PostgresSettings>(settings);
+    PostgresMirror mirror(
+        path, [current] { return *current; }, ArchiveStation{QStringLiteral("north"), {}, {}, {}},
+        PostgresMirrorPace{500, 0ms, 10ms, 40ms});
+
+    EXPECT_EQ(mirror.Step(), PostgresMirror::Outcome::Blocked);
+    EXPECT_EQ(mirror.Step(), PostgresMirror::Outcome::Blocked);
+    StoredUploadStatus status = UploadStore::Open(path)->Status(kSharedArchiveService);
+    EXPECT_EQ(status.block, static_cast<int>(UploadBlock::Rejected));
+    EXPECT_TRUE(status.blockReason.contains(QStringLiteral("password authentication failed")))
+        << status.blockReason.toStdString();
+    EXPECT_FALSE(status.blockReason.contains(settings.password));
+    EXPECT_EQ(status.failuresInARow, 1); // the second step did not even try
+
+    // A password inside the connection string is refused before it goes anywhere.
+    current->password = m_server.Password();
+    current->connection += QStringLiteral(" password=") + m_server.Password();
+    EXPECT_EQ(mirror.Step(), PostgresMirror::Outcome::Blocked);
+    EXPECT_FALSE(UploadStore::Open(path)->Status(kSharedArchiveService).blockReason.contains(m_server.Password()));
+
+    // A newer program's archive is left alone.
+    *current = Settings(QStringLiteral("north"));
+    {
+        const auto archive = Archive();
+        PostgresArchive::Prepare(*archive);
+        archive->Execute("INSERT INTO schema_version VALUES (99)");
+    }
+    EXPECT_EQ(mirror.Step(), PostgresMirror::Outcome::Blocked);
+    EXPECT_TRUE(UploadStore::Open(path)->Status(kSharedArchiveService).blockReason.contains(QStringLiteral("99")));
+    Archive()->Execute("DELETE FROM schema_version WHERE version = 99");
+
+    current->station = QStringLiteral("north2"); // settings saved anew
+    EXPECT_EQ(mirror.Step(), PostgresMirror::Outcome::Sent);
+    EXPECT_EQ(UploadStore::Open(path)->Status(kSharedArchiveService).block, 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 10);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "upload/PostgresArchive.h"
+
+#include "station/OleDate.h"
+#include "upload/PostgresConnection.h"
+
+#include <QTimeZone>
+
+#include <string>
+
+namespace PostgresArchive {
+namespace {
+
+using RecordFields::Type;
+
+std::string Quoted(const QString& name)
+{
+    return '"' + name.toStdString() + '"';
+}
+
+const char* ArchiveType(Type type)
+{
+    switch (type) {
+    case Type::DateTime: return "timestamptz";
+    case Type::Integer: return "bigint";
+    case Type::Single: break;
+    }
+    // The local file holds doubles: kept as they are, so the rows compare equal.
+    return "double precision";
+}
+
+std::string ColumnList()
+{
+    std::string list = "\"station\"";
+    for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i)
+        list += ", " + Quoted(ColumnName(i));
+    return list;
+}
+
+std::string CreateRecords()
+{
+    std::string sql = "CREATE TABLE IF NOT EXISTS records (\"station\" text NOT NULL";
+    for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i)
+        sql += ", " + Quoted(ColumnName(i)) + " " + ArchiveType(RecordFields::kAll[i].type);
+    // Time alone does not tell the two records of the hour a daylight-saving
+    // change repeats apart when the local clock gives them one instant: the
+    // console's ring position does.
+    return sql + ", PRIMARY KEY (\"station\", \"time\", \"page\", \"pageno\"))";
+}
+
+void CreateSchema(PostgresConnection& connection)
+{
+    connection.Execute("BEGIN");
+    connection.Execute("CREATE TABLE IF NOT EXISTS schema_version (version integer NOT NULL)");
+    connection.Execute("LOCK TABLE schema_version IN EXCLUSIVE MODE");
+    const std::vector<QByteArray> versions = connection.Query("SELECT max(version) FROM schema_version");
+    const int version = versions.empty() || versions.front().isEmpty() ? 0 : versions.front().toInt();
+    if (version > kSchemaVersion) {
+        connection.Execute("ROLLBACK");
+        throw PostgresError(PostgresFailure::NewerSchema,
+                            QStringLiteral("The archive's tables are of version %1, newer than this program's %2: "
+                                           "update the program")
+                                .arg(version)
+                                .arg(kSchemaVersion));
+    }
+    if (version < kSchemaVersion) {
+        connection.Execute("CREATE TABLE IF NOT EXISTS stations (station text PRIMARY KEY, console_name text,"
+                           " latitude double precision, longitude double precision,"
+                           " first_seen timestamptz, last_seen timestamptz)");
+        connection.Execute(CreateRecords().c_str());
+        connection.Execute("CREATE INDEX IF NOT EXISTS records_by_station_time ON records (station, time)");
+        connection.Query("INSERT INTO schema_version VALUES ($1)", {QByteArray::number(kSchemaVersion)});
+    }
+    connection.Execute("COMMIT");
+}
+
+// The local day number as an instant: the PC's zone at that date.
+QByteArray InstantText(double serial)
+{
+    const QDateTime local = OleDate::ToQDateTime(serial);
+    return local.toUTC().toString(Qt::ISODateWithMs).toUtf8();
+}
+
+QByteArray ValueText(Type type, double value)
+{
+    if (type == Type::DateTime)
+        return InstantText(value);
+    if (type == Type::Integer)
+        return QByteArray::number(static_cast<long long>(value));
+    return QByteArray::number(value, 'g', 17);
+}
+
+// COPY's text format: tab-separated, \N for null, backslash escapes.
+void AppendEscaped(QByteArray& data, const QByteArray& text)
+{
+    for (char c : text) {
+        if (c == '\\' || c == '\t' || c == '\n' || c == '\r')
+            data += '\\';
+        data += c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c;
+    }
+}
+
+QByteArray CopyData(const QString& station, std::span<const MirrorRow> rows)
+{
+    QByteArray data;
+    QByteArray name;
+    AppendEscaped(name, station.toUtf8());
+    for (const MirrorRow& row : rows) {
+        if (!row.values[0])
+            continue;
+        data += name;
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            data += '\t';
+            if (row.values[i])
+                data += ValueText(RecordFields::kAll[i].type, *row.values[i]);
+            else
+                data += "\\N";
+        }
+        data += '\n';
+    }
+    return data;
+}
+
+QByteArray OptionalNumber(const std::optional<double>& value)
+{
+    return value ? QByteArray::number(*value, 'g', 17) : QByteArray();
+}
+
+void UpsertStation(PostgresConnection& connection, const ArchiveStation& station, std::span<const MirrorRow> rows)
+{
+    std::optional<double> first;
+    std::optional<double> last;
+    for (const MirrorRow& row : rows) {
+        if (!row.values[0])
+            continue;
+        if (!first || *row.values[0] < *first)
+            first = row.values[0];
+        if (!last || *row.values[0] > *last)
+            last = row.values[0];
+    }
+    if (!first)
+        return;
+    connection.Query("INSERT INTO stations VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (station) DO UPDATE SET"
+                     " console_name = EXCLUDED.console_name,"
+                     " latitude = coalesce(EXCLUDED.latitude, stations.latitude),"
+                     " longitude = coalesce(EXCLUDED.longitude, stations.longitude),"
+                     " first_seen = least(stations.first_seen, EXCLUDED.first_seen),"
+                     " last_seen = greatest(stations.last_seen, EXCLUDED.last_seen)",
+                     {station.station.toUtf8(), station.consoleName.toUtf8(), OptionalNumber(station.latitude),
+                      OptionalNumber(station.longitude), InstantText(*first), InstantText(*last)});
+}
+
+} // namespace
+
+QString ColumnName(std::size_t field)
+{
+    const std::string_view name = RecordFields::kAll[field].name;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toLower();
+}
+
+void Prepare(PostgresConnection& connection)
+{
+    CreateSchema(connection);
+}
+
+long long Write(PostgresConnection& connection, const ArchiveStation& station, std::span<const MirrorRow> rows)
+{
+    const QByteArray data = CopyData(station.station, rows);
+    connection.Execute("BEGIN");
+    try {
+        connection.Execute("CREATE TEMPORARY TABLE IF NOT EXISTS batch (LIKE records) ON COMMIT DELETE ROWS");
+        connection.CopyIn(("COPY batch (" + ColumnList() + ") FROM STDIN").c_str(), data);
+        const std::vector<QByteArray> inserted = connection.Query(
+            ("WITH added AS (INSERT INTO records SELECT * FROM batch ON CONFLICT DO NOTHING RETURNING 1)"
+             " SELECT count(*) FROM added"));
+        UpsertStation(connection, station, rows);
+        connection.Execute("COMMIT");
+        return inserted.empty() ? 0 : inserted.front().toLongLong();
+    } catch (const PostgresError&) {
+        // A broken connection has no transaction left to roll back; the next attempt makes a new one.
+        try {
+            connection.Execute("ROLLBACK");
+        } catch (const PostgresError&) {
+        }
+        throw;
+    }
+}
+
+} // namespace PostgresArchive

@@ -18,6 +18,8 @@
 #include "link/ConsoleJobs.h"
 #include "store/CBrelvaneDoc.h"
 #include "settings/ChosenStation.h"
+#include "upload/PostgresMirrorService.h"
+#include "upload/PostgresMirrorSink.h"
 #include "upload/UploadService.h"
 #include "upload/UploadSink.h"
 
@@ -60,6 +62,9 @@ CBrelvaneApp::~CBrelvaneApp()
     StopThreads();
     if (m_document)
         m_document->Sinks().Remove(m_uploadSink.get());
+    if (m_document && m_archive)
+        m_document->Sinks().Remove(m_archive->Sink().get());
+    m_archive.reset();
     m_uploads.reset(); // its uploaders use the database, which the document closes
 }
 
@@ -136,6 +141,10 @@ void CBrelvaneApp::CreateWindows()
     // The window's outputs: the uploads take every live read and, in the download's own transaction, the rows it stores.
     m_uploadSink = std::make_shared<UploadSink>(m_uploads->Feed());
     m_document->Sinks().Add(m_uploadSink);
+    // The shared archive queues the stored rows in the same transaction.
+    m_archive = std::make_unique<PostgresMirrorService>(
+        m_document->DatabasePath(), SettingsPath(), [this](const QString& stored) { return m_vault.Reveal(stored); });
+    m_document->Sinks().Add(m_archive->Sink());
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
     m_readSteps = std::make_unique<ValuesReadSteps>(*m_steps);
     m_worker = std::make_unique<PollingWorker>(m_link, *m_readSteps, m_relay, m_environment.polling);

@@ -28,6 +28,7 @@ class CMainFrame;
 class ConsoleJobs;
 class CopyDataChannel;
 class DocumentPollingSteps;
+class PostgresMirrorService;
 class UploadService;
 class UploadSink;
 
@@ -113,7 +114,8 @@ private:
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<UploadService> m_uploads;
-    std::shared_ptr<UploadSink> m_uploadSink; // among the document's sinks
+    std::shared_ptr<UploadSink> m_uploadSink;         // among the document's sinks
+    std::unique_ptr<PostgresMirrorService> m_archive; // its sink among the document's sinks
     std::unique_ptr<DocumentPollingSteps> m_steps;
     std::unique_ptr<ValuesReadSteps> m_readSteps; // m_steps, noting the first complete live read
     std::unique_ptr<PollingWorker> m_worker;

@@ -2,6 +2,7 @@
 
 #include "upload/PostgresArchive.h"
 #include "upload/PostgresSettings.h"
+#include "upload/UploadTarget.h"
 
 #include <QString>
 
@@ -13,9 +14,8 @@ class MirrorQueue;
 class PostgresConnection;
 class UploadStore;
 
-// The shared archive's number in the status table (beside the upload
-// services' 1..4 and their blocks): never renumbered.
-inline constexpr int kSharedArchiveService = 40;
+// The shared archive's number in the status table: never renumbered.
+inline constexpr int kSharedArchiveService = static_cast<int>(UploadTarget::SharedArchive);
 
 // How fast the mirror sends and how it backs off.
 struct PostgresMirrorPace {

@@ -1,6 +1,7 @@
 #include "upload/UploadStatusReport.h"
 
 #include "store/DatabaseError.h"
+#include "store/MirrorQueue.h"
 #include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploadTargets.h"
@@ -70,6 +71,11 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         std::vector<UploadStatus> statuses;
         for (UploadTarget target : AllUploadTargets())
             statuses.push_back(outbox.StatusOf(target));
+        // The shared archive, once it has been used: what waits is its own queue.
+        UploadStatus archive = outbox.StatusOf(UploadTarget::SharedArchive);
+        archive.waiting = MirrorQueue::Open(databasePath)->Count();
+        if (!archive.Untouched())
+            statuses.push_back(archive);
         return statuses;
     } catch (const DatabaseError& failure) {
         *error = failure.Text();

@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-// Every service's status as the history database keeps it; nothing when the
+// Every service's status as the history database keeps it, and the shared
+// archive's once it was used (its waiting rows are the catch-up's progress); nothing when the
 // file is missing or cannot be read (*error says why). Never creates a file.
 std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& databasePath, QString* error);
 

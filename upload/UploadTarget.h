@@ -12,6 +12,8 @@ enum class UploadTarget : int {
     CustomServer = 2,
     Weathercloud = 3,
     WeatherBug = 4,
+    // Not an upload service: the shared archive's status row (PostgresMirror).
+    SharedArchive = 40,
 };
 
 // The service's name as the user knows it ("Weather Underground").

@@ -37,6 +37,12 @@ constexpr std::array kWeatherBugFields{kServer,
                                        UploadSettingsField{MainIni::kNumKey, QLatin1StringView("Station number"), true},
                                        kAutosend};
 
+constexpr std::array kSharedArchiveFields{
+    UploadSettingsField{MainIni::kEnabledKey, QLatin1StringView("Enabled")},
+    UploadSettingsField{MainIni::kConnectionKey, QLatin1StringView("Connection"), true},
+    UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("Password"), false, true},
+    UploadSettingsField{MainIni::kStationKey, QLatin1StringView("Station")}};
+
 // [Up] Type "1" sends to Weather Underground, anything else to the custom server.
 bool WundergroundChosen(const QString& mainIniPath)
 {
@@ -112,7 +118,24 @@ constexpr std::array kTargets{
     },
 };
 
+constexpr UploadTargetDescription kSharedArchive{
+    .target = UploadTarget::SharedArchive,
+    .key = QLatin1StringView("postgresql"),
+    .name = QLatin1StringView("Shared archive (PostgreSQL)"),
+    .section = MainIni::kPostgresSection,
+    .defaultHost = {},
+    .website = {},
+    .fields = kSharedArchiveFields,
+    .timings = {30min, 100ms},
+    .sendsBacklog = true,
+};
+
 } // namespace
+
+const UploadTargetDescription& SharedArchiveDescription()
+{
+    return kSharedArchive;
+}
 
 std::span<const UploadTargetDescription> UploadTargetDescriptions()
 {
@@ -123,6 +146,8 @@ const UploadTargetDescription& DescriptionOf(UploadTarget target)
 {
     const auto found = std::find_if(kTargets.begin(), kTargets.end(),
                                     [target](const UploadTargetDescription& row) { return row.target == target; });
+    if (target == UploadTarget::SharedArchive)
+        return kSharedArchive;
     if (found == kTargets.end())
         throw std::invalid_argument("upload target " + std::to_string(static_cast<int>(target)) + " is not registered");
     return *found;

@@ -14,6 +14,7 @@
 #include "upload/PostgresConnection.h"
 #include "upload/PostgresMirror.h"
 #include "upload/UploadStatus.h"
+#include "upload/UploadStatusReport.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,9 @@ TEST_F(PostgresMirrorTest, AServerAwayIsTriedAgainLaterWithAGrowingWaitAndLosesN
         << status.failureReason.toStdString();
     EXPECT_FALSE(status.failureReason.contains(QLatin1Char('\n')));
     EXPECT_EQ(mirror->Waiting(), 100);
+    QString error;
+    const QString report = UploadStatusText(*ReadUploadStatuses(path, &error));
+    EXPECT_TRUE(report.contains(QStringLiteral("Shared archive (PostgreSQL): 100 waiting"))) << report.toStdString();
 
     ASSERT_TRUE(m_server.Start()) << m_server.Error().toStdString();
     EXPECT_EQ(SendAll(*mirror), 1);

@@ -10,14 +10,15 @@ set(allowed_texts "station")
 set(allowed_link "station")
 set(allowed_store "station;settings;link")
 set(allowed_upload "station;settings;link;store")
+set(allowed_mqtt "station;settings;link;store")
 set(allowed_history "station;settings;texts;link;store;resources;widgets")
 set(allowed_resources "")
 set(allowed_widgets "station;texts")
 set(allowed_display "station;settings;texts;link;store;resources;widgets")
 set(allowed_config "station;settings;texts;link;store;resources;widgets")
 set(allowed_tools/simulator "")
-set(allowed_tools/cli "station;settings;texts;link;store;upload;history")
-set(layers station settings texts link store upload history resources widgets display config
+set(allowed_tools/cli "station;settings;texts;link;store;upload;mqtt;history")
+set(layers station settings texts link store upload mqtt history resources widgets display config
     tools/simulator tools/cli app)
 
 set(failures "")

@@ -2,15 +2,11 @@
 
 #include "upload/UploadAccount.h"
 
+#include "settings/RevealPassword.h"
+
 #include <QString>
 
-#include <functional>
-#include <optional>
 #include <vector>
-
-// Turns a stored Password value into the password in the clear; nothing when
-// a protected value cannot be opened. (The password vault of the dialogs.)
-using RevealPassword = std::function<std::optional<QString>(const QString& stored)>;
 
 // The upload accounts Main.ini keeps: the one [Up] Type chooses (Weather
 // Underground when "1", else the custom server), Weathercloud and WeatherBug.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mqtt/MqttMessage.h"
+
+#include <QString>
+
+#include <vector>
+
+struct MqttSettings;
+
+// What the device object of every sensor says of the station.
+struct DiscoveryDevice {
+    QString consoleName;
+    QString model;
+    QString softwareVersion;
+};
+
+// One retained config per quantity of the current readings, at
+// <DiscoveryPrefix>/sensor/<node id>/<quantity>/config: Home Assistant makes
+// each a sensor of one device, reading its value from the state topic.
+std::vector<MqttMessage> DiscoveryMessages(const MqttSettings& settings, const DiscoveryDevice& device);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "mqtt/MqttMessage.h"
+
+#include <QString>
+
+#include <functional>
+
+struct mosquitto;
+struct MqttSettings;
+
+// One libmosquitto client, used by one thread only (the publisher's), which
+// drives its network with Loop(). Its callbacks run inside Loop() on that thread.
+class MqttClient {
+public:
+    struct Callbacks {
+        std::function<void(int connackCode)> connected; // 0 accepted, else the broker's refusal
+        std::function<void(int messageId)> published;   // QoS 0 written, QoS 1 acknowledged
+    };
+
+    MqttClient(const QString& clientId, Callbacks callbacks);
+    ~MqttClient();
+    MqttClient(const MqttClient&) = delete;
+    MqttClient& operator=(const MqttClient&) = delete;
+
+    // The last will (availability "offline", retained), the login and TLS.
+    // Empty on success, else why the settings cannot be used.
+    QString Configure(const MqttSettings& settings);
+
+    // The library's result code (0 success); ErrorText tells it in words.
+    int Connect(const QString& host, int port);
+    int Loop(int timeoutMs);
+    int Publish(const MqttMessage& message, int* messageId);
+    void Disconnect();
+
+    // A result code in words, the system's for a failed call ("connection refused").
+    static QString ErrorText(int code);
+    // Why the broker refused a connection; true for a refused user or password.
+    static QString RefusalText(int connackCode);
+    static bool RefusesLogin(int connackCode);
+
+private:
+    static void OnConnect(mosquitto* client, void* self, int code);
+    static void OnPublish(mosquitto* client, void* self, int messageId);
+
+    Callbacks m_callbacks;
+    mosquitto* m_client = nullptr;
+};

@@ -1,0 +1,259 @@
+#include "mqtt/MqttPublisher.h"
+
+#include "mqtt/MqttClient.h"
+#include "mqtt/MqttTopics.h"
+#include "mqtt/ReadingPayload.h"
+
+#include "station/OleDate.h"
+#include "station/StationData.h"
+
+#include <QDebug>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// How long the loop waits for the network before it looks at the outboxes
+// again: the most a reading waits before it is sent.
+constexpr int kLoopMilliseconds = 100;
+// What a clean stop gives the broker to acknowledge "offline".
+constexpr auto kGoodbyeTimeout = std::chrono::seconds(2);
+
+QString ClientId(const QString& consoleName)
+{
+    // Unique per run, so the window and the service of one station never
+    // take each other's connection.
+    return QStringLiteral("skyrill-%1-%2")
+        .arg(TopicLevel(consoleName).left(32))
+        .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+}
+
+} // namespace
+
+MqttPublisher::MqttPublisher(MqttPublisherOptions options)
+    : m_options(std::move(options))
+    , m_retry(m_options.firstRetry)
+{
+    m_status.host = m_options.settings.host;
+    m_status.port = m_options.settings.port;
+}
+
+MqttPublisher::~MqttPublisher()
+{
+    if (m_thread.joinable()) {
+        m_thread.request_stop();
+        m_thread.join();
+    }
+}
+
+void MqttPublisher::Start()
+{
+    const MqttSettings& settings = m_options.settings;
+    if (!settings.enabled || settings.host.isEmpty() || m_thread.joinable())
+        return;
+    SetStatus(MqttState::Connecting);
+    m_running = true;
+    m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+void MqttPublisher::OnLiveRead(const StationData& station, const QDateTime& readAtUtc)
+{
+    if (!m_running)
+        return;
+    const MqttSettings& settings = m_options.settings;
+    MqttMessage message{settings.StateTopic().toUtf8(), ReadingPayload(station.Current, readAtUtc), settings.qos,
+                        settings.retain};
+    CountQueued(1);
+    m_states.Push(std::move(message));
+    m_changed.notify_all();
+}
+
+void MqttPublisher::OnRecordsCommitted(std::span<const StoredRecord> rows)
+{
+    if (!m_running || rows.empty())
+        return;
+    const MqttSettings& settings = m_options.settings;
+    const QByteArray topic = settings.HistoryTopic().toUtf8();
+    CountQueued(rows.size());
+    for (const StoredRecord& row : rows) {
+        const QDateTime when = OleDate::ToQDateTime(row.record.Time);
+        // History is an archive: never retained, or a new subscriber would get one old record.
+        m_history.Push({topic, ReadingPayload(row.record, when), settings.qos, false});
+    }
+    m_changed.notify_all();
+}
+
+void MqttPublisher::CountQueued(std::size_t count)
+{
+    // Counted before the message is in the outbox, so that it can never be
+    // delivered before it is counted.
+    const std::lock_guard lock(m_mutex);
+    m_queued += count;
+}
+
+MqttStatus MqttPublisher::Status() const
+{
+    const std::lock_guard lock(m_mutex);
+    MqttStatus status = m_status;
+    status.dropped = m_states.Dropped();
+    return status;
+}
+
+bool MqttPublisher::WaitDelivered(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, timeout,
+                              [this] { return m_delivered + m_states.Dropped() + m_history.Dropped() >= m_queued; });
+}
+
+bool MqttPublisher::WaitSettled(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(
+        lock, timeout, [this] { return m_status.state != MqttState::Off && m_status.state != MqttState::Connecting; });
+}
+
+void MqttPublisher::SetStatus(MqttState state, const QString& reason)
+{
+    MqttStatus status;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_status.state = state;
+        m_status.reason = reason;
+        status = m_status;
+    }
+    status.dropped = m_states.Dropped();
+    m_changed.notify_all();
+    qInfo().noquote() << MqttStatusText(status);
+    if (m_options.statusChanged)
+        m_options.statusChanged(status);
+}
+
+void MqttPublisher::Run(const std::stop_token& stop)
+{
+    const MqttSettings& settings = m_options.settings;
+    MqttClient client(ClientId(m_options.device.consoleName),
+                      {[this, &client](int code) { Connected(client, code); },
+                       [this](int messageId) {
+                           if (m_awaitingAck.erase(messageId) == 0)
+                               return;
+                           {
+                               const std::lock_guard lock(m_mutex);
+                               ++m_delivered;
+                           }
+                           m_changed.notify_all();
+                       }});
+    if (settings.passwordUnreadable) {
+        m_running = false;
+        SetStatus(MqttState::Refused, QStringLiteral("the stored password cannot be opened; enter it again"));
+        return;
+    }
+    if (const QString problem = client.Configure(settings); !problem.isEmpty()) {
+        m_running = false;
+        SetStatus(MqttState::CannotConnect, problem);
+        return;
+    }
+    while (!stop.stop_requested()) {
+        if (const int rc = client.Connect(settings.host, settings.port); rc != 0)
+            SetStatus(MqttState::CannotConnect, MqttClient::ErrorText(rc));
+        else
+            Session(client, stop);
+        if (m_refused) {
+            // Nothing more is sent until a new publisher has new settings.
+            m_running = false;
+            return;
+        }
+        if (!WaitToRetry(stop, m_retry))
+            return;
+        m_retry = std::min(m_retry * 2, m_options.longestRetry);
+    }
+}
+
+void MqttPublisher::Session(MqttClient& client, const std::stop_token& stop)
+{
+    while (!stop.stop_requested()) {
+        const int rc = client.Loop(kLoopMilliseconds);
+        if (m_refused)
+            return;
+        if (rc != 0) {
+            m_connected = false;
+            SetStatus(MqttState::CannotConnect, MqttClient::ErrorText(rc));
+            return;
+        }
+        if (m_connected)
+            HandOver(client);
+    }
+    if (m_connected)
+        SayOffline(client);
+}
+
+void MqttPublisher::Connected(MqttClient& client, int connackCode)
+{
+    if (connackCode != 0) {
+        m_refused = MqttClient::RefusesLogin(connackCode);
+        SetStatus(m_refused ? MqttState::Refused : MqttState::CannotConnect, MqttClient::RefusalText(connackCode));
+        return;
+    }
+    m_connected = true;
+    m_retry = m_options.firstRetry;
+    const MqttSettings& settings = m_options.settings;
+    int messageId = 0;
+    client.Publish({settings.AvailabilityTopic().toUtf8(), "online", 1, true}, &messageId);
+    if (settings.discovery)
+        for (const MqttMessage& config : DiscoveryMessages(settings, m_options.device))
+            client.Publish(config, &messageId);
+    SetStatus(MqttState::Connected);
+}
+
+void MqttPublisher::HandOver(MqttClient& client)
+{
+    for (MqttOutbox* outbox : {&m_states, &m_history})
+        for (const MqttMessage& message : outbox->TakeAll())
+            Publish(client, message);
+}
+
+void MqttPublisher::Publish(MqttClient& client, const MqttMessage& message)
+{
+    int messageId = 0;
+    const int rc = client.Publish(message, &messageId);
+    if (rc == 0 && message.qos > 0) {
+        // The library keeps it and sends it again after a reconnection until
+        // the broker acknowledges it.
+        m_awaitingAck.insert(messageId);
+        return;
+    }
+    if (rc != 0)
+        qWarning().noquote() << "MQTT: a message to" << message.topic << "was not sent:" << MqttClient::ErrorText(rc);
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_delivered;
+    }
+    m_changed.notify_all();
+}
+
+void MqttPublisher::SayOffline(MqttClient& client)
+{
+    int goodbyeId = 0;
+    bool acknowledged = false;
+    const auto deadline = std::chrono::steady_clock::now() + kGoodbyeTimeout;
+    m_awaitingAck.clear();
+    if (client.Publish({m_options.settings.AvailabilityTopic().toUtf8(), "offline", 1, true}, &goodbyeId) == 0) {
+        m_awaitingAck.insert(goodbyeId);
+        while (!acknowledged && std::chrono::steady_clock::now() < deadline) {
+            if (client.Loop(kLoopMilliseconds) != 0)
+                break;
+            acknowledged = !m_awaitingAck.contains(goodbyeId);
+        }
+    }
+    client.Disconnect();
+}
+
+bool MqttPublisher::WaitToRetry(const std::stop_token& stop, std::chrono::milliseconds wait)
+{
+    std::unique_lock lock(m_mutex);
+    // Readings arriving meanwhile wake the wait too; only the stop ends it early.
+    m_changed.wait_for(lock, stop, wait, [] { return false; });
+    return !stop.stop_requested();
+}

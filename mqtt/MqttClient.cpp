@@ -37,6 +37,7 @@ MqttClient::MqttClient(const QString& clientId, Callbacks callbacks) : m_callbac
         return;
     mosquitto_connect_callback_set(m_client, &MqttClient::OnConnect);
     mosquitto_publish_callback_set(m_client, &MqttClient::OnPublish);
+    mosquitto_log_callback_set(m_client, &MqttClient::OnLog);
 }
 
 MqttClient::~MqttClient()
@@ -49,9 +50,6 @@ QString MqttClient::Configure(const MqttSettings& settings)
 {
     if (!m_client)
         return QStringLiteral("out of memory");
-    const QByteArray availability = Utf8(settings.AvailabilityTopic());
-    if (const int rc = mosquitto_will_set(m_client, availability.constData(), 7, "offline", 1, true))
-        return ErrorText(rc);
     if (!settings.user.isEmpty()) {
         const QByteArray user = Utf8(settings.user);
         const QByteArray password = Utf8(settings.password);
@@ -71,6 +69,13 @@ QString MqttClient::Configure(const MqttSettings& settings)
     if (rc == MOSQ_ERR_SUCCESS)
         // The broker's name must be the one its certificate was made for.
         rc = mosquitto_tls_insecure_set(m_client, false);
+    return rc == MOSQ_ERR_SUCCESS ? QString() : ErrorText(rc);
+}
+
+QString MqttClient::SetLastWill(const MqttSettings& settings)
+{
+    const QByteArray availability = Utf8(settings.AvailabilityTopic());
+    const int rc = mosquitto_will_set(m_client, availability.constData(), 7, "offline", 1, true);
     return rc == MOSQ_ERR_SUCCESS ? QString() : ErrorText(rc);
 }
 
@@ -95,16 +100,28 @@ void MqttClient::Disconnect()
     mosquitto_disconnect(m_client);
 }
 
-QString MqttClient::ErrorText(int code)
+QString MqttClient::ErrorText(int code) const
 {
-    if (code == MOSQ_ERR_ERRNO) {
-        // The system's words, as a continuation of our sentence.
-        QString text = QString::fromLocal8Bit(std::strerror(errno));
-        if (!text.isEmpty())
-            text[0] = text[0].toLower();
-        return text;
-    }
-    return QString::fromUtf8(mosquitto_strerror(code));
+    QString text;
+    if (code == MOSQ_ERR_ERRNO)
+        text = QString::fromLocal8Bit(std::strerror(errno));
+    else if (code == MOSQ_ERR_TLS && !m_lastLibraryError.isEmpty())
+        text = m_lastLibraryError;
+    else
+        text = QString::fromUtf8(mosquitto_strerror(code));
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    // "Connection refused" continues a sentence; "OpenSSL" stays as it is.
+    if (text.size() > 1 && text[1].isLower())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+void MqttClient::OnLog(mosquitto* /*client*/, void* self, int level, const char* text)
+{
+    // Only errors are kept: the library's other lines may show the login it sends.
+    if (level == MOSQ_LOG_ERR && text)
+        static_cast<MqttClient*>(self)->m_lastLibraryError = QString::fromUtf8(text);
 }
 
 QString MqttClient::RefusalText(int connackCode)

@@ -23,9 +23,10 @@ public:
     MqttClient(const MqttClient&) = delete;
     MqttClient& operator=(const MqttClient&) = delete;
 
-    // The last will (availability "offline", retained), the login and TLS.
-    // Empty on success, else why the settings cannot be used.
+    // The login and TLS. Empty on success, else why the settings cannot be used.
     QString Configure(const MqttSettings& settings);
+    // What the broker says for the client when its connection dies: availability "offline", retained.
+    QString SetLastWill(const MqttSettings& settings);
 
     // The library's result code (0 success); ErrorText tells it in words.
     int Connect(const QString& host, int port);
@@ -33,8 +34,9 @@ public:
     int Publish(const MqttMessage& message, int* messageId);
     void Disconnect();
 
-    // A result code in words, the system's for a failed call ("connection refused").
-    static QString ErrorText(int code);
+    // A result code in words as the continuation of a sentence: the system's
+    // for a failed call ("connection refused"), OpenSSL's for a TLS failure.
+    QString ErrorText(int code) const;
     // Why the broker refused a connection; true for a refused user or password.
     static QString RefusalText(int connackCode);
     static bool RefusesLogin(int connackCode);
@@ -42,7 +44,9 @@ public:
 private:
     static void OnConnect(mosquitto* client, void* self, int code);
     static void OnPublish(mosquitto* client, void* self, int messageId);
+    static void OnLog(mosquitto* client, void* self, int level, const char* text);
 
     Callbacks m_callbacks;
+    QString m_lastLibraryError; // what the library last logged as an error (OpenSSL's reason)
     mosquitto* m_client = nullptr;
 };

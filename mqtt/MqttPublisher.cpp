@@ -150,14 +150,17 @@ void MqttPublisher::Run(const std::stop_token& stop)
         SetStatus(MqttState::Refused, QStringLiteral("the stored password cannot be opened; enter it again"));
         return;
     }
-    if (const QString problem = client.Configure(settings); !problem.isEmpty()) {
+    QString problem = client.Configure(settings);
+    if (problem.isEmpty() && m_options.ownsAvailability)
+        problem = client.SetLastWill(settings);
+    if (!problem.isEmpty()) {
         m_running = false;
         SetStatus(MqttState::CannotConnect, problem);
         return;
     }
     while (!stop.stop_requested()) {
         if (const int rc = client.Connect(settings.host, settings.port); rc != 0)
-            SetStatus(MqttState::CannotConnect, MqttClient::ErrorText(rc));
+            SetStatus(MqttState::CannotConnect, client.ErrorText(rc));
         else
             Session(client, stop);
         if (m_refused) {
@@ -179,14 +182,14 @@ void MqttPublisher::Session(MqttClient& client, const std::stop_token& stop)
             return;
         if (rc != 0) {
             m_connected = false;
-            SetStatus(MqttState::CannotConnect, MqttClient::ErrorText(rc));
+            SetStatus(MqttState::CannotConnect, client.ErrorText(rc));
             return;
         }
         if (m_connected)
             HandOver(client);
     }
     if (m_connected)
-        SayOffline(client);
+        SayGoodbye(client);
 }
 
 void MqttPublisher::Connected(MqttClient& client, int connackCode)
@@ -200,7 +203,8 @@ void MqttPublisher::Connected(MqttClient& client, int connackCode)
     m_retry = m_options.firstRetry;
     const MqttSettings& settings = m_options.settings;
     int messageId = 0;
-    client.Publish({settings.AvailabilityTopic().toUtf8(), "online", 1, true}, &messageId);
+    if (m_options.ownsAvailability)
+        client.Publish({settings.AvailabilityTopic().toUtf8(), "online", 1, true}, &messageId);
     if (settings.discovery)
         for (const MqttMessage& config : DiscoveryMessages(settings, m_options.device))
             client.Publish(config, &messageId);
@@ -225,7 +229,7 @@ void MqttPublisher::Publish(MqttClient& client, const MqttMessage& message)
         return;
     }
     if (rc != 0)
-        qWarning().noquote() << "MQTT: a message to" << message.topic << "was not sent:" << MqttClient::ErrorText(rc);
+        qWarning().noquote() << "MQTT: a message to" << message.topic << "was not sent:" << client.ErrorText(rc);
     {
         const std::lock_guard lock(m_mutex);
         ++m_delivered;
@@ -233,19 +237,17 @@ void MqttPublisher::Publish(MqttClient& client, const MqttMessage& message)
     m_changed.notify_all();
 }
 
-void MqttPublisher::SayOffline(MqttClient& client)
+void MqttPublisher::SayGoodbye(MqttClient& client)
 {
     int goodbyeId = 0;
-    bool acknowledged = false;
-    const auto deadline = std::chrono::steady_clock::now() + kGoodbyeTimeout;
     m_awaitingAck.clear();
-    if (client.Publish({m_options.settings.AvailabilityTopic().toUtf8(), "offline", 1, true}, &goodbyeId) == 0) {
+    if (m_options.ownsAvailability
+        && client.Publish({m_options.settings.AvailabilityTopic().toUtf8(), "offline", 1, true}, &goodbyeId) == 0) {
         m_awaitingAck.insert(goodbyeId);
-        while (!acknowledged && std::chrono::steady_clock::now() < deadline) {
+        const auto deadline = std::chrono::steady_clock::now() + kGoodbyeTimeout;
+        while (m_awaitingAck.contains(goodbyeId) && std::chrono::steady_clock::now() < deadline)
             if (client.Loop(kLoopMilliseconds) != 0)
                 break;
-            acknowledged = !m_awaitingAck.contains(goodbyeId);
-        }
     }
     client.Disconnect();
 }

@@ -22,6 +22,10 @@ class MqttClient;
 struct MqttPublisherOptions {
     MqttSettings settings;
     DiscoveryDevice device;
+    // Whether this publisher speaks for the station's availability (the last
+    // will, "online", "offline"). A one-off test run does not: it must not
+    // mark offline a station a running window publishes.
+    bool ownsAvailability = true;
     // Each change of the broker state, on the publisher's thread.
     std::function<void(const MqttStatus&)> statusChanged;
     // The wait before the first reconnection; it doubles up to the longest.
@@ -68,7 +72,7 @@ private:
     void Connected(MqttClient& client, int connackCode);
     void HandOver(MqttClient& client);
     void Publish(MqttClient& client, const MqttMessage& message);
-    void SayOffline(MqttClient& client);
+    void SayGoodbye(MqttClient& client);
     bool WaitToRetry(const std::stop_token& stop, std::chrono::milliseconds wait);
     void SetStatus(MqttState state, const QString& reason = {});
     void CountQueued(std::size_t count);

@@ -30,6 +30,11 @@ std::span<const CliCommand> CliCommands()
         CliCommand{"repair",
                    "repair --data-dir DIR: keep a damaged database aside and carry what can be read into a new one",
                    &RunRepair, &RepairOptions},
+        CliCommand{"mqtt-test",
+                   "mqtt-test --data-dir DIR [--console HOST[:PORT]]: connect to the broker of DIR's [MQTT] "
+                   "settings, publish the Home Assistant discovery configs and, with a console, one state from a "
+                   "live read",
+                   &RunMqttTest, &MqttTestOptions},
 #ifdef SKYRILL_CLI_EXPORT
         CliCommand{"export",
                    "export --data-dir DIR --from \"YYYY-MM-DD H:MM:SS\" --to \"YYYY-MM-DD H:MM:SS\" --format tsv|pdf "

@@ -15,7 +15,7 @@
 
 namespace {
 
-// How long the loop waits for the network before it looks at the outboxes
+// How long the loop waits for the network before it looks at the queues
 // again: the most a reading waits before it is sent.
 constexpr int kLoopMilliseconds = 100;
 // What a clean stop gives the broker to acknowledge "offline".
@@ -62,11 +62,8 @@ void MqttPublisher::OnLiveRead(const StationData& station, const QDateTime& read
 {
     if (!m_running)
         return;
-    const MqttSettings& settings = m_options.settings;
-    MqttMessage message{settings.StateTopic().toUtf8(), ReadingPayload(station.Current, readAtUtc), settings.qos,
-                        settings.retain};
     CountQueued(1);
-    m_states.Push(std::move(message));
+    m_states.Push({station.Current, readAtUtc});
     m_changed.notify_all();
 }
 
@@ -74,20 +71,15 @@ void MqttPublisher::OnRecordsCommitted(std::span<const StoredRecord> rows)
 {
     if (!m_running || rows.empty())
         return;
-    const MqttSettings& settings = m_options.settings;
-    const QByteArray topic = settings.HistoryTopic().toUtf8();
     CountQueued(rows.size());
-    for (const StoredRecord& row : rows) {
-        const QDateTime when = OleDate::ToQDateTime(row.record.Time);
-        // History is an archive: never retained, or a new subscriber would get one old record.
-        m_history.Push({topic, ReadingPayload(row.record, when), settings.qos, false});
-    }
+    for (const StoredRecord& row : rows)
+        m_history.Push(row.record);
     m_changed.notify_all();
 }
 
 void MqttPublisher::CountQueued(std::size_t count)
 {
-    // Counted before the message is in the outbox, so that it can never be
+    // Counted before the reading is queued, so that it can never be
     // delivered before it is counted.
     const std::lock_guard lock(m_mutex);
     m_queued += count;
@@ -213,9 +205,25 @@ void MqttPublisher::Connected(MqttClient& client, int connackCode)
 
 void MqttPublisher::HandOver(MqttClient& client)
 {
-    for (MqttOutbox* outbox : {&m_states, &m_history})
-        for (const MqttMessage& message : outbox->TakeAll())
-            Publish(client, message);
+    for (const PendingReading& pending : m_states.TakeAll())
+        Publish(client, StateMessage(pending));
+    for (const WeatherRecord& record : m_history.TakeAll())
+        Publish(client, HistoryMessage(record));
+}
+
+MqttMessage MqttPublisher::StateMessage(const PendingReading& pending) const
+{
+    const MqttSettings& settings = m_options.settings;
+    return {settings.StateTopic().toUtf8(), ReadingPayload(pending.reading, pending.when), settings.qos,
+            settings.retain};
+}
+
+MqttMessage MqttPublisher::HistoryMessage(const WeatherRecord& record) const
+{
+    const MqttSettings& settings = m_options.settings;
+    // History is an archive: never retained, or a new subscriber would get one old record.
+    return {settings.HistoryTopic().toUtf8(), ReadingPayload(record, OleDate::ToQDateTime(record.Time)), settings.qos,
+            false};
 }
 
 void MqttPublisher::Publish(MqttClient& client, const MqttMessage& message)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mqtt/HomeAssistantDiscovery.h"
-#include "mqtt/MqttOutbox.h"
+#include "mqtt/BoundedQueue.h"
 #include "mqtt/MqttSettings.h"
 #include "mqtt/MqttStatus.h"
 
@@ -38,8 +38,8 @@ struct MqttPublisherOptions {
 // <BaseTopic>/availability. Its own thread connects in the background, again
 // after a growing wait when the broker is away, and stops for good when the
 // broker refuses the login (a new publisher is made when the settings are
-// saved). The readings wait in outboxes the thread empties, so the polling
-// worker never waits for the network. Destruction says "offline" to a
+// saved). The readings wait in bounded queues the thread empties, so the
+// polling worker never waits for the network. Destruction says "offline" to a
 // connected broker, disconnects and joins the thread.
 class MqttPublisher final : public ReadingSink {
 public:
@@ -67,24 +67,33 @@ public:
     bool WaitSettled(std::chrono::milliseconds timeout) const;
 
 private:
+    // A live read as it waits: its payload is made on the publisher's thread,
+    // so that the polling worker only copies the readings.
+    struct PendingReading {
+        WeatherRecord reading;
+        QDateTime when;
+    };
+
     void Run(const std::stop_token& stop);
     void Session(MqttClient& client, const std::stop_token& stop);
     void Connected(MqttClient& client, int connackCode);
     void HandOver(MqttClient& client);
     void Publish(MqttClient& client, const MqttMessage& message);
+    MqttMessage StateMessage(const PendingReading& pending) const;
+    MqttMessage HistoryMessage(const WeatherRecord& record) const;
     void SayGoodbye(MqttClient& client);
     bool WaitToRetry(const std::stop_token& stop, std::chrono::milliseconds wait);
     void SetStatus(MqttState state, const QString& reason = {});
     void CountQueued(std::size_t count);
 
     const MqttPublisherOptions m_options;
-    MqttOutbox m_states{kStateBacklog};
-    MqttOutbox m_history{kHistoryBacklog};
+    BoundedQueue<PendingReading> m_states{kStateBacklog};
+    BoundedQueue<WeatherRecord> m_history{kHistoryBacklog};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable_any m_changed;
     MqttStatus m_status;
-    std::uint64_t m_queued = 0;    // messages pushed into the outboxes
+    std::uint64_t m_queued = 0;    // messages pushed into the queues
     std::uint64_t m_delivered = 0; // of them, given up (dropped) or delivered
     // Only the thread touches these.
     bool m_connected = false;

@@ -2,7 +2,7 @@
 #include "MqttSubscriber.h"
 #include "MqttTestSupport.h"
 
-#include "mqtt/MqttOutbox.h"
+#include "mqtt/BoundedQueue.h"
 #include "mqtt/MqttSettings.h"
 #include "station/OleDate.h"
 
@@ -50,17 +50,14 @@ protected:
 
 } // namespace
 
-TEST(MqttOutboxTest, KeepsTheNewestAndCountsWhatItDropped)
+TEST(BoundedQueueTest, KeepsTheNewestAndCountsWhatItDropped)
 {
-    MqttOutbox outbox(3);
+    BoundedQueue<int> queue(3);
     for (int i = 0; i < 5; ++i)
-        outbox.Push({"t", QByteArray::number(i), 1, false});
-    EXPECT_EQ(outbox.Dropped(), 2U);
-    const std::vector<MqttMessage> taken = outbox.TakeAll();
-    ASSERT_EQ(taken.size(), 3U);
-    EXPECT_EQ(taken.front().payload, "2");
-    EXPECT_EQ(taken.back().payload, "4");
-    EXPECT_EQ(outbox.Size(), 0U);
+        queue.Push(i);
+    EXPECT_EQ(queue.Dropped(), 2U);
+    EXPECT_EQ(queue.TakeAll(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(queue.Size(), 0U);
 }
 
 TEST(MqttSettingsTest, DefaultsAndTheProtectedPassword)

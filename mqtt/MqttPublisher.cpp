@@ -194,12 +194,17 @@ void MqttPublisher::Connected(MqttClient& client, int connackCode)
     m_connected = true;
     m_retry = m_options.firstRetry;
     const MqttSettings& settings = m_options.settings;
-    int messageId = 0;
+    // Counted like the readings, so that WaitDelivered also means the broker
+    // has every discovery config.
+    std::vector<MqttMessage> announcements;
     if (m_options.ownsAvailability)
-        client.Publish({settings.AvailabilityTopic().toUtf8(), "online", 1, true}, &messageId);
+        announcements.push_back({settings.AvailabilityTopic().toUtf8(), "online", 1, true});
     if (settings.discovery)
-        for (const MqttMessage& config : DiscoveryMessages(settings, m_options.device))
-            client.Publish(config, &messageId);
+        for (MqttMessage& config : DiscoveryMessages(settings, m_options.device))
+            announcements.push_back(std::move(config));
+    CountQueued(announcements.size());
+    for (const MqttMessage& message : announcements)
+        Publish(client, message);
     SetStatus(MqttState::Connected);
 }
 

@@ -60,8 +60,9 @@ public:
     void OnRecordsCommitted(std::span<const StoredRecord> rows) override;
 
     MqttStatus Status() const;
-    // True once every message handed over so far has reached the broker (QoS 1
-    // acknowledged, QoS 0 written); false after the timeout.
+    // True once every message so far (readings, and the discovery configs and
+    // "online" of each connection) has reached the broker (QoS 1 acknowledged,
+    // QoS 0 written) or was dropped; false after the timeout.
     bool WaitDelivered(std::chrono::milliseconds timeout) const;
     // True once the state is no longer Off or Connecting; false after the timeout.
     bool WaitSettled(std::chrono::milliseconds timeout) const;
@@ -93,7 +94,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable_any m_changed;
     MqttStatus m_status;
-    std::uint64_t m_queued = 0;    // messages pushed into the queues
+    std::uint64_t m_queued = 0;    // readings queued, announcements made
     std::uint64_t m_delivered = 0; // of them, given up (dropped) or delivered
     // Only the thread touches these.
     bool m_connected = false;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -98,6 +97,11 @@ bool MosquittoBroker::Prepare()
               QString::fromLatin1(kPassword)}))
         return false;
 
+    return true;
+}
+
+bool MosquittoBroker::Configure()
+{
     m_plainPort = FreeLoopbackPort();
     m_passwordPort = FreeLoopbackPort();
     m_tlsPort = FreeLoopbackPort();
@@ -130,8 +134,22 @@ bool MosquittoBroker::Prepare()
 
 bool MosquittoBroker::Start()
 {
-    if (!m_prepared && !(m_prepared = Prepare()))
+    if (m_prepared)
+        return Launch();
+    if (!Prepare())
         return false;
+    // A port found free may be taken by another program before mosquitto
+    // binds it: then the broker ends at once, and other ports are tried.
+    for (int attempt = 0; attempt < 5; ++attempt)
+        if (Configure() && Launch()) {
+            m_prepared = true;
+            return true;
+        }
+    return false;
+}
+
+bool MosquittoBroker::Launch()
+{
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), Path(QStringLiteral("mosquitto.conf"))});
     if (!m_process.waitForStarted()) {
@@ -141,11 +159,11 @@ bool MosquittoBroker::Start()
     const QDeadlineTimer deadline(20000);
     for (const std::uint16_t port : {m_plainPort, m_passwordPort, m_tlsPort})
         while (!Accepts(port)) {
-            if (deadline.hasExpired() || m_process.state() != QProcess::Running) {
+            if (deadline.hasExpired() || m_process.waitForFinished(20)) {
                 m_error = QStringLiteral("mosquitto does not listen on %1").arg(port);
+                Stop();
                 return false;
             }
-            QThread::msleep(20);
         }
     return true;
 }

@@ -34,7 +34,9 @@ public:
     QString Error() const { return m_error; }
 
 private:
-    bool Prepare();
+    bool Prepare();   // the certificates and the password file
+    bool Configure(); // ports and the configuration file
+    bool Launch();
     bool Run(const QString& program, const QStringList& arguments);
     QString Path(const QString& name) const { return m_folder.filePath(name); }
 

@@ -88,21 +88,21 @@ int RunMqttTest(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitFailure;
 
     const MqttSettings& settings = options.settings;
+    if (block)
+        publisher.OnLiveRead(*block, QDateTime::currentDateTimeUtc());
+    if (!publisher.WaitDelivered(kDeliveryTimeout)) {
+        err << "skyrill-cli: the broker did not take every message in time\n";
+        return kExitFailure;
+    }
     if (settings.discovery)
         out << "published " << DiscoveryMessages(settings, options.device).size() << " discovery configs under "
             << settings.discoveryPrefix << "/sensor/\n";
     else
         out << "[MQTT] Discovery is 0: no discovery configs\n";
-    if (block) {
-        publisher.OnLiveRead(*block, QDateTime::currentDateTimeUtc());
-        if (!publisher.WaitDelivered(kDeliveryTimeout)) {
-            err << "skyrill-cli: the broker did not take the state message in time\n";
-            return kExitFailure;
-        }
+    if (block)
         out << "published one state to " << settings.StateTopic() << '\n';
-    } else {
+    else
         out << "no --console given: no state published\n";
-    }
     out.flush();
     return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include "store/SqliteConnection.h"
 #include "upload/UploadDatabase.h"
 #include "upload/UploadOutbox.h"
+#include "upload/UploadTargets.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -68,7 +69,7 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(databasePath);
         UploadOutbox outbox(*connection);
         std::vector<UploadStatus> statuses;
-        for (UploadTarget target : kAllUploadTargets)
+        for (UploadTarget target : AllUploadTargets())
             statuses.push_back(outbox.StatusOf(target));
         return statuses;
     } catch (const DatabaseError& failure) {

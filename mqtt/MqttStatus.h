@@ -23,5 +23,17 @@ struct MqttStatus {
     std::uint64_t dropped = 0; // state messages given up while the broker was away
 };
 
-// "MQTT: connected to HOST", "MQTT: cannot connect to HOST:PORT: connection refused", ...
-QString MqttStatusText(const MqttStatus& status);
+// The sentences of the states: %1 the broker (HOST:PORT, or HOST once
+// connected), %2 the reason.
+struct MqttStatusFormats {
+    QString off;
+    QString connecting;
+    QString connected;
+    QString cannotConnect;
+    QString refused;
+};
+// "MQTT: connected to %1", "MQTT: cannot connect to %1: %2", ...: for
+// skyrill-cli and the log.
+const MqttStatusFormats& EnglishMqttStatus();
+
+QString MqttStatusText(const MqttStatus& status, const MqttStatusFormats& formats = EnglishMqttStatus());

@@ -73,6 +73,11 @@ QJsonObject DeviceObject(const DiscoveryDevice& device, const QString& nodeId)
 
 } // namespace
 
+DiscoveryDevice StationDevice(const QString& consoleName)
+{
+    return {consoleName, QStringLiteral("WiFi weather station"), QStringLiteral(SKYRILL_VERSION)};
+}
+
 std::vector<MqttMessage> DiscoveryMessages(const MqttSettings& settings, const DiscoveryDevice& device)
 {
     const QString nodeId = DiscoveryNodeId(device.consoleName);

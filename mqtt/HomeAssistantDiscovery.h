@@ -15,6 +15,10 @@ struct DiscoveryDevice {
     QString softwareVersion;
 };
 
+// The station of that console as Home Assistant's device: this program's
+// model name and version.
+DiscoveryDevice StationDevice(const QString& consoleName);
+
 // One retained config per quantity of the current readings, at
 // <DiscoveryPrefix>/sensor/<node id>/<quantity>/config: Home Assistant makes
 // each a sensor of one device, reading its value from the state topic.

@@ -4,6 +4,7 @@
 #include "mqtt/MqttTopics.h"
 #include "mqtt/ReadingPayload.h"
 
+#include "settings/ChosenStation.h"
 #include "station/OleDate.h"
 #include "station/StationData.h"
 
@@ -31,6 +32,25 @@ QString ClientId(const QString& consoleName)
 }
 
 } // namespace
+
+MqttPublisherOptions ReadPublisherOptions(const QString& mainIniPath, const RevealPassword& reveal)
+{
+    MqttPublisherOptions options;
+    options.device = StationDevice(ChosenStation::Read(mainIniPath));
+    options.settings = ReadMqttSettings(mainIniPath, options.device.consoleName, reveal);
+    return options;
+}
+
+std::shared_ptr<MqttPublisher> MqttPublisher::StartFromSettings(const QString& mainIniPath,
+                                                                const RevealPassword& reveal,
+                                                                std::function<void(const MqttStatus&)> statusChanged)
+{
+    MqttPublisherOptions options = ReadPublisherOptions(mainIniPath, reveal);
+    options.statusChanged = std::move(statusChanged);
+    auto publisher = std::make_shared<MqttPublisher>(std::move(options));
+    publisher->Start();
+    return publisher;
+}
 
 MqttPublisher::MqttPublisher(MqttPublisherOptions options)
     : m_options(std::move(options))

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -33,6 +34,10 @@ struct MqttPublisherOptions {
     std::chrono::milliseconds longestRetry{60000};
 };
 
+// The options a program's publisher takes from its data folder's Main.ini:
+// the [MQTT] settings, and the chosen console as the device.
+MqttPublisherOptions ReadPublisherOptions(const QString& mainIniPath, const RevealPassword& reveal);
+
 // Publishes each live read to <BaseTopic>/state and each stored record to
 // <BaseTopic>/history, announces the quantities to Home Assistant and keeps
 // <BaseTopic>/availability. Its own thread connects in the background, again
@@ -49,6 +54,10 @@ public:
     static constexpr std::size_t kHistoryBacklog = 50000;
 
     explicit MqttPublisher(MqttPublisherOptions options);
+    // What a program adds to its ReadingSinks: the publisher of its data
+    // folder's settings, started (it does nothing while Enabled is not 1).
+    static std::shared_ptr<MqttPublisher> StartFromSettings(const QString& mainIniPath, const RevealPassword& reveal,
+                                                            std::function<void(const MqttStatus&)> statusChanged);
     ~MqttPublisher() override;
     MqttPublisher(const MqttPublisher&) = delete;
     MqttPublisher& operator=(const MqttPublisher&) = delete;

@@ -7,7 +7,6 @@
 #include "mqtt/HomeAssistantDiscovery.h"
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttSettings.h"
-#include "settings/ChosenStation.h"
 #include "settings/MainIni.h"
 #include "station/StationData.h"
 
@@ -66,10 +65,7 @@ int RunMqttTest(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitFailure;
 
     const QString iniPath = QDir(*dataDirectory).filePath(MainIni::kFileName);
-    MqttPublisherOptions options;
-    options.device
-        = {ChosenStation::Read(iniPath), QStringLiteral("WiFi weather station"), QStringLiteral(SKYRILL_VERSION)};
-    options.settings = ReadMqttSettings(iniPath, options.device.consoleName, &PlainPasswordOnly);
+    MqttPublisherOptions options = ReadPublisherOptions(iniPath, &PlainPasswordOnly);
     options.ownsAvailability = false;
     if (options.settings.host.isEmpty()) {
         err << "skyrill-cli: no [MQTT] Host in " << QDir::toNativeSeparators(iniPath) << '\n';

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <utility>
+
 namespace {
 
 const QString kSection = QString(MainIni::kMqttSection);
@@ -72,6 +74,16 @@ void MqttDialog::BuildControls()
     form->addRow(m_status);
 
     auto* save = new QPushButton(t.Text(TextId::Save), this);
+    // Named for tests and accessibility tools, as the settings keys are.
+    for (auto [control, name] : {std::pair<QWidget*, QLatin1StringView>{m_enabled, MainIni::kMqttEnabledKey},
+                                 {m_host, MainIni::kMqttHostKey},
+                                 {m_port, MainIni::kMqttPortKey},
+                                 {m_user, MainIni::kMqttUserKey},
+                                 {m_password, MainIni::kMqttPasswordKey},
+                                 {m_baseTopic, MainIni::kMqttBaseTopicKey},
+                                 {m_qos, MainIni::kMqttQosKey},
+                                 {save, QLatin1StringView("Save")}})
+        control->setObjectName(QString(name));
     auto* cancel = new QPushButton(t.Text(TextId::Cancel), this);
     save->setDefault(true);
     connect(save, &QPushButton::clicked, this, &MqttDialog::Save);

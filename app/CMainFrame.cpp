@@ -9,6 +9,8 @@
 #include "texts/StatusTexts.h"
 #include "texts/TextId.h"
 #include "config/CSetting.h"
+#include "config/MqttDialog.h"
+#include "config/MqttStatusTexts.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
@@ -186,6 +188,12 @@ QString CMainFrame::FirstPaneText() const
             return m_downloadText;
         if (!m_uploadText.isEmpty())
             return m_uploadText;
+        // A broker that cannot be reached is news; one that is connected only
+        // when there is nothing else to tell.
+        const bool mqttFailing
+            = m_mqttStatus.state == MqttState::CannotConnect || m_mqttStatus.state == MqttState::Refused;
+        if (mqttFailing || (m_lastDownloadText.isEmpty() && m_mqttStatus.state != MqttState::Off))
+            return MqttStatusText(m_mqttStatus, MqttStatusTexts(m_services.texts));
         if (!m_lastDownloadText.isEmpty())
             return m_lastDownloadText;
     }
@@ -253,6 +261,25 @@ void CMainFrame::ShowSyncReport(const SyncReport& report)
     RefreshConsoleStatus();
 }
 
+void CMainFrame::ShowMqttStatus(const MqttStatus& status)
+{
+    m_mqttStatus = status;
+    if (m_mqttDialog)
+        m_mqttDialog->ShowStatus(MqttStatusText(status, MqttStatusTexts(m_services.texts)));
+    RefreshConsoleStatus();
+}
+
+void CMainFrame::RunMqttDialog()
+{
+    const Services& s = m_services;
+    MqttDialog dialog(s.settingsPath, s.vault, s.boxes, s.texts, this);
+    m_mqttDialog = &dialog;
+    dialog.ShowStatus(MqttStatusText(m_mqttStatus, MqttStatusTexts(s.texts)));
+    if (s.mqttSettingsSaved)
+        connect(&dialog, &MqttDialog::Saved, this, s.mqttSettingsSaved);
+    dialog.exec();
+}
+
 void CMainFrame::ShowUploadState()
 {
     m_uploadText.clear();
@@ -293,6 +320,8 @@ void CMainFrame::BuildMenu()
                   std::pair{UploadTarget::WeatherBug, CommandId::UploadWeatherBug},
                   std::pair{UploadTarget::Weathercloud, CommandId::UploadWeathercloud}})
                 AddCommand(upload, services.Marked(UploadTargetName(target)), command);
+            // The broker beside the weather services.
+            AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::MqttMenu)), CommandId::Mqtt);
         }
     }
 }
@@ -384,6 +413,7 @@ void CMainFrame::OnCommand(int commandId)
         break;
     case CommandId::UploadWeatherBug: RunUploadDialog<UploadInt1>({UploadTarget::WeatherBug}); break;
     case CommandId::UploadWeathercloud: RunUploadDialog<UploadInt2>({UploadTarget::Weathercloud}); break;
+    case CommandId::Mqtt: RunMqttDialog(); break;
     case CommandId::Language: OnLanguage(); break;
     case CommandId::About: RunDialog<CAboutDlg>(s.settingsPath, s.texts); break;
     default: break;

@@ -5,9 +5,11 @@
 #include "texts/InterfaceTexts.h"
 
 #include "store/SyncReport.h"
+#include "mqtt/MqttStatus.h"
 #include "upload/UploadTarget.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <chrono>
@@ -31,6 +33,7 @@ struct HistoryDownloadState;
 // the dashboard, and a status bar of three panes that the device link writes.
 // It opens the dialogs of the menu commands, shows text other programs send
 // it, and restarts the program after a language change.
+class MqttDialog;
 class UploadService;
 
 class CMainFrame : public QMainWindow {
@@ -63,6 +66,8 @@ public:
         // The uploads, whose state the upload dialogs show and which reread an account once
         // its dialog saved it; none in tests that do not upload.
         UploadService* uploads = nullptr;
+        // The MQTT dialog saved its settings: the publisher starts again with them.
+        std::function<void()> mqttSettingsSaved = nullptr;
     };
 
     CMainFrame(Services services, QWidget* view, QWidget* parent = nullptr);
@@ -100,6 +105,8 @@ public Q_SLOTS:
     void ClearDownloadProgress();
     // Pane 0 tells of an upload service that fails, until it succeeds again.
     void ShowUploadState();
+    // The MQTT publisher's broker state, for the status bar and an open MQTT dialog.
+    void ShowMqttStatus(const MqttStatus& status);
     // What the last complete download stored, and the records the console lost before it, if any.
     void ShowSyncReport(const SyncReport& report);
 
@@ -118,6 +125,7 @@ private:
     // An upload dialog for the accounts of these services.
     template <typename Dialog>
     void RunUploadDialog(std::initializer_list<UploadTarget> targets);
+    void RunMqttDialog();
     void OnLanguage();
     void CreateKeptDialogs();
     // True when the console answers and its values were read; otherwise the user is told why not.
@@ -135,6 +143,8 @@ private:
     QString m_downloadText;     // the progress of a download under way
     QString m_lastDownloadText; // when the last complete download ended, and what it stored
     QString m_uploadText;       // the first upload service that fails, and why
+    MqttStatus m_mqttStatus;
+    QPointer<MqttDialog> m_mqttDialog; // while it is open
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
     CMaxMin* m_maxMinDlg = nullptr;

@@ -14,6 +14,7 @@ enum : int {
     UploadWeatherUnderground = 32781,
     UploadWeatherBug = 32787,
     UploadWeathercloud = 32788,
+    Mqtt = 32789,
     SelectDevice = 32815,
     Calibration = 32816,
     About = 57664,

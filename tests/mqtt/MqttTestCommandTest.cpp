@@ -1,4 +1,5 @@
 #include "MosquittoBroker.h"
+#include "ItemKeys.h"
 #include "MqttSubscriber.h"
 
 #include "tools/cli/CliCommand.h"
@@ -13,35 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
 
 using enum ItemCode;
-
-const std::map<QString, ItemCode> kItemOfKey = {
-    {"InTemp", InTemp},
-    {"InHumi", InHumi},
-    {"OutTemp", OutTemp},
-    {"OutHumi", OutHumi},
-    {"RelPressure", RelPressure},
-    {"AbsPressure", AbsPressure},
-    {"Wind", Wind},
-    {"Gust", Gust},
-    {"WindDirection", WindDirection},
-    {"DewPoint", DewPoint},
-    {"WindChill", WindChill},
-    {"HeatIndex", HeatIndex},
-    {"RainRate", RainRate},
-    {"RainDay", RainDay},
-    {"RainWeek", RainWeek},
-    {"RainMonth", RainMonth},
-    {"RainYear", RainYear},
-    {"RainTotals", RainTotals},
-    {"Light", Light},
-    {"UV", UV},
-    {"UVI", UVI},
-};
 
 } // namespace
 

@@ -81,7 +81,7 @@ QString MqttClient::SetLastWill(const MqttSettings& settings)
 
 int MqttClient::Connect(const QString& host, int port)
 {
-    return mosquitto_connect(m_client, Utf8(host).constData(), port, kKeepAliveSeconds);
+    return mosquitto_connect_async(m_client, Utf8(host).constData(), port, kKeepAliveSeconds);
 }
 
 int MqttClient::Loop(int timeoutMs)
@@ -102,17 +102,15 @@ void MqttClient::Disconnect()
 
 QString MqttClient::ErrorText(int code) const
 {
-    QString text;
-    if (code == MOSQ_ERR_ERRNO)
-        text = QString::fromLocal8Bit(std::strerror(errno));
-    else if (code == MOSQ_ERR_TLS && !m_lastLibraryError.isEmpty())
-        text = m_lastLibraryError;
-    else
-        text = QString::fromUtf8(mosquitto_strerror(code));
+    // OpenSSL's own line, as the library logged it.
+    if (code == MOSQ_ERR_TLS && !m_lastLibraryError.isEmpty())
+        return m_lastLibraryError;
+    QString text = code == MOSQ_ERR_ERRNO ? QString::fromLocal8Bit(std::strerror(errno))
+                                          : QString::fromUtf8(mosquitto_strerror(code));
+    // "Connection refused." continues our sentence: "...: connection refused".
     if (text.endsWith(u'.'))
         text.chop(1);
-    // "Connection refused" continues a sentence; "OpenSSL" stays as it is.
-    if (text.size() > 1 && text[1].isLower())
+    if (!text.isEmpty())
         text[0] = text[0].toLower();
     return text;
 }

@@ -29,6 +29,8 @@ public:
     QString SetLastWill(const MqttSettings& settings);
 
     // The library's result code (0 success); ErrorText tells it in words.
+    // Only the name lookup waits: the connection completes (or fails) in Loop(),
+    // so that a stop never waits for an unreachable broker.
     int Connect(const QString& host, int port);
     int Loop(int timeoutMs);
     int Publish(const MqttMessage& message, int* messageId);

@@ -27,6 +27,7 @@ class PasswordVault;
 class QLabel;
 class QTimer;
 class StationLink;
+struct UploadMenuEntry;
 struct HistoryDownloadState;
 
 // The program's one top-level window: the menu in the interface language,
@@ -123,8 +124,7 @@ private:
     template <typename Dialog, typename... Arguments>
     void RunDialog(Arguments&&... arguments);
     // An upload dialog for the accounts of these services.
-    template <typename Dialog>
-    void RunUploadDialog(std::initializer_list<UploadTarget> targets);
+    void RunUploadDialog(const UploadMenuEntry& entry);
     void RunMqttDialog();
     void OnLanguage();
     void CreateKeptDialogs();

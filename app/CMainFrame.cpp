@@ -18,6 +18,7 @@
 #include "display/CalRain.h"
 #include "history/windows/Grapsh.h"
 #include "history/windows/History.h"
+#include "reports/windows/ReportsWindow.h"
 #include "station/MessageBoxes.h"
 #include "widgets/DialogBoxes.h"
 #include "config/CAlarm.h"
@@ -319,6 +320,10 @@ void CMainFrame::BuildMenu()
             // The broker beside the weather services.
             AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::MqttMenu)), CommandId::Mqtt);
         }
+        // Nor have the reports over the archive: they follow the graph.
+        if (entry.commandId == CommandId::Graph)
+            AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::ReportsMenuItem)),
+                       CommandId::Reports);
     }
 }
 
@@ -404,6 +409,9 @@ void CMainFrame::OnCommand(int commandId)
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
     case CommandId::Mqtt: RunMqttDialog(); break;
+    case CommandId::Reports:
+        RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
+        break;
     case CommandId::Language: OnLanguage(); break;
     case CommandId::About: RunDialog<CAboutDlg>(s.settingsPath, s.texts); break;
     default:

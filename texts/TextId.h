@@ -189,6 +189,20 @@ enum : int {
     MqttConnected = 3694,     // format: host
     MqttCannotConnect = 3695, // format: host:port, the reason
     MqttRefused = 3696,       // format: host:port, the broker's words
+
+    // The Reports window (the reports themselves keep the common English layout).
+    ReportsMenuItem = 3720,
+    ReportsTitle = 3721,
+    ReportMonth = 3722,
+    ReportYear = 3723,
+    ReportRecords = 3724,
+    ReportShow = 3725,
+    ReportSave = 3726,
+    ReportPrint = 3727,
+    ReportClose = 3728,
+    ReportNotWritten = 3729, // format: the file
+    ReportNoHistory = 3730,
+    ReportTextFiles = 3731,
 };
 
 } // namespace TextId

@@ -223,13 +223,14 @@ void CBrelvaneApp::ShowMemoryCleared()
     MessageBoxRequest box;
     box.text = m_texts.Text(TextId::SuccessfullyDeleted);
     box.icon = BoxIcon::Information;
-    m_boxes.Show(box);
+    // The clearing job waits for this signal: it must not wait for the user's OK.
+    m_boxes.Notify(box);
 }
 
 void CBrelvaneApp::StopThreads()
 {
     // Everything is asked to stop first, then waiting threads are released
-    // (a worker may wait for the window, a job for its box), then joined.
+    // (a worker or a job may wait for the window), then joined.
     if (m_worker)
         m_worker->RequestStop();
     if (m_jobs)

@@ -94,7 +94,9 @@ int CRecordStore::Run(Operation&& operation, int failure)
 
 void CRecordStore::ShowError(const QString& text) const
 {
-    m_boxes.Show({text, QString(), BoxIcon::Error, BoxButtons::Ok, BoxResult::Ok});
+    // The store works on the polling thread while nobody may be at the desk:
+    // it tells and goes on, the operation reports its failure to the caller.
+    m_boxes.Notify({text, QString(), BoxIcon::Error, BoxButtons::Ok, BoxResult::Ok});
 }
 
 SqliteConnection& CRecordStore::Connection() const

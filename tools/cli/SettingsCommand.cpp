@@ -79,6 +79,8 @@ int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitFailure;
     if (set) {
         refusal = IntervalRefusal(*changes, read);
+        if (refusal.isEmpty())
+            refusal = HighBelowLowRefusal(*changes, read);
         if (!refusal.isEmpty()) {
             err << "skyrill-cli: " << refusal << '\n';
             return kExitUsage;

@@ -97,7 +97,14 @@ std::optional<QString> DataDirectory(const QCommandLineParser& parser, const QSt
         err << "skyrill-cli: " << command << " needs --data-dir\n";
         return std::nullopt;
     }
-    return parser.value(kDataDir);
+    // An empty folder would be read as the filesystem root by some paths and
+    // as the current folder by others: neither is what was meant.
+    const QString folder = parser.value(kDataDir);
+    if (folder.trimmed().isEmpty()) {
+        err << "skyrill-cli: --data-dir is empty: name the folder of Tallowfen.db\n";
+        return std::nullopt;
+    }
+    return folder;
 }
 
 QString DatabasePath(const QString& dataDirectory)

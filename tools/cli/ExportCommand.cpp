@@ -94,9 +94,12 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return kExitUsage;
     }
 
-    const QString databasePath = CommandLine::DatabasePath(parser.value(CommandLine::kDataDir));
+    const std::optional<QString> dataDirectory = CommandLine::DataDirectory(parser, QStringLiteral("export"), err);
+    if (!dataDirectory)
+        return kExitUsage;
+    const QString databasePath = CommandLine::DatabasePath(*dataDirectory);
     if (!QFileInfo::exists(databasePath)) {
-        err << "skyrill-cli: no history database in " << parser.value(CommandLine::kDataDir) << '\n';
+        err << "skyrill-cli: no history database in " << *dataDirectory << '\n';
         return kExitFailure;
     }
     ErrorStreamBoxes boxes(err);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -151,6 +152,25 @@ TEST_F(Cli, AFirstDownloadLeavesTheDataFolderAndSettingsTheUsersAlone)
     const QString settings = QDir(folder).filePath(QStringLiteral("Main.ini"));
     ASSERT_TRUE(QFile::exists(settings));
     EXPECT_EQ(QFile::permissions(settings) & kEveryonesRights, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST(CliDataFolder, AnEmptyDataDirIsRefusedByEveryCommandThatTakesOne)
+{
+    const QStringList commands[] = {
+        {"download", "--data-dir", "", "--console", "127.0.0.1:1"},
+        {"upload-status", "--data-dir", ""},
+        {"repair", "--data-dir", " "},
+        {"export", "--data-dir", "", "--from", "2026-01-01 0:00:00", "--to", "2026-01-02 0:00:00", "--format", "tsv",
+         "--out", "unused.tsv"},
+    };
+    for (const QStringList& arguments : commands) {
+        const CommandRun run = RunCommand(&RunCli, arguments);
+        EXPECT_EQ(run.exitCode, kExitUsage) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("skyrill-cli: --data-dir is empty: name the folder of Tallowfen.db\n"))
+            << arguments.join(u' ').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Tallowfen.db")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("unused.tsv")));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTextStream>
 
 #include <tuple>
 
@@ -45,7 +46,8 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
     , m_environment(std::move(environment))
     , m_strDataDir(ChooseDataDir(m_options))
     , m_runtimeDir(m_environment.runtimeDir.value_or(SingleInstanceLock::DefaultDirectory()))
-    , m_hInstanceMutex(m_runtimeDir)
+    , m_startingLock(m_runtimeDir)
+    , m_hInstanceMutex(m_runtimeDir, SingleInstanceLock::FolderName(m_strDataDir))
     , m_link(m_environment.link)
     ,
     // The demo keeps even the upload passwords' key in its own folder.
@@ -112,12 +114,37 @@ bool CBrelvaneApp::TakeSingleInstanceLock()
         Tell(TextId::NoPrivateLockFolder, SingleInstanceLock::FallbackDirectory());
         return false;
     }
+    // One copy starts at a time: a copy at its start-up dialogs has no text
+    // channel yet by which it could be found.
+    if (!m_startingLock.TryLock()) {
+        DeferToRunningCopy(false);
+        return false;
+    }
     if (m_hInstanceMutex.TryLock())
         return true;
-    // Another copy runs: its window comes forward, or the user learns why nothing opens.
-    if (!CopyDataChannel::AskToShow(m_runtimeDir))
-        Tell(TextId::AlreadyRunning);
+    // Another copy runs on this data folder: its window comes forward, or the
+    // user learns why nothing opens. Copies on other folders do not matter.
+    DeferToRunningCopy(CopyDataChannel::AskToShow(m_runtimeDir, SingleInstanceLock::ChannelName(m_strDataDir)));
     return false;
+}
+
+void CBrelvaneApp::DeferToRunningCopy(bool shown)
+{
+    const QString folder = QDir::toNativeSeparators(m_strDataDir);
+    m_environment.tellStandardError(
+        shown ? QStringLiteral("Another copy of the program runs on the data folder %1: its window was brought to "
+                               "the front, and this copy ends.")
+                    .arg(folder)
+              : QStringLiteral("Another copy of the program is starting or runs on the data folder %1, and "
+                               "cannot be reached: this copy ends.")
+                    .arg(folder));
+    if (!shown)
+        Tell(TextId::AlreadyRunning);
+}
+
+void CBrelvaneApp::WriteStandardError(const QString& line)
+{
+    QTextStream(stderr) << line << '\n';
 }
 
 void CBrelvaneApp::Tell(int textId, const QString& folder)
@@ -176,7 +203,8 @@ void CBrelvaneApp::CreateWindows()
     ConnectLinkReports();
 
     m_copyData = std::make_unique<CopyDataChannel>();
-    m_copyData->Listen(m_runtimeDir);
+    m_copyData->Listen(m_runtimeDir, SingleInstanceLock::ChannelName(m_strDataDir));
+    m_startingLock.Release(); // this copy can be found now: the next may start
     QObject::connect(m_copyData.get(), &CopyDataChannel::textReceived, m_frame.get(), &CMainFrame::ShowReceivedText);
     QObject::connect(m_copyData.get(), &CopyDataChannel::showRequested, m_frame.get(), &CMainFrame::BringToFront);
 }

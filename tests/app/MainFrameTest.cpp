@@ -430,10 +430,11 @@ TEST_F(MainFrame, HistoryClearDataAsksThePollingWorkerToEmptyTheDatabase)
 // A program run in folders of its own; the start-up dialogs are answered by the test.
 class ProgramRun : public testing::Test {
 protected:
-    std::unique_ptr<CBrelvaneApp> MakeProgram(std::function<void(const QString&)> chooseLanguage = {})
+    std::unique_ptr<CBrelvaneApp> MakeProgram(std::function<void(const QString&)> chooseLanguage = {},
+                                              const QString& dataFolder = QStringLiteral("SkyrillWiFi"))
     {
         ProgramOptions options;
-        options.dataDir = m_data.filePath(QStringLiteral("SkyrillWiFi"));
+        options.dataDir = m_data.filePath(dataFolder);
         CBrelvaneApp::Environment environment;
         environment.runtimeDir = m_runtime.path();
         environment.program = QStringLiteral("skyrill");
@@ -449,6 +450,7 @@ protected:
             return m_adapterChosen;
         };
         environment.presentBox = [this](const MessageBoxRequest& box) { return m_boxes.Show(box); };
+        environment.tellStandardError = [this](const QString& line) { m_standardError.append(line); };
         environment.startProgram = [this](const QString& program, const QStringList& arguments) {
             m_started.append(program + u' ' + arguments.join(u' '));
             // The new copy takes the lock while this one is still closing.
@@ -485,6 +487,7 @@ protected:
     bool m_adapterChosen = true;
     QStringList m_started;
     bool m_newCopyRefused = true;
+    QStringList m_standardError;
 };
 
 TEST_F(ProgramRun, FirstStartPreparesTheDataFolderAndAsksTheLanguageOnce)
@@ -521,6 +524,26 @@ TEST_F(ProgramRun, ASecondCopyEndsAndBringsTheRunningWindowToTheFront)
     EXPECT_EQ(m_languageAsked, 1);
     EXPECT_EQ(m_adapterAsked, 1);
     EXPECT_TRUE(ServeUntil([&first] { return !first->MainFrame()->isMinimized(); }));
+    EXPECT_TRUE(m_boxes.Take().isEmpty());
+}
+
+TEST_F(ProgramRun, CopiesOnTwoDataFoldersRunSideBySideAndACopyOnATakenOneSaysWhyItEnds)
+{
+    auto first = MakeProgram();
+    ASSERT_TRUE(first->InitInstance());
+    auto secondStation = MakeProgram({}, QStringLiteral("SecondStation"));
+    ASSERT_TRUE(secondStation->InitInstance());
+    EXPECT_TRUE(m_standardError.isEmpty());
+
+    secondStation->MainFrame()->showMinimized();
+    auto again = MakeProgram({}, QStringLiteral("SecondStation"));
+    EXPECT_FALSE(again->InitInstance());
+    EXPECT_TRUE(ServeUntil([&secondStation] { return !secondStation->MainFrame()->isMinimized(); }));
+    ASSERT_EQ(m_standardError.size(), 1);
+    EXPECT_EQ(m_standardError[0],
+              QStringLiteral("Another copy of the program runs on the data folder %1: its window was brought to the "
+                             "front, and this copy ends.")
+                  .arg(QDir::toNativeSeparators(m_data.filePath(QStringLiteral("SecondStation")))));
     EXPECT_TRUE(m_boxes.Take().isEmpty());
 }
 

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace CommandLine {
 
 QList<QCommandLineOption> ConsoleOptions()
@@ -112,11 +114,19 @@ QString DatabasePath(const QString& dataDirectory)
     return QDir(dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
 }
 
+namespace {
+
+// A day: more than any wait these commands take, and far from the limits of a clock's duration.
+constexpr double kLongestSeconds = 24 * 60 * 60;
+
+} // namespace
+
 std::optional<double> Seconds(const QCommandLineParser& parser, const QString& option, QTextStream& err)
 {
     bool ok = false;
     const double seconds = parser.value(option).toDouble(&ok);
-    if (ok && seconds >= 0.0)
+    // inf and nan read as numbers too: neither is a time to wait.
+    if (ok && std::isfinite(seconds) && seconds >= 0.0 && seconds <= kLongestSeconds)
         return seconds;
     err << "skyrill-cli: --" << option << " wants seconds, not " << parser.value(option) << '\n';
     return std::nullopt;

@@ -173,4 +173,13 @@ TEST(CliDataFolder, AnEmptyDataDirIsRefusedByEveryCommandThatTakesOne)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("unused.tsv")));
 }
 
+TEST(CliSeconds, ATimeThatIsNoTimeIsRefused)
+{
+    for (const char* seconds : {"inf", "-inf", "nan", "-1", "1e9", "soon"}) {
+        const CommandRun run = RunCommand(&RunCli, {"discover", "--timeout", seconds});
+        EXPECT_EQ(run.exitCode, kExitUsage) << seconds;
+        EXPECT_EQ(run.err, QStringLiteral("skyrill-cli: --timeout wants seconds, not %1\n").arg(seconds));
+    }
+}
+
 } // namespace

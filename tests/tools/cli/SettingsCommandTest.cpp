@@ -2,6 +2,7 @@
 
 #include "tools/cli/CliCommand.h"
 #include "tools/simulator/ConsoleSimulator.h"
+#include "tools/simulator/Fault.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,21 @@ TEST_F(Settings, AHighLimitBelowItsLowIsRefusedWithTheAlarmDialogsWordsBeforeAny
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 0);
+}
+
+TEST_F(Settings, AConsoleCutOffBetweenTheSettingsAndTheAlarmsIsToldWhichValuesItTook)
+{
+    ASSERT_EQ(Run({"set", "TimeZone=2"}).exitCode, kExitOk);
+    const int settingsWrites = console.ExchangeCount(kMemoryWrite);
+    console.InjectFault(Fault{.kind = Fault::Kind::CloseConnection, .command = kMemoryWrite, .after = settingsWrites});
+
+    const CommandRun run = Run({"set", "TimeZone=3", "AlarmHigh.OutTemp=30", "LcdContrast=25", "OutTempHighOn=1"});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_EQ(run.err,
+              QStringLiteral("skyrill-cli: the console took TimeZone=3 LcdContrast=25 but was cut off "
+                             "before AlarmHigh.OutTemp=30 OutTempHighOn=1\n"));
+    console.ClearFaults();
+    EXPECT_EQ(Object(Run({}))["TimeZone"].toInt(), 3);
 }
 
 } // namespace

@@ -146,6 +146,15 @@ int CRecordStore::Open(const QString& path)
     return result == 0 ? 0 : -1;
 }
 
+int CRecordStore::OpenToRead(const QString& path)
+{
+    Close();
+    m_path = path;
+    const int result
+        = Run([&] { m_connection = std::make_unique<SqliteConnection>(path, SqliteConnection::Access::ReadOnly); });
+    return result == 0 ? 0 : -1;
+}
+
 void CRecordStore::Close()
 {
     for (CursorState& cursor : m_cursors)

@@ -53,6 +53,9 @@ public:
     // Opens the file, creating it with both tables when missing; an open store
     // is closed first. 0, or -1 after the error was shown.
     [[nodiscard]] int Open(const QString& path);
+    // Opens an existing file for reading only (an export, a report): nothing
+    // is created or written, so a file in a read-only folder can be read.
+    [[nodiscard]] int OpenToRead(const QString& path);
     void Close();
     bool IsOpen() const;
     // Before the first write into the file: SQLite's quick check. A damaged

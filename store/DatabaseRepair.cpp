@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <set>
 #include <string>
@@ -188,6 +189,32 @@ QString QuickCheck(SqliteConnection& connection)
     SqliteStatement check(connection, "PRAGMA quick_check(1)");
     const QString finding = check.Step() ? check.Value(0).toString() : QString();
     return finding == QLatin1StringView("ok") ? QString() : finding;
+}
+
+QString SchemaFinding(SqliteConnection& connection)
+{
+    SqliteStatement version(connection, "PRAGMA user_version");
+    if (!version.Step() || version.Integer(0) != DatabaseSchema::kCurrentVersion)
+        return {};
+    // The schema as this program makes it, in a file of its own.
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw DatabaseError(DatabaseFailure::CannotOpen, folder.path());
+    SqliteConnection made(folder.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)));
+    DatabaseSchema::Prepare(made);
+    SqliteStatement tables(made, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    while (tables.Step()) {
+        const std::string table = tables.Value(0).toString().toStdString();
+        const std::vector<std::string> present = ColumnsOf(connection, table);
+        if (present.empty())
+            return QStringLiteral("the table %1 is missing").arg(QString::fromStdString(table));
+        const std::set<std::string> has(present.begin(), present.end());
+        for (const std::string& column : ColumnsOf(made, table))
+            if (!has.contains(column))
+                return QStringLiteral("the table %1 lacks its column %2")
+                    .arg(QString::fromStdString(table), QString::fromStdString(column));
+    }
+    return {};
 }
 
 QString Advice(const QString& databasePath)

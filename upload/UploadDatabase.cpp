@@ -1,7 +1,9 @@
 #include "upload/UploadDatabase.h"
 
 #include "store/SqlText.h"
+#include "store/DatabaseError.h"
 #include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
 #include "upload/UploadObservation.h"
 
 #include <string>
@@ -42,6 +44,18 @@ void PrepareTables(SqliteConnection& connection)
     connection.Execute(CreateOutbox().c_str());
     connection.Execute(CreateOutboxIndex().c_str());
     connection.Execute(CreateStatus().c_str());
+}
+
+bool HasTables(SqliteConnection& connection)
+{
+    // A statement on a missing table does not compile.
+    try {
+        SqliteStatement outbox(connection, "SELECT 1 FROM " + Quoted(kOutbox));
+        SqliteStatement status(connection, "SELECT 1 FROM " + Quoted(kStatus));
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
 }
 
 std::unique_ptr<SqliteConnection> Open(const QString& path)

@@ -18,6 +18,9 @@ inline constexpr std::string_view kStatus = "UploadStatus";
 // Throws DatabaseError.
 void PrepareTables(SqliteConnection& connection);
 
+// Whether the file holds both tables (a file the uploaders never opened does not).
+bool HasTables(SqliteConnection& connection);
+
 // A connection of its own to the history database, its tables ready.
 // Throws DatabaseError.
 std::unique_ptr<SqliteConnection> Open(const QString& path);

@@ -65,9 +65,19 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         return std::nullopt;
     }
     try {
-        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(databasePath);
-        UploadOutbox outbox(*connection);
+        // Only read: the report works on a file in a folder that may not be written.
+        SqliteConnection connection(databasePath, SqliteConnection::Access::ReadOnly);
         std::vector<UploadStatus> statuses;
+        if (!UploadDatabase::HasTables(connection)) {
+            // Nothing was ever queued into this file: every service is as new.
+            for (UploadTarget target : kAllUploadTargets) {
+                UploadStatus status;
+                status.target = target;
+                statuses.push_back(status);
+            }
+            return statuses;
+        }
+        UploadOutbox outbox(connection);
         for (UploadTarget target : kAllUploadTargets)
             statuses.push_back(outbox.StatusOf(target));
         return statuses;

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -131,6 +133,96 @@ TEST_F(DamagedFileTest, RepairKeepsTheFileAsideAndCarriesEveryReadableRow)
     EXPECT_EQ(RunRepair({QStringLiteral("--data-dir"), m_folder.path()}, outStream, errStream), kExitOk);
     outStream.flush();
     EXPECT_THAT(out.toStdString(), HasSubstr("passed its check: nothing to repair"));
+}
+
+struct CommandOutput {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+CommandOutput RunIn(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& arguments)
+{
+    CommandOutput run{};
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.exitCode = command(arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+class SchemaTest : public StoreTest {
+protected:
+    // A sound file of this version with a few records and a position.
+    void WriteSoundFile()
+    {
+        m_store.Close();
+        for (const QString& part : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(DatabasePath() + part);
+        ASSERT_EQ(m_store.Open(DatabasePath()), 0);
+        for (int i = 0; i < 5; ++i)
+            Append(RecordAt(At(2024, 1, 1) + i * OleDate::kOneSecond * 60, 0.1F));
+        m_params.m_nPage = 3;
+        ASSERT_EQ(m_store.SaveParam(), 0);
+        m_store.Close();
+    }
+};
+
+TEST_F(SchemaTest, AFileLackingATableOrAColumnIsRepairedNotCalledSound)
+{
+    const char* removals[] = {
+        "ALTER TABLE Param DROP COLUMN PositionTime",
+        "ALTER TABLE Records DROP COLUMN Light",
+        "DROP TABLE SyncReports",
+    };
+    for (const char* removal : removals) {
+        WriteSoundFile();
+        {
+            SqliteConnection connection(DatabasePath());
+            connection.Execute(removal);
+        }
+        const CommandOutput repaired = RunIn(&RunRepair, {QStringLiteral("--data-dir"), m_folder.path()});
+        EXPECT_EQ(repaired.exitCode, kExitOk) << removal << repaired.err.toStdString();
+        EXPECT_THAT(repaired.out.toStdString(), HasSubstr("5 records were carried into a new")) << removal;
+        // The new file is whole: the next run finds nothing to repair, and the store writes into it.
+        EXPECT_THAT(RunIn(&RunRepair, {QStringLiteral("--data-dir"), m_folder.path()}).out.toStdString(),
+                    HasSubstr("nothing to repair"))
+            << removal;
+        ASSERT_EQ(m_store.Open(DatabasePath()), 0);
+        EXPECT_EQ(m_store.SavePositionTime(1.0), 0) << removal;
+        EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Records"), 5) << removal;
+        for (const QString& aside : QDir(m_folder.path()).entryList({QStringLiteral("Tallowfen-damaged-*")}))
+            QFile::remove(m_folder.filePath(aside));
+    }
+}
+
+// Run by the superuser the folder stays writable, and this shows only that reading works.
+TEST_F(SchemaTest, ExportUploadStatusAndTheCheckOnlyReadAFileInAReadOnlyFolder)
+{
+    WriteSoundFile();
+    const QFileDevice::Permissions open = QFile::permissions(m_folder.path());
+    ASSERT_TRUE(QFile::setPermissions(m_folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(m_folder.path(), open); });
+    QTemporaryDir exportFolder;
+    const QString tsv = exportFolder.filePath(QStringLiteral("out.tsv"));
+
+    const struct {
+        int (*command)(const QStringList&, QTextStream&, QTextStream&);
+        QStringList arguments;
+    } readers[] = {
+        {&RunExport,
+         {"--data-dir", m_folder.path(), "--from", "2023-12-31 0:00:00", "--to", "2024-01-02 0:00:00", "--format",
+          "tsv", "--out", tsv}},
+        {&RunUploadStatus, {"--data-dir", m_folder.path()}},
+        {&RunRepair, {"--data-dir", m_folder.path()}},
+    };
+    for (const auto& [command, arguments] : readers) {
+        const CommandOutput run = RunIn(command, arguments);
+        EXPECT_EQ(run.exitCode, kExitOk) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_THAT(run.err.toStdString(), IsEmpty());
+    }
+    EXPECT_TRUE(QFile::exists(tsv));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ std::optional<DownloadParams> StoredUnits(const QString& databasePath, MessageBo
     CRecordStore store(boxes);
     DownloadParams units;
     store.m_pParams = &units;
-    if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits) != 0)
+    if (store.OpenToRead(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits) != 0)
         return std::nullopt;
     return units;
 }

@@ -11,12 +11,15 @@
 
 namespace {
 
-// Whether the file needs repair: a finding of the check, or a file SQLite cannot read as a database at all.
+// Whether the file needs repair: a finding of the check, a part of the schema
+// missing (the download refuses such a file), or a file SQLite cannot read as
+// a database at all.
 bool IsDamaged(const QString& databasePath)
 {
     try {
-        SqliteConnection connection(databasePath);
-        return !DatabaseRepair::QuickCheck(connection).isEmpty();
+        SqliteConnection connection(databasePath, SqliteConnection::Access::ReadOnly);
+        return !DatabaseRepair::QuickCheck(connection).isEmpty()
+            || !DatabaseRepair::SchemaFinding(connection).isEmpty();
     } catch (const DatabaseError& error) {
         if (error.Failure() == DatabaseFailure::Damaged || error.Failure() == DatabaseFailure::NotADatabase)
             return true;

@@ -20,6 +20,7 @@
 #include "settings/ChosenStation.h"
 #include "upload/UploadService.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
@@ -75,7 +76,7 @@ bool CBrelvaneApp::InitInstance()
         return false;
 
     const PrivateFolder::Access dataFolder = DataDirectory::Prepare(m_strDataDir);
-    UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
+    const bool passwordsProtected = UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
 
     const int language = SelectInterfaceLanguage(SettingsPath(), [this] {
         InterfaceTexts english;
@@ -86,6 +87,12 @@ bool CBrelvaneApp::InitInstance()
     m_qtLanguage.Apply(language); // without Qt's translation its own buttons stay English
     if (dataFolder == PrivateFolder::Access::OpenToOthers || dataFolder == PrivateFolder::Access::OtherOwner)
         Tell(TextId::DataFolderOpenToOthers, m_strDataDir);
+    if (!passwordsProtected) {
+        // Told at each start while it lasts, in the user's language and in the log.
+        qWarning().noquote() << "An upload password stays in the clear in" << SettingsPath()
+                             << ": the key file cannot be written:" << m_vault.KeyFilePath();
+        Tell(TextId::PlainPasswordKept, m_vault.KeyFilePath());
+    }
     m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
         ChosenStation::Remember(path, name);
         ChosenStation::RememberAddress(path, address);

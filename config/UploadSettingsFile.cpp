@@ -45,12 +45,14 @@ bool UploadSettingsFile::WritePassword(const QString& section, const QString& pa
     return protectedForm.has_value();
 }
 
-void UploadSettingsFile::ProtectPlainPasswords() const
+bool UploadSettingsFile::ProtectPlainPasswords() const
 {
+    bool allProtected = true;
     for (const QString section : {MainIni::kUploadSection, MainIni::kCustomSection, MainIni::kWeatherBugSection,
                                   MainIni::kWeathercloudSection}) {
         const QString stored = Read(section, MainIni::kPasswordKey);
-        if (!stored.isEmpty() && !PasswordVault::IsProtected(stored))
-            static_cast<void>(WritePassword(section, stored));
+        if (!stored.isEmpty() && !PasswordVault::IsProtected(stored) && !WritePassword(section, stored))
+            allProtected = false;
     }
+    return allProtected;
 }

@@ -26,8 +26,8 @@ public:
     // rather than written in the clear.
     [[nodiscard]] bool WritePassword(const QString& section, const QString& password) const;
     // Protects every upload password an older file keeps in the clear. One
-    // that cannot be protected stays as it is, readable as before.
-    void ProtectPlainPasswords() const;
+    // that cannot be protected stays as it is, readable as before; false then.
+    bool ProtectPlainPasswords() const;
 
 private:
     QString m_path;

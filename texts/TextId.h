@@ -81,6 +81,9 @@ enum : int {
     UploadFailing = 3400, // format: the service, the reason
     // After a download that found records overwritten before they could be read.
     HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
+
+    // Found by trying the program as its users would.
+    PlainPasswordKept = 3600, // format: the key file of the protected passwords
 };
 
 } // namespace TextId

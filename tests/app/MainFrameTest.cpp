@@ -603,6 +603,37 @@ TEST_F(ProgramRun, APlainPasswordOfAnOlderFileIsProtectedAtStart)
         PrivateProfile::ReadString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"))));
 }
 
+TEST_F(ProgramRun, APlainPasswordThatCannotBeProtectedIsToldNotKeptSilently)
+{
+    // The user's data location is a file: no key file can be made under it.
+    QTemporaryDir userData;
+    const QString blocked = userData.filePath(QStringLiteral("not-a-folder"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray userDataBefore = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&userDataBefore] {
+        if (userDataBefore.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", userDataBefore);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+    ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("SkyrillWiFi"))));
+    ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"),
+                                            QStringLiteral("old-plain-pw")));
+    auto program = MakeProgram();
+    ASSERT_TRUE(program->InitInstance());
+    EXPECT_EQ(PrivateProfile::ReadString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password")),
+              QStringLiteral("old-plain-pw"));
+    const auto boxes = m_boxes.Take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text,
+              Texts("English")
+                  .Text(TextId::PlainPasswordKept)
+                  .arg(QDir::toNativeSeparators(PasswordVault::DefaultKeyFilePath())));
+}
+
 TEST_F(ProgramRun, ClosingTheAdapterPickerEndsTheProgramWithoutAWindow)
 {
     m_adapterChosen = false;

@@ -3,6 +3,7 @@
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/DatabaseSchema.h"
+#include "store/PossibleRecordValues.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
@@ -74,7 +75,20 @@ void BindValue(SqliteStatement& statement, int index, const QVariant& value)
 struct TableCopy {
     long long copied = 0;
     long long unreadable = 0;
+    long long setAside = 0; // readable, but with a value the console cannot have recorded
 };
+
+// Whether a readable row holds only values its source can have written: a
+// record whose values the damage changed is no record of the console's.
+bool Possible(std::string_view table, const std::vector<std::string>& columns, const std::vector<QVariant>& row)
+{
+    if (table != DatabaseNames::kRecords)
+        return true;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        if (!PossibleRecordValues::Possible(columns[column], row[column]))
+            return false;
+    return true;
+}
 
 // Every row of the table that can be read, one rowid at a time, so that a
 // damaged page costs the rows on it and no others. Rowids are kept.
@@ -109,6 +123,10 @@ TableCopy CopyTable(SqliteConnection& damaged, SqliteConnection& fresh, std::str
                 row.push_back(select.Value(column));
         } catch (const DatabaseError&) {
             ++copy.unreadable;
+            continue;
+        }
+        if (!Possible(table, columns, row)) {
+            ++copy.setAside; // left in the damaged copy; the next download stores the console's record
             continue;
         }
         insert.Reset();
@@ -247,8 +265,10 @@ Outcome Repair(const QString& databasePath)
         for (const auto& [table, sql] : TablesOf(damaged)) {
             MakeMissingTable(damaged, fresh, table, sql);
             const TableCopy copy = CopyTable(damaged, fresh, table);
-            if (table == DatabaseNames::kRecords)
+            if (table == DatabaseNames::kRecords) {
                 outcome.recordsKept = copy.copied;
+                outcome.recordsSetAside = copy.setAside;
+            }
             outcome.unreadableRows += copy.unreadable;
         }
         DatabaseSchema::RebuildRainDays(fresh);

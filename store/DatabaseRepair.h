@@ -26,6 +26,9 @@ struct Outcome {
     QString damagedCopy;          // where the damaged file is kept now
     long long recordsKept = 0;    // history records carried into the new database
     long long unreadableRows = 0; // rows of any table SQLite could not read
+    // Records rows that could be read but hold values the console cannot
+    // record (the damage changed them): left in the damaged copy, not carried.
+    long long recordsSetAside = 0;
 };
 
 // Makes the next download into the database read the console's whole memory
@@ -35,7 +38,8 @@ void ReadWholeMemoryNextTime(SqliteConnection& connection);
 // Moves the database at path aside, beside it with the time in its name, and
 // starts a new one at path holding every row SQLite can still read from it
 // (records, download position, reports and the tables other parts of the
-// program keep there), with the rain per day worked out again. Rows on pages
+// program keep there), with the rain per day worked out again. A record with
+// a value the console cannot have recorded is set aside, not carried. Rows on pages
 // SQLite could not reach are neither carried nor counted: the next download
 // reads the console's whole memory and stores again the records it still
 // holds. Throws DatabaseError; the file is then where it was.

@@ -225,4 +225,37 @@ TEST_F(SchemaTest, ExportUploadStatusAndTheCheckOnlyReadAFileInAReadOnlyFolder)
     EXPECT_TRUE(QFile::exists(tsv));
 }
 
+TEST_F(SchemaTest, RecordsWhoseValuesTheConsoleCannotRecordAreSetAsideNotCarried)
+{
+    // Row 1 stays as written; each other row gets one value the damage could have made.
+    const struct {
+        const char* change;
+        bool carried;
+    } rows[] = {
+        {"UPDATE Records SET AbsPressure = 7.0e55 WHERE rowid = 2", false},
+        {"UPDATE Records SET RainDay = -2.6e-160 WHERE rowid = 3", false},
+        {"UPDATE Records SET OutHumi = 200 WHERE rowid = 4", false},
+        {"UPDATE Records SET RelPressure = 65535, Light = 12345.6 WHERE rowid = 5", true}, // no value, and light
+    };
+    WriteSoundFile();
+    {
+        SqliteConnection connection(DatabasePath());
+        for (const auto& row : rows)
+            connection.Execute(row.change);
+    }
+    const DatabaseRepair::Outcome outcome = DatabaseRepair::Repair(DatabasePath());
+    EXPECT_EQ(outcome.recordsKept, 2);
+    EXPECT_EQ(outcome.recordsSetAside, 3);
+    std::set<long long> kept;
+    SqliteConnection repaired(DatabasePath());
+    SqliteStatement rowIds(repaired, "SELECT rowid FROM Records ORDER BY rowid");
+    while (rowIds.Step())
+        kept.insert(rowIds.Integer(0));
+    std::set<long long> expected{1};
+    for (std::size_t index = 0; index < std::size(rows); ++index)
+        if (rows[index].carried)
+            expected.insert(static_cast<long long>(index) + 2);
+    EXPECT_EQ(kept, expected);
+}
+
 } // namespace

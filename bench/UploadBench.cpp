@@ -18,6 +18,8 @@
 #include "upload/UploadDatabase.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploadRequest.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 #include "upload/Uploader.h"
 #include "upload/UploaderThread.h"
 
@@ -73,7 +75,7 @@ UploadAccount Account(const FakeWeatherService& service)
 UploadTimings Unthrottled()
 {
     UploadTimings timings;
-    timings.custom = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+    timings.For(UploadTarget::CustomServer) = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
     return timings;
 }
 
@@ -99,8 +101,9 @@ private:
     {
         if (m_next == m_observations.size())
             return;
-        const QUrl url = UploadRequestUrl(m_account, m_observations[m_next++]);
-        QNetworkReply* reply = m_network->get(UploadNetworkRequest(url, UploadTimings().requestTimeout));
+        const UploadRequest request = DescriptionOf(m_account.target).encode(m_account, m_observations[m_next++]);
+        QNetworkReply* reply = m_network->get(
+            UploadNetworkRequest(std::get<HttpUploadRequest>(request), UploadTimings().requestTimeout));
         connect(reply, &QNetworkReply::finished, this, [this, reply] {
             reply->readAll();
             Next();

@@ -76,7 +76,11 @@ WeatherRecord ReadRecord(const SqliteStatement& row)
 // one uninterrupted stretch: one failed live cycle does not open a gap.
 qint64 CoverageGapSeconds(const UploadTimings& timings)
 {
-    const auto spacing = std::max(timings.wunderground.liveSpacing, timings.custom.liveSpacing);
+    std::chrono::milliseconds spacing{0};
+    for (const auto& [target, service] : timings.services) {
+        if (SendsBacklog(target))
+            spacing = std::max(spacing, service.liveSpacing);
+    }
     return 2 * std::chrono::duration_cast<std::chrono::seconds>(spacing).count() + 60;
 }
 

@@ -6,6 +6,7 @@
 #include "upload/UploadLog.h"
 #include "upload/UploadStatusReport.h"
 #include "upload/UploadStatusStore.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploaderThread.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void UploadService::Start()
     try {
         const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(m_options.databasePath);
         UploadStatusStore status(*connection);
-        for (UploadTarget target : kAllUploadTargets) {
+        for (UploadTarget target : AllUploadTargets()) {
             const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const UploadAccount& candidate) {
                 return candidate.target == target;
             });

@@ -4,6 +4,7 @@
 #include "store/SqliteConnection.h"
 #include "upload/UploadDatabase.h"
 #include "upload/UploadOutbox.h"
+#include "upload/UploadTargets.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -70,7 +71,7 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         std::vector<UploadStatus> statuses;
         if (!UploadDatabase::HasTables(connection)) {
             // Nothing was ever queued into this file: every service is as new.
-            for (UploadTarget target : kAllUploadTargets) {
+            for (UploadTarget target : AllUploadTargets()) {
                 UploadStatus status;
                 status.target = target;
                 statuses.push_back(status);
@@ -78,7 +79,7 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
             return statuses;
         }
         UploadOutbox outbox(connection);
-        for (UploadTarget target : kAllUploadTargets)
+        for (UploadTarget target : AllUploadTargets())
             statuses.push_back(outbox.StatusOf(target));
         return statuses;
     } catch (const DatabaseError& failure) {

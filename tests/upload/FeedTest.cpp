@@ -6,6 +6,7 @@
 #include "store/CRecordStore.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteTransaction.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploadDatabase.h"
 #include "upload/UploadFeed.h"
 #include "upload/UploadOutbox.h"
@@ -145,7 +146,7 @@ TEST_F(FeedTest, RecordsOfAStretchTheLiveReadingsCoveredAreLeftOut)
     const std::vector<WeatherRecord> records = RecordsAcrossMidnight();
     const std::vector<StoredRecordRef> rows = Store(records);
     UploadTimings timings = ImmediateTimings();
-    timings.custom.liveSpacing = 5min;
+    timings.For(UploadTarget::CustomServer).liveSpacing = 5min;
     UploadFeed feed = MakeFeed(timings);
     feed.SetTargets({kCustom});
     for (int index : {10, 11, 12}) {
@@ -166,8 +167,8 @@ TEST_F(FeedTest, RecordsOfAStretchTheLiveReadingsCoveredAreLeftOut)
 TEST_F(FeedTest, LiveReadingsQueueAtEachServicesPace)
 {
     UploadTimings timings = ImmediateTimings();
-    timings.custom.liveSpacing = 1min;
-    timings.weathercloud.liveSpacing = 10min;
+    timings.For(UploadTarget::CustomServer).liveSpacing = 1min;
+    timings.For(UploadTarget::Weathercloud).liveSpacing = 10min;
     UploadFeed feed = MakeFeed(timings);
     feed.SetTargets({kCustom, kCloud});
     QSignalSpy queued(&feed, &UploadFeed::Queued);
@@ -197,6 +198,6 @@ TEST_F(FeedTest, NothingIsQueuedForAServiceThatIsOff)
     feed.SetTargets({});
     ASSERT_TRUE(feed.QueueLive(LiveReadings(1.0F)));
     QueueStored(feed, Store(RecordsAcrossMidnight()));
-    for (UploadTarget target : kAllUploadTargets)
+    for (UploadTarget target : AllUploadTargets())
         EXPECT_EQ(Waiting(target), 0);
 }

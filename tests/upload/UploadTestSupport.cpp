@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 UploadTimings ImmediateTimings()
 {
     UploadTimings timings;
-    for (ServiceTimings* service : {&timings.wunderground, &timings.custom, &timings.weathercloud, &timings.weatherbug})
-        *service = {0ms, 0ms};
+    for (auto& [target, service] : timings.services)
+        service = {0ms, 0ms};
     timings.firstRetry = 5ms;
     timings.lastRetry = 40ms;
     timings.requestTimeout = 10s;

@@ -173,6 +173,7 @@ enum : int {
 
     // Found by trying the program as its users would.
     PlainPasswordKept = 3600, // format: the key file of the protected passwords
+    SearchEnded = 3601,       // format: consoles on the picker's list
 };
 
 } // namespace TextId

@@ -362,6 +362,35 @@ TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRe
     EXPECT_TRUE(frame.PaneText(0).startsWith(QStringLiteral("Connected to "))) << frame.PaneText(0).toStdString();
 }
 
+TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip)
+{
+    {
+        const auto connection = UploadDatabase::Open(m_document.DatabasePath());
+        UploadStatusStore(*connection)
+            .SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected, QStringLiteral("wrong password"));
+    }
+    UploadServiceOptions options;
+    options.databasePath = m_document.DatabasePath();
+    options.settingsPath = m_dir.filePath(QStringLiteral("Main.ini"));
+    options.reveal = [](const QString& stored) { return stored; };
+    UploadService uploads(std::move(options));
+    CMainFrame::Services services = Services("English");
+    services.uploads = &uploads;
+    CMainFrame frame(std::move(services), nullptr);
+    ConnectConsole();
+    SyncReport report;
+    report.stored = 12;
+    frame.ShowSyncReport(report);
+
+    const QString line = frame.PaneText(0);
+    EXPECT_TRUE(line.contains(QStringLiteral("12"))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" · Upload to WeatherBug failed: wrong password"))) << line.toStdString();
+    const auto panes = frame.statusBar()->findChildren<QLabel*>();
+    const auto pane = std::ranges::find(panes, line, &QLabel::text);
+    ASSERT_NE(pane, panes.end());
+    EXPECT_EQ((*pane)->toolTip(), line);
+}
+
 TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening)
 {
     ConnectConsole();

@@ -12,12 +12,18 @@ namespace DatabaseRepair {
 // its first finding. Throws DatabaseError when the check cannot run.
 QString QuickCheck(SqliteConnection& connection);
 
-// What a file of this program's version lacks of its schema ("Param lacks
-// column PositionTime", a table missing): a file the download refuses although
-// its pages are sound. Empty when nothing is missing, and for a file of an
-// older version, which the program brings up to date itself. Throws
-// DatabaseError when the file cannot be read.
+// What a file of this program's version lacks of its schema ("the table
+// Param lacks its column PositionTime", a table missing): a file the download
+// refuses although its pages are sound. Empty when nothing is missing, and
+// for a file of an older version, which the program brings up to date itself.
+// Throws DatabaseError when the file cannot be read.
 QString SchemaFinding(SqliteConnection& connection);
+
+// Whether the file needs repair: a finding of the quick check, a part of the
+// schema missing, or a file SQLite cannot read as a database at all. Only
+// reads. Throws DatabaseError for any other failure (a file that cannot be
+// opened).
+bool IsDamaged(const QString& databasePath);
 
 // What to do about a damaged database, for the one message that tells of it.
 QString Advice(const QString& databasePath);

@@ -1,8 +1,7 @@
 #include "upload/UploadStatusReport.h"
 
 #include "store/DatabaseError.h"
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploadTargets.h"
 
@@ -67,9 +66,9 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
     }
     try {
         // Only read: the report works on a file in a folder that may not be written.
-        SqliteConnection connection(databasePath, SqliteConnection::Access::ReadOnly);
+        const std::unique_ptr<UploadStore> store = UploadStore::OpenToRead(databasePath);
         std::vector<UploadStatus> statuses;
-        if (!UploadDatabase::HasTables(connection)) {
+        if (!store) {
             // Nothing was ever queued into this file: every service is as new.
             for (UploadTarget target : AllUploadTargets()) {
                 UploadStatus status;
@@ -78,7 +77,7 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
             }
             return statuses;
         }
-        UploadOutbox outbox(connection);
+        UploadOutbox outbox(*store);
         for (UploadTarget target : AllUploadTargets())
             statuses.push_back(outbox.StatusOf(target));
         return statuses;

@@ -1,12 +1,18 @@
 #include "ConsoleFixture.h"
 
-#include "store/SqliteConnection.h"
+#include "store/DatabaseError.h"
 #include "tools/simulator/HistoryLayout.h"
 
+#include <QFileInfo>
 #include <QStringList>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,15 +67,47 @@ private:
     QStringList m_notices;
 };
 
-// A disk that fills up: SQLite refuses to grow the file past the pages it has.
-void SetDiskFull(CRecordStore& store, bool full)
-{
-    ASSERT_EQ(store.WithConnection([full](SqliteConnection& connection) {
-        connection.Execute(full ? "PRAGMA max_page_count = 1" // raised to the pages in use
-                                : "PRAGMA max_page_count = 1073741823");
-    }),
-              0);
-}
+// A disk that fills up, for the first connection opened on one database while
+// it is installed (the document's store): SQLite refuses to grow the file past
+// the pages it has. Later connections, opened and closed by the test, are left
+// alone.
+class FillingDisk {
+public:
+    explicit FillingDisk(const QString& databasePath)
+    {
+        s_path = QFileInfo(databasePath).absoluteFilePath().toStdString();
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Opened)); // SQLite's own way of naming the entry
+    }
+    ~FillingDisk()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Opened));
+        s_connection = nullptr;
+    }
+    FillingDisk(const FillingDisk&) = delete;
+    FillingDisk& operator=(const FillingDisk&) = delete;
+
+    static void SetFull(bool full)
+    {
+        const std::lock_guard lock(s_mutex);
+        ASSERT_NE(s_connection, nullptr);
+        sqlite3_exec(s_connection, full ? "PRAGMA max_page_count = 1" : "PRAGMA max_page_count = 1073741823", nullptr,
+                     nullptr, nullptr);
+    }
+
+private:
+    static int Opened(sqlite3* connection, const char**, const sqlite3_api_routines*)
+    {
+        const char* file = sqlite3_db_filename(connection, "main");
+        const std::lock_guard lock(s_mutex);
+        if (s_connection == nullptr && file != nullptr && s_path == file)
+            s_connection = connection;
+        return SQLITE_OK;
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::string s_path;
+    static inline sqlite3* s_connection = nullptr;
+};
 
 long long StoredRecords(const QString& databasePath)
 {
@@ -111,9 +149,9 @@ TEST_F(UnattendedStation, AFullDiskDuringThePeriodicDownloadStopsNeitherLiveRead
     layout.recordsInNewestPage = 10;
     layout.firstRecordTime = QDateTime(QDate(2026, 12, 1), QTime(0, 0));
     m_console.LayOutHistory(layout);
+    const FillingDisk disk(m_dataDir.path() + QStringLiteral("/unattended/Tallowfen.db"));
     CBrelvaneDoc document(m_dataDir.path() + QStringLiteral("/unattended"), m_nobody);
     CountingSteps steps(document, *m_link, m_view);
-    CRecordStore& store = *document.Snapshot().Store;
 
     // The first download goes in; then the disk fills up while the console records on.
     constexpr int kFailedDownloads = 4;
@@ -121,13 +159,13 @@ TEST_F(UnattendedStation, AFullDiskDuringThePeriodicDownloadStopsNeitherLiveRead
     steps.duringDownload = [&] {
         const int download = ++downloadsSeen;
         if (download == 2) {
-            SetDiskFull(store, true);
+            FillingDisk::SetFull(true);
             for (int index = 10; index < 50; ++index)
                 m_console.RecordHistory(HistoryLayout::SyntheticRecord(index),
                                         layout.firstRecordTime.addSecs(300 * index));
         }
         if (download == 2 + kFailedDownloads)
-            SetDiskFull(store, false); // room again
+            FillingDisk::SetFull(false); // room again
     };
     StartWorker(&steps);
 

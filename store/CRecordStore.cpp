@@ -371,6 +371,38 @@ int CRecordStore::HoldsRecord(const WeatherRecord& record, bool& held)
     });
 }
 
+int CRecordStore::RemoveRecordAt(const WeatherRecord& record, bool& removed)
+{
+    return Run([&] {
+        SqliteConnection& connection = WritableConnection();
+        SqliteTransaction unit(connection);
+        SqliteStatement find(connection,
+                             "SELECT rowid, " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain)
+                                 + FromRecords() + Quoted(RecordFields::Time)
+                                 + " BETWEEN ?1 AND ?2 ORDER BY rowid LIMIT 1");
+        find.Bind(1, record.Time - OleDate::kOneSecond);
+        find.Bind(2, record.Time + OleDate::kOneSecond);
+        removed = find.Step();
+        if (!removed)
+            return;
+        const long long rowId = find.Integer(0);
+        const double time = find.Double(1);
+        const double rain = find.IsNull(2) ? 0.0 : find.Double(2);
+        SqliteStatement remove(connection, "DELETE FROM " + Quoted(kRecords) + " WHERE rowid = ?1");
+        remove.Bind(1, rowId);
+        remove.Step();
+        if (rain != 0.0) {
+            SqliteStatement day(connection,
+                                "UPDATE " + Quoted(kRainDays) + " SET " + Quoted(RainDays::Rain) + " = "
+                                    + Quoted(RainDays::Rain) + " - ?1 WHERE " + Quoted(RainDays::Day) + " = ?2");
+            day.Bind(1, rain);
+            day.Bind(2, RainDayOf(time));
+            day.Step();
+        }
+        unit.Commit();
+    });
+}
+
 int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
 {
     // A day and a half of downloads once a minute.

@@ -109,6 +109,11 @@ public:
     // Whether a row holds this record already: the same time (within a
     // second) and the same readings as the console recorded them.
     [[nodiscard]] int HoldsRecord(const WeatherRecord& record, bool& held);
+    // After a repair: removes the row stored at the record's time (within a
+    // second), whose readings the damage may have changed, so that the
+    // console's record takes its place; its rain leaves the day's total.
+    // removed tells whether there was one.
+    [[nodiscard]] int RemoveRecordAt(const WeatherRecord& record, bool& removed);
 
     // Adds the report of a download that ended at `time`, and lets the oldest
     // reports go so that the table stays small.

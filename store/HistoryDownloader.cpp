@@ -24,6 +24,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -279,6 +280,7 @@ struct StoreRequest {
     const std::vector<WeatherRecord>& records;
     std::optional<double> positionTime; // of the new position
     bool skipHeld = false;              // leave out records the database holds already
+    bool replaceCarried = false;        // after a repair: a record takes the place of a row at its time
     const ReadingSinks* sinks;
 };
 
@@ -327,6 +329,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     std::vector<StoredRecord> stored;
     rows.reserve(request.records.size());
     int held = 0;
+    std::set<long long> secondsStored; // the times this call stored: the repeated hour keeps both of its records
     for (const WeatherRecord& record : request.records) {
         bool alreadyStored = false;
         if (request.skipHeld && store.HoldsRecord(record, alreadyStored) != 0)
@@ -335,6 +338,14 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             ++held;
             continue;
         }
+        const long long second = std::llround(record.Time / OleDate::kOneSecond);
+        if (request.replaceCarried && !secondsStored.contains(second)) {
+            bool removed = false;
+            if (store.RemoveRecordAt(record, removed) != 0)
+                return rollback(StoreOutcome::Failed);
+            report.replaced += removed ? 1 : 0;
+        }
+        secondsStored.insert(second);
         if (store.AppendRecord(record) != 0)
             return rollback(StoreOutcome::Failed);
         rows.push_back({store.LastAppendedRowId(), record.Time});
@@ -406,8 +417,11 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     block.Params.m_nPage = plan.NewestPage();
     block.Params.m_nPage_Record = plan.NewestRecord();
     block.Params.RecordTime = {startTime, OleDate::Status::Valid};
-    const StoreRequest request{*fetchedFrom, *records,
-                               ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()), ringChanged,
+    const StoreRequest request{*fetchedFrom,
+                               *records,
+                               ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()),
+                               ringChanged,
+                               AfterRepair(positionTime),
                                options.sinks};
     report.untilOverwrite = UntilOverwrite(header, plan);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });

@@ -204,6 +204,7 @@ void CBrelvaneApp::CreateWindows()
         },
         m_view);
     QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });
+    QObject::connect(m_frame.get(), &CMainFrame::readingsStale, m_view, &CBrelvaneView::ShowReadingsStale);
     ConnectLinkReports();
 
     m_copyData = std::make_unique<CopyDataChannel>();

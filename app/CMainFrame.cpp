@@ -161,8 +161,23 @@ void CMainFrame::RefreshConsoleStatus()
     const QDateTime now = QDateTime::currentDateTime();
     m_consoleStatus = m_consoleWatch.Update(ConsoleWatch::Read(m_services.link), now);
     SetPaneText(DownloadPane, FirstPaneText());
+    TellStaleness(now);
     if (m_consoleWatch.TakeNoneFoundNotice(now))
         ShowNoConsoleNotice();
+}
+
+void CMainFrame::TellStaleness(const QDateTime& now)
+{
+    if (const int reads = m_services.consoleReads(); reads != m_readsSeen) {
+        m_readsSeen = reads;
+        m_lastReadingAt = now;
+    }
+    // Stale from the moment the status pane says the console is not answering.
+    const bool stale = m_consoleStatus.state != ConsoleStatus::State::Connected && m_lastReadingAt.isValid();
+    if (stale == m_staleTold)
+        return;
+    m_staleTold = stale;
+    Q_EMIT readingsStale(stale ? m_lastReadingAt : QDateTime());
 }
 
 void CMainFrame::ShowNewReadings()

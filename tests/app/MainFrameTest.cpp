@@ -390,6 +390,30 @@ TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip
     EXPECT_EQ((*pane)->toolTip(), line);
 }
 
+TEST_F(MainFrame, ReadingsAreStaleWhileTheConsoleDoesNotAnswerAndCurrentAgainAfterTheNextRead)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    QList<QDateTime> told;
+    QObject::connect(&frame, &CMainFrame::readingsStale, [&told](const QDateTime& last) { told.append(last); });
+    ConnectConsole();
+    const QDateTime before = QDateTime::currentDateTime();
+    frame.RefreshConsoleStatus(); // the first reading is taken in
+    EXPECT_TRUE(told.isEmpty());
+
+    m_link.Connection().CloseConnection();
+    frame.RefreshConsoleStatus();
+    frame.RefreshConsoleStatus(); // told once, not at every refresh
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_GE(told[0], before);
+    EXPECT_LE(told[0], QDateTime::currentDateTime());
+
+    ASSERT_TRUE(m_link.Connection().Connect(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+    m_reads = 2;
+    frame.RefreshConsoleStatus();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_FALSE(told[1].isValid());
+}
+
 TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening)
 {
     ConnectConsole();

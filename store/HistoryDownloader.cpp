@@ -371,7 +371,8 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
 
 // One pass: the header, the records after the stored position, and storing them.
 StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions& options, StationData& block,
-                           const HistoryProgress& progress, const std::stop_token& stop, SyncReport& report)
+                           const HistoryProgress& progress, const std::stop_token& stop, SyncReport& report,
+                           QString& failure)
 {
     const double startTime = OleDate::Now();
     std::array<std::uint8_t, kMemoryHeaderEnd> header{};
@@ -384,8 +385,12 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
         return StoreOutcome::Failed;
 
     RecordSpool spool;
-    if (!spool.Create())
+    const auto spoolFailed = [&spool, &failure] {
+        failure = spool.Failure();
         return StoreOutcome::Failed;
+    };
+    if (!spool.Create())
+        return spoolFailed();
 
     report = {};
     const bool ringChanged = RingChanged(header, block.Params, positionTime);
@@ -407,12 +412,14 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     DownloadRun run(console, options, block, progress, stop, header);
     // In another ring the stored counter belongs to no record before the first.
     if (!run.Fetch(plan, fetchedFrom->stored && !ringChanged, spool))
-        return StoreOutcome::Failed;
+        return spool.Failure().isEmpty() ? StoreOutcome::Failed : spoolFailed();
     if (plan.emptyMemory)
         block.Params.RainCounter = LiveRainCounter(block.Current);
 
     const auto records = spool.ReadAll();
-    if (!records || stop.stop_requested())
+    if (!records)
+        return spoolFailed();
+    if (stop.stop_requested())
         return StoreOutcome::Failed;
     block.Params.m_nPage = plan.NewestPage();
     block.Params.m_nPage_Record = plan.NewestRecord();
@@ -444,6 +451,7 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
                                                   const std::stop_token& stop)
 {
     m_report = {};
+    m_failure.clear();
     // A damaged file is found before the console is read for it.
     if (!block.Store || block.Store->CheckWritable() != 0)
         return DownloadResult::Failed;
@@ -453,7 +461,7 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
     // from there. A few rounds, so that two downloads can never keep each other busy.
     for (int round = 0; round < kFetchRounds && outcome == StoreOutcome::PositionMoved; ++round) {
         block.Params = paramsBefore;
-        outcome = FetchAndStore(m_console, m_options, block, progress, stop, m_report);
+        outcome = FetchAndStore(m_console, m_options, block, progress, stop, m_report, m_failure);
     }
     if (outcome != StoreOutcome::Stored) {
         m_report = {};

@@ -1,4 +1,5 @@
 #include "EventLoopWait.h"
+#include "EnvironmentOverride.h"
 #include "ScriptedBoxes.h"
 #include "RecordingJobs.h"
 
@@ -74,6 +75,19 @@ protected:
                 {},
                 [this] { ++m_resetRequests; },
                 [this] { return m_reads; }};
+    }
+
+    // Uploads whose WeatherBug service refused the password.
+    UploadServiceOptions WeatherBugRefusesThePassword()
+    {
+        const auto connection = UploadStore::Open(m_document.DatabasePath());
+        UploadStatusStore(*connection)
+            .SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected, QStringLiteral("wrong password"));
+        UploadServiceOptions options;
+        options.databasePath = m_document.DatabasePath();
+        options.settingsPath = m_dir.filePath(QStringLiteral("Main.ini"));
+        options.reveal = [](const QString& stored) { return stored; };
+        return options;
     }
 
     // A console that answers the connection on loopback, its values read.
@@ -326,16 +340,7 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
 
 TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRefusal)
 {
-    {
-        const auto connection = UploadStore::Open(m_document.DatabasePath());
-        UploadStatusStore(*connection)
-            .SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected, QStringLiteral("wrong password"));
-    }
-    UploadServiceOptions options;
-    options.databasePath = m_document.DatabasePath();
-    options.settingsPath = m_dir.filePath(QStringLiteral("Main.ini"));
-    options.reveal = [](const QString& stored) { return stored; };
-    UploadService uploads(std::move(options));
+    UploadService uploads(WeatherBugRefusesThePassword());
     CMainFrame::Services services = Services("English");
     services.uploads = &uploads;
     CMainFrame frame(std::move(services), nullptr);
@@ -363,16 +368,7 @@ TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRe
 
 TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip)
 {
-    {
-        const auto connection = UploadStore::Open(m_document.DatabasePath());
-        UploadStatusStore(*connection)
-            .SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected, QStringLiteral("wrong password"));
-    }
-    UploadServiceOptions options;
-    options.databasePath = m_document.DatabasePath();
-    options.settingsPath = m_dir.filePath(QStringLiteral("Main.ini"));
-    options.reveal = [](const QString& stored) { return stored; };
-    UploadService uploads(std::move(options));
+    UploadService uploads(WeatherBugRefusesThePassword());
     CMainFrame::Services services = Services("English");
     services.uploads = &uploads;
     CMainFrame frame(std::move(services), nullptr);
@@ -514,6 +510,13 @@ protected:
     }
 
     QString Settings() const { return DataDirectory::SettingsPath(m_data.filePath(QStringLiteral("SkyrillWiFi"))); }
+    // An older Main.ini, with the upload password in the clear.
+    void WritePlainPassword() const
+    {
+        ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("SkyrillWiFi"))));
+        ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"),
+                                                QStringLiteral("old-plain-pw")));
+    }
     QString StoredLanguage() const
     {
         return PrivateProfile::ReadString(Settings(), QStringLiteral("Language"), QStringLiteral("Language"));
@@ -638,17 +641,8 @@ TEST_F(ProgramRun, APlainPasswordOfAnOlderFileIsProtectedAtStart)
 {
     // The key file goes to the user's own data location: here, a folder of the test's.
     QTemporaryDir userData;
-    const QByteArray userDataBefore = qgetenv("XDG_DATA_HOME");
-    const auto restore = qScopeGuard([&userDataBefore] {
-        if (userDataBefore.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", userDataBefore);
-    });
-    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
-    ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("SkyrillWiFi"))));
-    ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"),
-                                            QStringLiteral("old-plain-pw")));
+    const EnvironmentOverride userDataHome("XDG_DATA_HOME", QFile::encodeName(userData.path()));
+    WritePlainPassword();
     auto program = MakeProgram();
     ASSERT_TRUE(program->InitInstance());
     EXPECT_TRUE(PasswordVault::IsProtected(
@@ -663,17 +657,8 @@ TEST_F(ProgramRun, APlainPasswordThatCannotBeProtectedIsToldNotKeptSilently)
     QFile blocker(blocked);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QByteArray userDataBefore = qgetenv("XDG_DATA_HOME");
-    const auto restore = qScopeGuard([&userDataBefore] {
-        if (userDataBefore.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", userDataBefore);
-    });
-    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
-    ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("SkyrillWiFi"))));
-    ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"),
-                                            QStringLiteral("old-plain-pw")));
+    const EnvironmentOverride userDataHome("XDG_DATA_HOME", QFile::encodeName(blocked));
+    WritePlainPassword();
     auto program = MakeProgram();
     ASSERT_TRUE(program->InitInstance());
     EXPECT_EQ(PrivateProfile::ReadString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password")),

@@ -1,3 +1,4 @@
+#include "../tools/cli/CommandRun.h"
 #include "support/StoreTestSupport.h"
 
 #include "store/DatabaseError.h"
@@ -135,23 +136,6 @@ TEST_F(DamagedFileTest, RepairKeepsTheFileAsideAndCarriesEveryReadableRow)
     EXPECT_THAT(out.toStdString(), HasSubstr("passed its check: nothing to repair"));
 }
 
-struct CommandOutput {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CommandOutput RunIn(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& arguments)
-{
-    CommandOutput run{};
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.exitCode = command(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
-
 class SchemaTest : public StoreTest {
 protected:
     // A sound file of this version with a few records and a position.
@@ -182,11 +166,11 @@ TEST_F(SchemaTest, AFileLackingATableOrAColumnIsRepairedNotCalledSound)
             SqliteConnection connection(DatabasePath());
             connection.Execute(removal);
         }
-        const CommandOutput repaired = RunIn(&RunRepair, {QStringLiteral("--data-dir"), m_folder.path()});
+        const CommandRun repaired = RunCommand(&RunRepair, {QStringLiteral("--data-dir"), m_folder.path()});
         EXPECT_EQ(repaired.exitCode, kExitOk) << removal << repaired.err.toStdString();
         EXPECT_THAT(repaired.out.toStdString(), HasSubstr("5 records were carried into a new")) << removal;
         // The new file is whole: the next run finds nothing to repair, and the store writes into it.
-        EXPECT_THAT(RunIn(&RunRepair, {QStringLiteral("--data-dir"), m_folder.path()}).out.toStdString(),
+        EXPECT_THAT(RunCommand(&RunRepair, {QStringLiteral("--data-dir"), m_folder.path()}).out.toStdString(),
                     HasSubstr("nothing to repair"))
             << removal;
         ASSERT_EQ(m_store.Open(DatabasePath()), 0);
@@ -208,7 +192,7 @@ TEST_F(SchemaTest, ExportUploadStatusAndTheCheckOnlyReadAFileInAReadOnlyFolder)
     const QString tsv = exportFolder.filePath(QStringLiteral("out.tsv"));
 
     const struct {
-        int (*command)(const QStringList&, QTextStream&, QTextStream&);
+        CommandFunction command;
         QStringList arguments;
     } readers[] = {
         {&RunExport,
@@ -218,7 +202,7 @@ TEST_F(SchemaTest, ExportUploadStatusAndTheCheckOnlyReadAFileInAReadOnlyFolder)
         {&RunRepair, {"--data-dir", m_folder.path()}},
     };
     for (const auto& [command, arguments] : readers) {
-        const CommandOutput run = RunIn(command, arguments);
+        const CommandRun run = RunCommand(command, arguments);
         EXPECT_EQ(run.exitCode, kExitOk) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_THAT(run.err.toStdString(), IsEmpty());
     }

@@ -1,10 +1,10 @@
+#include "EnvironmentOverride.h"
 #include "support/SimulatedConsole.h"
 #include "support/StoreTestSupport.h"
 
 #include "tools/cli/CliCommand.h"
 
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using ::testing::HasSubstr;
@@ -97,14 +97,7 @@ TEST(DownloadCommandTest, ATemporaryFolderThatCannotBeWrittenIsNamedAsTheCause)
     QFile blocker(blocked);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QByteArray temporaryBefore = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&temporaryBefore] {
-        if (temporaryBefore.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", temporaryBefore);
-    });
-    qputenv("TMPDIR", QFile::encodeName(blocked));
+    const EnvironmentOverride temporaryFolder("TMPDIR", QFile::encodeName(blocked));
 
     const CommandRun run = Download({"--data-dir", folder.filePath("station"), "--address", "127.0.0.1", "--port",
                                      QString::number(simulator.Console().TcpPort())});

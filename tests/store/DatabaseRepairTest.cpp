@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <set>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -191,22 +192,27 @@ TEST_F(SchemaTest, ExportUploadStatusAndTheCheckOnlyReadAFileInAReadOnlyFolder)
     QTemporaryDir exportFolder;
     const QString tsv = exportFolder.filePath(QStringLiteral("out.tsv"));
 
-    const struct {
+    struct Reader {
         CommandFunction command;
         QStringList arguments;
-    } readers[] = {
-        {&RunExport,
-         {"--data-dir", m_folder.path(), "--from", "2023-12-31 0:00:00", "--to", "2024-01-02 0:00:00", "--format",
-          "tsv", "--out", tsv}},
+    };
+    std::vector<Reader> readers = {
         {&RunUploadStatus, {"--data-dir", m_folder.path()}},
         {&RunRepair, {"--data-dir", m_folder.path()}},
     };
+#ifdef SKYRILL_CLI_EXPORT // built with the history library only
+    readers.push_back({&RunExport,
+                       {"--data-dir", m_folder.path(), "--from", "2023-12-31 0:00:00", "--to", "2024-01-02 0:00:00",
+                        "--format", "tsv", "--out", tsv}});
+#endif
     for (const auto& [command, arguments] : readers) {
         const CommandRun run = RunCommand(command, arguments);
         EXPECT_EQ(run.exitCode, kExitOk) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
         EXPECT_THAT(run.err.toStdString(), IsEmpty());
     }
+#ifdef SKYRILL_CLI_EXPORT
     EXPECT_TRUE(QFile::exists(tsv));
+#endif
 }
 
 TEST_F(SchemaTest, RecordsWhoseValuesTheConsoleCannotRecordAreSetAsideNotCarried)

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace {
 
 // The lines of one section of the report, without its title.
@@ -156,13 +158,15 @@ TEST_F(Cli, AFirstDownloadLeavesTheDataFolderAndSettingsTheUsersAlone)
 
 TEST(CliDataFolder, AnEmptyDataDirIsRefusedByEveryCommandThatTakesOne)
 {
-    const QStringList commands[] = {
+    std::vector<QStringList> commands = {
         {"download", "--data-dir", "", "--console", "127.0.0.1:1"},
         {"upload-status", "--data-dir", ""},
         {"repair", "--data-dir", " "},
-        {"export", "--data-dir", "", "--from", "2026-01-01 0:00:00", "--to", "2026-01-02 0:00:00", "--format", "tsv",
-         "--out", "unused.tsv"},
     };
+#ifdef SKYRILL_CLI_EXPORT // built with the history library only
+    commands.push_back({"export", "--data-dir", "", "--from", "2026-01-01 0:00:00", "--to", "2026-01-02 0:00:00",
+                        "--format", "tsv", "--out", "unused.tsv"});
+#endif
     for (const QStringList& arguments : commands) {
         const CommandRun run = RunCommand(&RunCli, arguments);
         EXPECT_EQ(run.exitCode, kExitUsage) << arguments.join(u' ').toStdString();

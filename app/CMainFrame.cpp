@@ -30,6 +30,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QStringList>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -163,8 +164,23 @@ void CMainFrame::RefreshConsoleStatus()
     const QDateTime now = QDateTime::currentDateTime();
     m_consoleStatus = m_consoleWatch.Update(ConsoleWatch::Read(m_services.link), now);
     SetPaneText(DownloadPane, FirstPaneText());
+    TellStaleness(now);
     if (m_consoleWatch.TakeNoneFoundNotice(now))
         ShowNoConsoleNotice();
+}
+
+void CMainFrame::TellStaleness(const QDateTime& now)
+{
+    if (const int reads = m_services.consoleReads(); reads != m_readsSeen) {
+        m_readsSeen = reads;
+        m_lastReadingAt = now;
+    }
+    // Stale from the moment the status pane says the console is not answering.
+    const bool stale = m_consoleStatus.state != ConsoleStatus::State::Connected && m_lastReadingAt.isValid();
+    if (stale == m_staleTold)
+        return;
+    m_staleTold = stale;
+    Q_EMIT readingsStale(stale ? m_lastReadingAt : QDateTime());
 }
 
 void CMainFrame::ShowNewReadings()
@@ -183,19 +199,21 @@ QString CMainFrame::FirstPaneText() const
 {
     // While the console answers, pane 2 names it and this pane gives the
     // download's news; otherwise this pane says what is wrong.
+    // A failing upload joins the download's news rather than replacing it;
+    // the pane's tooltip holds the whole line where the pane cuts it.
     if (m_consoleStatus.state == ConsoleStatus::State::Connected) {
+        QStringList news;
         if (!m_downloadText.isEmpty())
-            return m_downloadText;
+            news.append(m_downloadText);
+        else if (!m_lastDownloadText.isEmpty())
+            news.append(m_lastDownloadText);
         if (!m_uploadText.isEmpty())
-            return m_uploadText;
-        // A broker that cannot be reached is news; one that is connected only
-        // when there is nothing else to tell.
-        const bool mqttFailing
-            = m_mqttStatus.state == MqttState::CannotConnect || m_mqttStatus.state == MqttState::Refused;
-        if (mqttFailing || (m_lastDownloadText.isEmpty() && m_mqttStatus.state != MqttState::Off))
-            return MqttStatusText(m_mqttStatus, MqttStatusTexts(m_services.texts));
-        if (!m_lastDownloadText.isEmpty())
-            return m_lastDownloadText;
+            news.append(m_uploadText);
+        // The broker's state, once MQTT is on: connected, or why not.
+        if (m_mqttStatus.state != MqttState::Off)
+            news.append(MqttStatusText(m_mqttStatus, MqttStatusTexts(m_services.texts)));
+        if (!news.isEmpty())
+            return news.join(QStringLiteral(" · "));
     }
     return StatusTexts::Console(m_consoleStatus, m_services.texts, PickerName());
 }

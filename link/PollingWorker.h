@@ -19,7 +19,10 @@ struct PollingOptions {
 // The thread that keeps the console read: once a tick it connects to the
 // chosen console, reads the live values every 30 ticks, downloads the history
 // after the second live read of each cycle, clears the database when asked,
-// and has the dashboard repainted.
+// and has the dashboard repainted. A console chosen while none was is
+// connected at once, and a tick that connected is followed by the next one
+// without a pause, so that a console answering at once shows its live
+// values within moments of the start.
 class PollingWorker {
 public:
     static constexpr int kLiveReadPeriod = 30;
@@ -47,12 +50,18 @@ public:
     int PollTick() const { return m_pollTick; }
 
 private:
-    enum class TickEnd { Sleep, SleepAndFinish };
+    enum class TickEnd {
+        Sleep,          // then the next tick
+        SleepAndFinish, // then the end of the tick, the next tick
+        AwaitConsole,   // the end of the tick once a console is chosen, or after a tick's time
+        Connected,      // the end of the tick at once, and the next tick
+    };
 
     void Run(const std::stop_token& stop);
     TickEnd Tick(const std::stop_token& stop);
     bool LiveRead(const std::stop_token& stop);
     bool Download(const std::stop_token& stop);
+    bool WaitAfter(TickEnd end, const std::stop_token& stop);
     void FinishTick();
 
     StationLink& m_link;

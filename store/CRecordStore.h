@@ -161,7 +161,8 @@ private:
     void OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement);
     std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
     void TransferParam(int groups, bool toDatabase, SqliteStatement& row);
-    static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
+    // storedAt: the time the row is stored at, for the columns no record field fills.
+    static void BindRecord(SqliteStatement& row, const WeatherRecord& record, double storedAt);
 
     MessageBoxes& m_boxes;
     QString m_path; // of the last Open, also when it failed: every message names the file
@@ -171,6 +172,7 @@ private:
     std::unique_ptr<SqliteStatement> m_addRainDay;
     std::unique_ptr<SqliteStatement> m_findRecord;
     std::unique_ptr<SqliteTransaction> m_transaction;
+    double m_transactionTime = 0; // when m_transaction began
     long long m_lastAppendedRowId = 0;
     std::optional<bool> m_writable; // of the open file: unchecked, passed, damaged
     bool m_damageTold = false;

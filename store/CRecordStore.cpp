@@ -1,5 +1,6 @@
 #include "store/CRecordStore.h"
 
+#include "store/BackgroundQuickCheck.h"
 #include "station/MessageBoxes.h"
 #include "station/OleDate.h"
 #include "store/DatabaseError.h"
@@ -107,8 +108,12 @@ SqliteConnection& CRecordStore::Connection() const
 SqliteConnection& CRecordStore::WritableConnection()
 {
     SqliteConnection& connection = Connection();
-    if (!m_writable)
-        m_writable = DatabaseRepair::QuickCheck(connection).isEmpty();
+    if (!m_writable) {
+        // The check started when the file was opened, or, when it could not
+        // run there, one on this connection.
+        const auto started = std::move(m_writeCheck);
+        m_writable = (started ? started->Finding() : DatabaseRepair::QuickCheck(connection)).isEmpty();
+    }
     if (!*m_writable)
         throw DatabaseError(DatabaseFailure::Damaged, m_path, DatabaseRepair::Advice(m_path));
     return connection;
@@ -140,12 +145,14 @@ int CRecordStore::Open(const QString& path)
         auto connection = std::make_unique<SqliteConnection>(path);
         DatabaseSchema::Prepare(*connection);
         m_connection = std::move(connection);
+        m_writeCheck = std::make_unique<BackgroundQuickCheck>(path);
     });
     return result == 0 ? 0 : -1;
 }
 
 void CRecordStore::Close()
 {
+    m_writeCheck.reset();
     for (CursorState& cursor : m_cursors)
         cursor = {};
     m_insertRecord.reset();

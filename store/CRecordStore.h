@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+class BackgroundQuickCheck;
 class MessageBoxes;
 class SqliteConnection;
 class SqliteStatement;
@@ -55,7 +56,9 @@ public:
     [[nodiscard]] int Open(const QString& path);
     void Close();
     bool IsOpen() const;
-    // Before the first write into the file: SQLite's quick check. A damaged
+    // Before the first write into the file: the verdict of SQLite's quick
+    // check, which Open starts on a connection of its own (BackgroundQuickCheck),
+    // so that the first write waits only for what is left of it. A damaged
     // file is never written into: every write then fails, and only the first
     // failure is told (with the way out, see DatabaseRepair).
     [[nodiscard]] int CheckWritable();
@@ -172,7 +175,8 @@ private:
     std::unique_ptr<SqliteStatement> m_addRainDay;
     std::unique_ptr<SqliteStatement> m_findRecord;
     std::unique_ptr<SqliteTransaction> m_transaction;
-    double m_transactionTime = 0; // when m_transaction began
+    std::unique_ptr<BackgroundQuickCheck> m_writeCheck; // until the first write takes its verdict
+    double m_transactionTime = 0;                       // when m_transaction began
     long long m_lastAppendedRowId = 0;
     std::optional<bool> m_writable; // of the open file: unchecked, passed, damaged
     bool m_damageTold = false;

@@ -441,8 +441,10 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
                                                   const std::stop_token& stop)
 {
     m_report = {};
-    // A damaged file is found before the console is read for it.
-    if (!block.Store || block.Store->CheckWritable() != 0)
+    // A damaged file is refused at the first write, which waits for the
+    // verdict of the check started when the file was opened: the console is
+    // read meanwhile, so the check of a large file costs the download nothing.
+    if (!block.Store)
         return DownloadResult::Failed;
     const DownloadParams paramsBefore = block.Params;
     StoreBinding binding(*block.Store, block.Params);

@@ -105,8 +105,11 @@ std::optional<double> TimeDownload(benchmark::State& state, SimulatedConsole& si
     CRecordStore store(boxes);
     StationData live;
     std::array<std::uint8_t, kSettingsImageSize> settings{};
-    if (store.Open(path) != 0 || !simulator.Reader().ReadCurrent(live)
-        || !simulator.Reader().ReadSettingsImage(settings) || Download(simulator, store) != DownloadResult::Completed)
+    if (store.Open(path) != 0)
+        return std::nullopt;
+    store.StartWriteCheck(); // as the document does on opening its file
+    if (!simulator.Reader().ReadCurrent(live) || !simulator.Reader().ReadSettingsImage(settings)
+        || Download(simulator, store) != DownloadResult::Completed)
         return std::nullopt;
     store.Close();
     return std::chrono::duration<double>(Clock::now() - start).count();

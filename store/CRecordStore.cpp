@@ -109,14 +109,19 @@ SqliteConnection& CRecordStore::WritableConnection()
 {
     SqliteConnection& connection = Connection();
     if (!m_writable) {
-        // The check started when the file was opened, or, when it could not
-        // run there, one on this connection.
+        // The check StartWriteCheck started, or else one on this connection.
         const auto started = std::move(m_writeCheck);
         m_writable = (started ? started->Finding() : DatabaseRepair::QuickCheck(connection)).isEmpty();
     }
     if (!*m_writable)
         throw DatabaseError(DatabaseFailure::Damaged, m_path, DatabaseRepair::Advice(m_path));
     return connection;
+}
+
+void CRecordStore::StartWriteCheck()
+{
+    if (m_connection && !m_writable && !m_writeCheck)
+        m_writeCheck = std::make_unique<BackgroundQuickCheck>(m_path);
 }
 
 int CRecordStore::CheckWritable()
@@ -145,7 +150,6 @@ int CRecordStore::Open(const QString& path)
         auto connection = std::make_unique<SqliteConnection>(path);
         DatabaseSchema::Prepare(*connection);
         m_connection = std::move(connection);
-        m_writeCheck = std::make_unique<BackgroundQuickCheck>(path);
     });
     return result == 0 ? 0 : -1;
 }

@@ -56,9 +56,13 @@ public:
     [[nodiscard]] int Open(const QString& path);
     void Close();
     bool IsOpen() const;
-    // Before the first write into the file: the verdict of SQLite's quick
-    // check, which Open starts on a connection of its own (BackgroundQuickCheck),
-    // so that the first write waits only for what is left of it. A damaged
+    // What writes into the file calls as early as it can: starts SQLite's
+    // quick check of it on a connection of its own (BackgroundQuickCheck),
+    // unless it ran or runs already, so that the first write waits only for
+    // what is left of it. Readers never pay for it.
+    void StartWriteCheck();
+    // Before the first write into the file: the verdict of that check, or of
+    // one on the store's own connection when none was started. A damaged
     // file is never written into: every write then fails, and only the first
     // failure is told (with the way out, see DatabaseRepair).
     [[nodiscard]] int CheckWritable();

@@ -442,10 +442,11 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
 {
     m_report = {};
     // A damaged file is refused at the first write, which waits for the
-    // verdict of the check started when the file was opened: the console is
-    // read meanwhile, so the check of a large file costs the download nothing.
+    // verdict of the check started here or earlier: the console is read
+    // meanwhile, so the check of a large file costs the download little.
     if (!block.Store)
         return DownloadResult::Failed;
+    block.Store->StartWriteCheck();
     const DownloadParams paramsBefore = block.Params;
     StoreBinding binding(*block.Store, block.Params);
     StoreOutcome outcome = StoreOutcome::PositionMoved;

@@ -13,6 +13,7 @@
 #include "link/StationLink.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/DocumentPollingSteps.h"
+#include "store/ReadingSink.h"
 #include "tools/simulator/ConsoleSimulator.h"
 
 #include <QHostAddress>
@@ -23,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -61,6 +63,16 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::optional<Clock::time_point> m_at;
+};
+
+// Tells the view that live values were read.
+class LiveReadNotice : public ReadingSink {
+public:
+    explicit LiveReadNotice(FirstLiveValues& view) : m_view(view) { }
+    void OnLiveRead(const StationData&, const QDateTime&) override { m_view.LiveValuesRead(); }
+
+private:
+    FirstLiveValues& m_view;
 };
 
 // A link as the program makes it: discovery asks the loopback console
@@ -109,7 +121,8 @@ void BM_StartToFirstLiveValues(benchmark::State& state)
         const auto link = LoopbackLink(console, addressGiven);
         FirstLiveValues firstLive;
         DocumentPollingSteps steps(document, *link, firstLive);
-        steps.OnLiveRead([&firstLive](const WeatherRecord&) { firstLive.LiveValuesRead(); });
+        const auto notice = std::make_shared<LiveReadNotice>(firstLive);
+        document.Sinks().Add(notice);
         PollingWorker worker(*link, steps, firstLive);
         StationDiscovery discovery(*link, {.consolePort = console.DiscoveryPort(), .localPort = 0});
 
@@ -118,6 +131,7 @@ void BM_StartToFirstLiveValues(benchmark::State& state)
         const auto arrived = firstLive.Wait();
         worker.Stop();
         discovery.Stop();
+        document.Sinks().Remove(notice.get());
         link->Connection().CloseConnection();
         if (!arrived) {
             state.SkipWithError("no live values");

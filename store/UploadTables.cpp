@@ -1,0 +1,52 @@
+#include "store/UploadTables.h"
+
+#include "store/SqlText.h"
+#include "store/SqliteConnection.h"
+#include "store/UploadObservation.h"
+
+#include <string>
+
+namespace UploadTables {
+namespace {
+
+using SqlText::Quoted;
+
+std::string CreateOutbox()
+{
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + Quoted(kOutbox)
+        + " (\"Id\" INTEGER PRIMARY KEY, \"Service\" INTEGER NOT NULL, \"Time\" INTEGER NOT NULL";
+    for (const ObservationField& field : kObservationFields)
+        sql += ", " + Quoted(field.column) + " REAL";
+    return sql + ")";
+}
+
+std::string CreateOutboxIndex()
+{
+    return "CREATE INDEX IF NOT EXISTS \"UploadOutboxByService\" ON " + Quoted(kOutbox)
+        + " (\"Service\", \"Time\", \"Id\")";
+}
+
+std::string CreateStatus()
+{
+    return "CREATE TABLE IF NOT EXISTS " + Quoted(kStatus)
+        + " (\"Service\" INTEGER PRIMARY KEY, \"LastSuccess\" INTEGER, \"LastFailure\" INTEGER,"
+          " \"FailureReason\" TEXT, \"FailuresInARow\" INTEGER NOT NULL DEFAULT 0,"
+          " \"Block\" INTEGER NOT NULL DEFAULT 0, \"BlockReason\" TEXT,"
+          " \"Superseded\" INTEGER NOT NULL DEFAULT 0, \"Dropped\" INTEGER NOT NULL DEFAULT 0)";
+}
+
+} // namespace
+
+std::string InsertStatusRowSql()
+{
+    return "INSERT OR IGNORE INTO " + Quoted(kStatus) + " (\"Service\") VALUES (?1)";
+}
+
+void Prepare(SqliteConnection& connection)
+{
+    connection.Execute(CreateOutbox().c_str());
+    connection.Execute(CreateOutboxIndex().c_str());
+    connection.Execute(CreateStatus().c_str());
+}
+
+} // namespace UploadTables

@@ -525,6 +525,13 @@ std::optional<long long> CRecordStore::CountRange(double from, double to)
     return count;
 }
 
+std::optional<long long> CRecordStore::CountRangeUpTo(double from, double to, long long atMost)
+{
+    std::optional<long long> count;
+    Run([&] { count = RecordRangePager(Connection()).CountUpTo(from, to, atMost); });
+    return count;
+}
+
 std::optional<RecordPage> CRecordStore::ReadRangePage(double from, double to, const std::optional<RangeKey>& after,
                                                       int limit, const QStringList& columns)
 {

@@ -147,6 +147,8 @@ public:
 
     // Paging through a time range (from < Time <= to) without loading it whole.
     [[nodiscard]] std::optional<long long> CountRange(double from, double to);
+    // No more than atMost (RecordRangePager::CountUpTo).
+    [[nodiscard]] std::optional<long long> CountRangeUpTo(double from, double to, long long atMost);
     // Up to `limit` records after `after` (from the start of the range when empty).
     // With `columns` (names of Records columns) only the time and those are
     // read; the record's other fields keep their defaults.

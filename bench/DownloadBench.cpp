@@ -39,15 +39,21 @@ constexpr FullMemory kMemories[] = {
     {"wrapped, newest page 5", 7, 5, 110 * 32, 0},
 };
 
-// The simulated console with a full memory laid out as the case says.
-void LayOut(SimulatedConsole& simulator, const FullMemory& memory)
+// Starts the simulated console with a full memory laid out as the case says; false after telling why not.
+bool StartWithFullMemory(benchmark::State& state, SimulatedConsole& simulator, const FullMemory& memory)
 {
+    state.SetLabel(memory.name);
+    if (!simulator.Start()) {
+        state.SkipWithError("no simulated console");
+        return false;
+    }
     HistoryLayout layout;
     layout.oldestPage = memory.oldestPage;
     layout.newestPage = memory.newestPage;
     layout.recordsInNewestPage = 32;
     layout.firstRecordTime = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
     simulator.Console().LayOutHistory(layout);
+    return true;
 }
 
 // Timed download runs into a new database each; what the last one fetched
@@ -91,13 +97,9 @@ DownloadRuns RunDownloads(benchmark::State& state, SimulatedConsole& simulator, 
 void BM_FullDownloadOverLoopback(benchmark::State& state)
 {
     const FullMemory& memory = kMemories[state.range(0)];
-    state.SetLabel(memory.name);
     SimulatedConsole simulator;
-    if (!simulator.Start()) {
-        state.SkipWithError("no simulated console");
+    if (!StartWithFullMemory(state, simulator, memory))
         return;
-    }
-    LayOut(simulator, memory);
     ScriptedBoxes boxes;
     const DownloadRuns runs = RunDownloads(state, simulator, boxes);
     const int expected = kHeaderReads + memory.records / kRecordsPerBlock + memory.forcedReads;
@@ -128,19 +130,13 @@ void BM_FullDownloadAtRoundTrip(benchmark::State& state)
 {
     const auto roundTrip = std::chrono::milliseconds(state.range(0));
     const FullMemory& memory = kMemories[0];
-    state.SetLabel(memory.name);
     SimulatedConsole simulator;
-    if (!simulator.Start()) {
-        state.SkipWithError("no simulated console");
+    if (!StartWithFullMemory(state, simulator, memory))
         return;
-    }
-    LayOut(simulator, memory);
     simulator.Console().InjectFault({.kind = Fault::Kind::Late, .pause = roundTrip});
     ScriptedBoxes boxes;
-    const auto start = std::chrono::steady_clock::now();
     const DownloadRuns runs = RunDownloads(state, simulator, boxes);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
-        / static_cast<double>(state.iterations());
+    const double seconds = runs.seconds / static_cast<double>(state.iterations());
     if (runs.failed || runs.fetched != memory.records || !boxes.TakeTexts().isEmpty()) {
         state.SkipWithError("download failed");
         return;

@@ -11,6 +11,7 @@
 #include "station/OleDate.h"
 #include "station/StationData.h"
 #include "store/CRecordStore.h"
+#include "store/DatabaseSchema.h"
 #include "store/HistoryDownloader.h"
 #include "tools/simulator/Fault.h"
 #include "tools/simulator/HistoryLayout.h"
@@ -60,7 +61,9 @@ DownloadResult Download(SimulatedConsole& simulator, CRecordStore& store)
 // records after them, downloaded once: kept across runs, as it takes a while to make.
 std::optional<QString> BaseFile(SimulatedConsole& simulator, ScriptedBoxes& boxes, int rows)
 {
-    const QString path = BenchFolder() + QStringLiteral("/small-download-%1.db").arg(rows);
+    // Named by the schema too: a file of an older one would be upgraded at every copy.
+    const QString path
+        = BenchFolder() + QStringLiteral("/small-download-%1-v%2.db").arg(rows).arg(DatabaseSchema::kCurrentVersion);
     if (QFile::exists(path))
         return path;
     const QString making = path + QStringLiteral(".new");

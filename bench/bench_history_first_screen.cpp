@@ -17,6 +17,7 @@
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
 #include "store/DatabaseNames.h"
+#include "store/DatabaseSchema.h"
 #include "texts/InterfaceLanguage.h"
 
 #include <QApplication>
@@ -50,7 +51,8 @@ public:
 // A data folder whose database holds that many five-minute records; made once.
 std::optional<QString> DataFolder(int rows)
 {
-    const QString folder = BenchFolder() + QStringLiteral("/first-screen-%1").arg(rows);
+    const QString folder
+        = BenchFolder() + QStringLiteral("/first-screen-%1-v%2").arg(rows).arg(DatabaseSchema::kCurrentVersion);
     const QString path = QDir(folder).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
     if (QFile::exists(path))
         return folder;

@@ -10,12 +10,12 @@ PostgresSettings PostgresSettings::Read(const QString& mainIniPath, const QStrin
         return PrivateProfile::ReadString(mainIniPath, MainIni::kPostgresSection, key).trimmed();
     };
     PostgresSettings settings;
-    settings.enabled = read(MainIni::kEnabledKey) == QLatin1String("1");
-    settings.connection = read(MainIni::kConnectionKey);
+    settings.enabled = read(MainIni::kPostgresEnabledKey) == QLatin1String("1");
+    settings.connection = read(MainIni::kPostgresConnectionKey);
     const QString stored = PrivateProfile::ReadString(mainIniPath, MainIni::kPostgresSection, MainIni::kPasswordKey);
     if (!stored.isEmpty())
         settings.password = (reveal ? reveal(stored) : std::optional<QString>(stored)).value_or(QString());
-    settings.station = read(MainIni::kStationKey);
+    settings.station = read(MainIni::kPostgresStationKey);
     if (settings.station.isEmpty())
         settings.station = consoleName;
     return settings;

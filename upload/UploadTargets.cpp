@@ -38,10 +38,10 @@ constexpr std::array kWeatherBugFields{kServer,
                                        kAutosend};
 
 constexpr std::array kSharedArchiveFields{
-    UploadSettingsField{MainIni::kEnabledKey, QLatin1StringView("Enabled")},
-    UploadSettingsField{MainIni::kConnectionKey, QLatin1StringView("Connection"), true},
+    UploadSettingsField{MainIni::kPostgresEnabledKey, QLatin1StringView("Enabled")},
+    UploadSettingsField{MainIni::kPostgresConnectionKey, QLatin1StringView("Connection"), true},
     UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("Password"), false, true},
-    UploadSettingsField{MainIni::kStationKey, QLatin1StringView("Station")}};
+    UploadSettingsField{MainIni::kPostgresStationKey, QLatin1StringView("Station")}};
 
 // [Up] Type "1" sends to Weather Underground, anything else to the custom server.
 bool WundergroundChosen(const QString& mainIniPath)

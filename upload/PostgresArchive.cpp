@@ -5,7 +5,11 @@
 
 #include <QTimeZone>
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <string>
+#include <unordered_map>
 
 namespace PostgresArchive {
 namespace {
@@ -34,6 +38,28 @@ std::string ColumnList()
     for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i)
         list += ", " + Quoted(ColumnName(i));
     return list;
+}
+
+// The batch as COPY fills it: the times as seconds since 1970 UTC, which
+// the server turns into instants (to_timestamp) as it inserts.
+std::string CreateBatch()
+{
+    std::string sql = "CREATE TEMPORARY TABLE IF NOT EXISTS batch (\"station\" text";
+    for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i) {
+        const Type type = RecordFields::kAll[i].type;
+        sql += ", " + Quoted(ColumnName(i)) + " " + (type == Type::DateTime ? "double precision" : ArchiveType(type));
+    }
+    return sql + ") ON COMMIT DELETE ROWS";
+}
+
+std::string InsertFromBatch()
+{
+    std::string sql = "WITH added AS (INSERT INTO records SELECT \"station\"";
+    for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i) {
+        const std::string column = Quoted(ColumnName(i));
+        sql += RecordFields::kAll[i].type == Type::DateTime ? ", to_timestamp(" + column + ")" : ", " + column;
+    }
+    return sql + " FROM batch ON CONFLICT DO NOTHING RETURNING 1) SELECT count(*) FROM added";
 }
 
 std::string CreateRecords()
@@ -80,14 +106,34 @@ QByteArray InstantText(double serial)
     return local.toUTC().toString(Qt::ISODateWithMs).toUtf8();
 }
 
-QByteArray ValueText(Type type, double value)
+void AppendNumber(QByteArray& data, double value)
 {
-    if (type == Type::DateTime)
-        return InstantText(value);
-    if (type == Type::Integer)
-        return QByteArray::number(static_cast<long long>(value));
-    return QByteArray::number(value, 'g', 17);
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    data.append(text.data(), end - text.data());
 }
+
+// Local day numbers as seconds since 1970 UTC, for a batch. Asking the zone
+// for each of a million rows would cost more than the rest of the catch-up;
+// every zone keeps one offset through each local half hour, so the offset is
+// asked once per half hour the batch touches.
+class UtcSeconds {
+public:
+    double Of(double serial)
+    {
+        const auto halfHour = static_cast<long long>(std::floor(serial * kHalfHoursPerDay));
+        auto found = m_offsets.find(halfHour);
+        if (found == m_offsets.end())
+            found = m_offsets.emplace(halfHour, OleDate::ToQDateTime(serial).offsetFromUtc()).first;
+        return (serial - kUnixEpochSerial) * kSecondsPerDay - found->second;
+    }
+
+private:
+    static constexpr double kHalfHoursPerDay = 48.0;
+    static constexpr double kSecondsPerDay = 86400.0;
+    static constexpr double kUnixEpochSerial = 25569.0; // 1970-01-01 as a day number
+    std::unordered_map<long long, int> m_offsets;
+};
 
 // COPY's text format: tab-separated, \N for null, backslash escapes.
 void AppendEscaped(QByteArray& data, const QByteArray& text)
@@ -101,7 +147,9 @@ void AppendEscaped(QByteArray& data, const QByteArray& text)
 
 QByteArray CopyData(const QString& station, std::span<const MirrorRow> rows)
 {
+    UtcSeconds utc;
     QByteArray data;
+    data.reserve(static_cast<qsizetype>(rows.size()) * 256);
     QByteArray name;
     AppendEscaped(name, station.toUtf8());
     for (const MirrorRow& row : rows) {
@@ -110,8 +158,9 @@ QByteArray CopyData(const QString& station, std::span<const MirrorRow> rows)
         data += name;
         for (std::size_t i = 0; i < row.values.size(); ++i) {
             data += '\t';
+            const bool dateTime = RecordFields::kAll[i].type == Type::DateTime;
             if (row.values[i])
-                data += ValueText(RecordFields::kAll[i].type, *row.values[i]);
+                AppendNumber(data, dateTime ? utc.Of(*row.values[i]) : *row.values[i]);
             else
                 data += "\\N";
         }
@@ -167,11 +216,9 @@ long long Write(PostgresConnection& connection, const ArchiveStation& station, s
     const QByteArray data = CopyData(station.station, rows);
     connection.Execute("BEGIN");
     try {
-        connection.Execute("CREATE TEMPORARY TABLE IF NOT EXISTS batch (LIKE records) ON COMMIT DELETE ROWS");
+        connection.Execute(CreateBatch().c_str());
         connection.CopyIn(("COPY batch (" + ColumnList() + ") FROM STDIN").c_str(), data);
-        const std::vector<QByteArray> inserted = connection.Query(
-            ("WITH added AS (INSERT INTO records SELECT * FROM batch ON CONFLICT DO NOTHING RETURNING 1)"
-             " SELECT count(*) FROM added"));
+        const std::vector<QByteArray> inserted = connection.Query(InsertFromBatch().c_str());
         UpsertStation(connection, station, rows);
         connection.Execute("COMMIT");
         return inserted.empty() ? 0 : inserted.front().toLongLong();

@@ -19,9 +19,9 @@ inline constexpr int kSharedArchiveService = static_cast<int>(UploadTarget::Shar
 
 // How fast the mirror sends and how it backs off.
 struct PostgresMirrorPace {
-    int batchRows = 5000;
+    int batchRows = 20000;
     // Between two batches while rows wait: the catch-up's bound on the rate.
-    std::chrono::milliseconds batchSpacing{100};
+    std::chrono::milliseconds batchSpacing{20};
     // After a failure the next attempt waits firstRetry, twice as long after
     // each further one, never longer than lastRetry.
     std::chrono::milliseconds firstRetry{std::chrono::seconds(15)};

@@ -13,13 +13,18 @@
 #include "upload/PostgresArchive.h"
 #include "upload/PostgresConnection.h"
 #include "upload/PostgresMirror.h"
+#include "upload/PostgresMirrorService.h"
+#include "upload/PostgresMirrorSink.h"
 #include "upload/UploadStatus.h"
 #include "upload/UploadStatusReport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <string>
 #include <vector>
@@ -285,6 +290,45 @@ TEST_F(PostgresMirrorTest, ARefusedPasswordOrANewerArchiveStopsTheMirrorUntilThe
     EXPECT_EQ(mirror.Step(), PostgresMirror::Outcome::Sent);
     EXPECT_EQ(UploadStore::Open(path)->Status(kSharedArchiveService).block, 0);
     EXPECT_EQ(Count("SELECT count(*) FROM records"), 10);
+}
+
+TEST_F(PostgresMirrorTest, TheProgramsMirrorQueuesEachDownloadInItsTransactionAndSendsItAfterTheCommit)
+{
+    const QString settingsPath = m_folder.filePath(QStringLiteral("Main.ini"));
+    QFile settings(settingsPath);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[PostgreSQL]\r\nEnabled=1\r\nConnection=%1\r\nPassword=%2\r\nStation=north\r\n")
+                       .arg(Settings({}).connection, m_server.Password())
+                       .toUtf8());
+    settings.close();
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 20, 1), false); // before the mirror: sent once as the archive
+
+    PostgresMirrorService service(path, settingsPath, {});
+    const std::vector<WeatherRecord> records = Records(m_start + 1, 30, 1);
+    {
+        ScriptedBoxes boxes;
+        CRecordStore store(boxes);
+        ASSERT_EQ(store.Open(path), 0);
+        ASSERT_EQ(store.BeginTransaction(), 0);
+        std::vector<StoredRecord> stored;
+        for (const WeatherRecord& record : records) {
+            ASSERT_EQ(store.AppendRecord(record), 0);
+            stored.push_back({store.LastAppendedRowId(), record});
+        }
+        ASSERT_EQ(store.WithTransaction(
+                      [&](RecordsTransaction& transaction) { service.Sink()->OnRecordsStored(transaction, stored); }),
+                  0);
+        ASSERT_EQ(store.CommitTransaction(), 0);
+        service.Sink()->OnRecordsCommitted(stored);
+    }
+    // The download's rows wait in the queue from its commit on, until the server has them.
+    const auto queue = MirrorQueue::Open(path);
+    const auto status = UploadStore::Open(path);
+    const QDeadlineTimer deadline(30000);
+    while ((queue->Count() > 0 || !status->Status(kSharedArchiveService).lastSuccess) && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,9 +67,20 @@ std::vector<WeatherRecord> Records(double start, int count, int seed)
     return records;
 }
 
+// What a reading sink does inside a download's transaction.
+using InTransaction = std::function<void(RecordsTransaction&, std::span<const StoredRecord>)>;
+
+void QueueForMirror(RecordsTransaction& transaction, std::span<const StoredRecord> rows)
+{
+    transaction.QueueForMirror(rows);
+}
+
 // Stores the records in a history database of its own, as a download does:
-// queued for the mirror in the same transaction when `queue` is set.
-void StoreLocally(const QString& path, const std::vector<WeatherRecord>& records, bool queue)
+// in one transaction, with what `inTransaction` does (nothing when empty),
+// and `committed` after the commit.
+void StoreLocally(const QString& path, const std::vector<WeatherRecord>& records,
+                  const InTransaction& inTransaction = {},
+                  const std::function<void(std::span<const StoredRecord>)>& committed = {})
 {
     ScriptedBoxes boxes;
     CRecordStore store(boxes);
@@ -78,11 +91,13 @@ void StoreLocally(const QString& path, const std::vector<WeatherRecord>& records
         ASSERT_EQ(store.AppendRecord(record), 0);
         stored.push_back({store.LastAppendedRowId(), record});
     }
-    if (queue) {
-        ASSERT_EQ(store.WithTransaction([&](RecordsTransaction& transaction) { transaction.QueueForMirror(stored); }),
+    if (inTransaction) {
+        ASSERT_EQ(store.WithTransaction([&](RecordsTransaction& transaction) { inTransaction(transaction, stored); }),
                   0);
     }
     ASSERT_EQ(store.CommitTransaction(), 0);
+    if (committed)
+        committed(stored);
 }
 
 // Every column of every row as text, oldest first: date-times as
@@ -183,8 +198,8 @@ TEST_F(PostgresMirrorTest, TwoStationsFillOneArchiveWithEveryColumnOfTheirRows)
 {
     // North's rows were queued by their downloads; south's archive is there
     // before the mirror was enabled, and goes once as a whole.
-    StoreLocally(DatabasePath(QStringLiteral("north")), Records(m_start, 1200, 1), true);
-    StoreLocally(DatabasePath(QStringLiteral("south")), Records(m_start + 0.5, 700, 2), false);
+    StoreLocally(DatabasePath(QStringLiteral("north")), Records(m_start, 1200, 1), &QueueForMirror);
+    StoreLocally(DatabasePath(QStringLiteral("south")), Records(m_start + 0.5, 700, 2));
 
     const auto north = Mirror(DatabasePath(QStringLiteral("north")), Settings(QStringLiteral("north")));
     const auto south = Mirror(DatabasePath(QStringLiteral("south")), Settings(QStringLiteral("south")));
@@ -199,7 +214,7 @@ TEST_F(PostgresMirrorTest, TwoStationsFillOneArchiveWithEveryColumnOfTheirRows)
     EXPECT_EQ(Count("SELECT count(*) FROM stations WHERE console_name = 'console' AND first_seen < last_seen"), 2);
 
     // A later download's rows follow.
-    StoreLocally(DatabasePath(QStringLiteral("north")), Records(m_start + 10, 3, 1), true);
+    StoreLocally(DatabasePath(QStringLiteral("north")), Records(m_start + 10, 3, 1), &QueueForMirror);
     EXPECT_EQ(SendAll(*north), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM records WHERE station = 'north'"), 1203);
 }
@@ -207,7 +222,7 @@ TEST_F(PostgresMirrorTest, TwoStationsFillOneArchiveWithEveryColumnOfTheirRows)
 TEST_F(PostgresMirrorTest, ABatchSentAgainAfterACrashStoresNothingTwice)
 {
     const QString path = DatabasePath(QStringLiteral("north"));
-    StoreLocally(path, Records(m_start, 800, 1), true);
+    StoreLocally(path, Records(m_start, 800, 1), &QueueForMirror);
     {
         // As a mirror killed after the server's commit and before the queue heard of it.
         const auto queue = MirrorQueue::Open(path);
@@ -224,7 +239,7 @@ TEST_F(PostgresMirrorTest, ABatchSentAgainAfterACrashStoresNothingTwice)
 TEST_F(PostgresMirrorTest, AServerAwayIsTriedAgainLaterWithAGrowingWaitAndLosesNothing)
 {
     const QString path = DatabasePath(QStringLiteral("north"));
-    StoreLocally(path, Records(m_start, 600, 1), true);
+    StoreLocally(path, Records(m_start, 600, 1), &QueueForMirror);
     const auto mirror = Mirror(path, Settings(QStringLiteral("north")));
     EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Sent);
 
@@ -252,7 +267,7 @@ TEST_F(PostgresMirrorTest, AServerAwayIsTriedAgainLaterWithAGrowingWaitAndLosesN
 TEST_F(PostgresMirrorTest, ARefusedPasswordOrANewerArchiveStopsTheMirrorUntilTheSettingsChange)
 {
     const QString path = DatabasePath(QStringLiteral("north"));
-    StoreLocally(path, Records(m_start, 10, 1), true);
+    StoreLocally(path, Records(m_start, 10, 1), &QueueForMirror);
     PostgresSettings settings = Settings(QStringLiteral("north"));
     settings.password = QStringLiteral("not-the-password");
     auto current = std::make_shared<PostgresSettings>(settings);
@@ -302,26 +317,16 @@ TEST_F(PostgresMirrorTest, TheProgramsMirrorQueuesEachDownloadInItsTransactionAn
                        .toUtf8());
     settings.close();
     const QString path = DatabasePath(QStringLiteral("north"));
-    StoreLocally(path, Records(m_start, 20, 1), false); // before the mirror: sent once as the archive
+    StoreLocally(path, Records(m_start, 20, 1)); // before the mirror: sent once as the archive
 
     PostgresMirrorService service(path, settingsPath, {});
-    const std::vector<WeatherRecord> records = Records(m_start + 1, 30, 1);
-    {
-        ScriptedBoxes boxes;
-        CRecordStore store(boxes);
-        ASSERT_EQ(store.Open(path), 0);
-        ASSERT_EQ(store.BeginTransaction(), 0);
-        std::vector<StoredRecord> stored;
-        for (const WeatherRecord& record : records) {
-            ASSERT_EQ(store.AppendRecord(record), 0);
-            stored.push_back({store.LastAppendedRowId(), record});
-        }
-        ASSERT_EQ(store.WithTransaction(
-                      [&](RecordsTransaction& transaction) { service.Sink()->OnRecordsStored(transaction, stored); }),
-                  0);
-        ASSERT_EQ(store.CommitTransaction(), 0);
-        service.Sink()->OnRecordsCommitted(stored);
-    }
+    const auto sink = service.Sink();
+    StoreLocally(
+        path, Records(m_start + 1, 30, 1),
+        [&sink](RecordsTransaction& transaction, std::span<const StoredRecord> rows) {
+            sink->OnRecordsStored(transaction, rows);
+        },
+        [&sink](std::span<const StoredRecord> rows) { sink->OnRecordsCommitted(rows); });
     // The download's rows wait in the queue from its commit on, until the server has them.
     const auto queue = MirrorQueue::Open(path);
     const auto status = UploadStore::Open(path);

@@ -45,5 +45,11 @@ inline constexpr QLatin1StringView kNumKey{"Num"};
 inline constexpr QLatin1StringView kStationIdKey{"StationID"};
 inline constexpr QLatin1StringView kPasswordKey{"Password"};
 inline constexpr QLatin1StringView kAutosendKey{"Autosend"};
+// The services added later name their address and credentials as their
+// public documentation does.
+inline constexpr QLatin1StringView kUrlKey{"URL"};
+inline constexpr QLatin1StringView kSiteIdKey{"SiteID"};
+inline constexpr QLatin1StringView kKeyKey{"Key"};
+inline constexpr QLatin1StringView kUserKey{"User"};
 
 } // namespace MainIni

@@ -1,30 +1,30 @@
 #include "upload/UploadAccount.h"
 
-#include "settings/MainIni.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
 
-QString UploadAccount::Value(QLatin1StringView key) const
+QString UploadAccount::Value(AccountValue which) const
 {
-    if (key == MainIni::kStationIdKey)
-        return stationId.trimmed();
-    if (key == MainIni::kPasswordKey)
-        return password;
-    if (key == MainIni::kNumKey)
-        return stationNumber.trimmed();
+    switch (which) {
+    case AccountValue::StationId: return stationId.trimmed();
+    case AccountValue::Password: return password;
+    case AccountValue::StationNumber: return stationNumber.trimmed();
+    case AccountValue::None: break;
+    }
     return {};
 }
 
 QString UploadAccount::Incomplete() const
 {
     if (!endpoint.isValid() || endpoint.host().isEmpty())
-        return QStringLiteral("Server is missing or not a host name");
+        return DescriptionOf(target).publicUrl.isEmpty() ? QStringLiteral("Server is missing or not a host name")
+                                                         : QStringLiteral("URL is not an http or https address");
     if (portInvalid)
         return QStringLiteral("Server port is not a port number");
     for (const UploadSettingsField& field : DescriptionOf(target).fields) {
         if (field.secret && passwordUnreadable)
             return field.label + QStringLiteral(" cannot be read; enter it again");
-        if (field.required && Value(field.key).isEmpty())
+        if (field.required && Value(field.value).isEmpty())
             return field.label + QStringLiteral(" is missing");
     }
     return {};
@@ -34,9 +34,11 @@ QStringList UploadAccount::Secrets() const
 {
     QStringList secrets;
     for (const UploadSettingsField& field : DescriptionOf(target).fields) {
-        const QString value = field.secret ? Value(field.key) : QString();
+        const QString value = field.secret ? Value(field.value) : QString();
         if (!value.isEmpty())
             secrets << value;
     }
+    if (const auto derived = DescriptionOf(target).derivedSecrets; derived && !password.isEmpty())
+        secrets << derived(*this);
     return secrets;
 }

@@ -2,6 +2,8 @@
 
 #include "upload/UploadTarget.h"
 
+enum class AccountValue;
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,6 @@ struct UploadAccount {
     bool operator==(const UploadAccount&) const = default;
 
 private:
-    // The value of one of the description's required or secret fields.
-    QString Value(QLatin1StringView key) const;
+    // The value one of the description's required or secret fields fills.
+    QString Value(AccountValue which) const;
 };

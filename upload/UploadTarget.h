@@ -4,14 +4,18 @@
 
 // Which upload service an observation, an outbox row or a status belongs to:
 // the number stored in the outbox and status tables, never renumbered.
-// Each value has one description in the registry (UploadTargets.h); the
-// named ones are the services of the first release. A service kind with
+// Each value has one description in the registry (UploadTargets.h). A service kind with
 // several accounts takes one number per account from a block of its own.
 enum class UploadTarget : int {
     WeatherUnderground = 1,
     CustomServer = 2,
     Weathercloud = 3,
     WeatherBug = 4,
+    PwsWeather = 5,
+    MetOfficeWow = 6,
+    Windy = 7,
+    Awekas = 8,
+    OpenWeatherMap = 9,
 };
 
 // The service's name as the user knows it ("Weather Underground").

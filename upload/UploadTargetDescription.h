@@ -13,12 +13,17 @@
 struct UploadAccount;
 struct UploadObservation;
 
+// Which part of the account a setting fills; services name their ID and key
+// differently ("StationID", "SiteID", "User"; "Password", "Key").
+enum class AccountValue { None, StationId, Password, StationNumber };
+
 // One setting of a service's Main.ini section that the upload dialog edits.
 struct UploadSettingsField {
     QLatin1StringView key;
     QLatin1StringView label; // as the user knows it: "Station ID is missing"
     bool required = false;   // the upload cannot do without it
     bool secret = false;     // stored protected by the vault, never shown or logged
+    AccountValue value = AccountValue::None;
 };
 
 // Everything the program knows of one upload service. The registry
@@ -32,6 +37,9 @@ struct UploadTargetDescription {
     QLatin1StringView section;     // of Main.ini
     QLatin1StringView defaultHost; // what the dialog offers; the account's Server overrides it
     QLatin1StringView website;     // the service's site, for the dialog's website list; may be empty
+    // The upload address of a service whose section names it as URL (see
+    // ReadUrlAccount), which URL overrides; empty for the others.
+    QLatin1StringView publicUrl;
     std::span<const UploadSettingsField> fields;
     ServiceTimings timings; // the default; UploadTimings may shorten it
     // True: takes past observations with their own time and gets every queued
@@ -41,7 +49,7 @@ struct UploadTargetDescription {
 
     // Whether Main.ini has this account in use at all (two may share one
     // slot, as Weather Underground and the custom server do); null: always.
-    bool (*inUse)(const QString& mainIniPath) = nullptr;
+    bool (*inUse)(const UploadTargetDescription& self, const QString& mainIniPath) = nullptr;
     // The account as Main.ini keeps it (endpoint, credentials, flags).
     UploadAccount (*readAccount)(const UploadTargetDescription& self, const QString& mainIniPath,
                                  const RevealPassword& reveal)
@@ -50,4 +58,7 @@ struct UploadTargetDescription {
     UploadRequest (*encode)(const UploadAccount& account, const UploadObservation& observation) = nullptr;
     // What an answered reply means as the service documents it.
     UploadVerdict (*judge)(const UploadReply& reply) = nullptr;
+    // Forms of the secrets a request carries besides the typed values (a
+    // hash of the password); null: none. Masked like the values themselves.
+    QStringList (*derivedSecrets)(const UploadAccount& account) = nullptr;
 };

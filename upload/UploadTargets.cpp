@@ -2,10 +2,16 @@
 
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
+#include "upload/AccountSection.h"
+#include "upload/AwekasTarget.h"
 #include "upload/CustomServerTarget.h"
+#include "upload/MetOfficeWowTarget.h"
+#include "upload/OpenWeatherMapTarget.h"
+#include "upload/PwsWeatherTarget.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/WeatherBugTarget.h"
 #include "upload/WeathercloudTarget.h"
+#include "upload/WindyTarget.h"
 #include "upload/WundergroundTarget.h"
 
 #include <algorithm>
@@ -19,8 +25,10 @@ namespace {
 
 constexpr UploadSettingsField kServer{MainIni::kServerKey, QLatin1StringView("Server")};
 constexpr UploadSettingsField kServerPort{MainIni::kServerPortKey, QLatin1StringView("Server port")};
-constexpr UploadSettingsField kStationId{MainIni::kStationIdKey, QLatin1StringView("Station ID"), true};
-constexpr UploadSettingsField kPassword{MainIni::kPasswordKey, QLatin1StringView("Password"), true, true};
+constexpr UploadSettingsField kStationId{MainIni::kStationIdKey, QLatin1StringView("Station ID"), true, false,
+                                         AccountValue::StationId};
+constexpr UploadSettingsField kPassword{MainIni::kPasswordKey, QLatin1StringView("Password"), true, true,
+                                        AccountValue::Password};
 constexpr UploadSettingsField kAutosend{MainIni::kAutosendKey, QLatin1StringView("Autosend")};
 
 constexpr std::array kWundergroundFields{kServer, kStationId, kPassword, kAutosend};
@@ -28,23 +36,45 @@ constexpr std::array kCustomFields{
     kServer,    kServerPort, UploadSettingsField{MainIni::kServerTypeKey, QLatin1StringView("Server type")},
     kStationId, kPassword,   kAutosend};
 constexpr std::array kWeathercloudFields{
-    kServer, kServerPort, kStationId, UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("Key"), true, true},
+    kServer, kServerPort, kStationId,
+    UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("Key"), true, true, AccountValue::Password},
     kAutosend};
 constexpr std::array kWeatherBugFields{kServer,
                                        kServerPort,
                                        kStationId,
                                        kPassword,
-                                       UploadSettingsField{MainIni::kNumKey, QLatin1StringView("Station number"), true},
+                                       UploadSettingsField{MainIni::kNumKey, QLatin1StringView("Station number"), true,
+                                                           false, AccountValue::StationNumber},
                                        kAutosend};
 
+// The services added later name their address URL (see AccountSection::UrlOr).
+constexpr UploadSettingsField kUrl{MainIni::kUrlKey, QLatin1StringView("URL")};
+constexpr UploadSettingsField kKey{MainIni::kKeyKey, QLatin1StringView("Key"), true, true, AccountValue::Password};
+
+constexpr std::array kPwsWeatherFields{
+    kUrl, kStationId,
+    UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("API key"), true, true, AccountValue::Password},
+    kAutosend};
+constexpr std::array kWowFields{
+    kUrl, UploadSettingsField{MainIni::kSiteIdKey, QLatin1StringView("Site ID"), true, false, AccountValue::StationId},
+    kKey, kAutosend};
+constexpr std::array kWindyFields{kUrl, kStationId,
+                                  UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("Station password"),
+                                                      true, true, AccountValue::Password},
+                                  kAutosend};
+constexpr std::array kAwekasFields{
+    kUrl, UploadSettingsField{MainIni::kUserKey, QLatin1StringView("User"), true, false, AccountValue::StationId},
+    kPassword, kAutosend};
+constexpr std::array kOpenWeatherMapFields{kUrl, kStationId, kKey, kAutosend};
+
 // [Up] Type "1" sends to Weather Underground, anything else to the custom server.
-bool WundergroundChosen(const QString& mainIniPath)
+bool WundergroundChosen(const UploadTargetDescription&, const QString& mainIniPath)
 {
     return PrivateProfile::ReadString(mainIniPath, MainIni::kUpSection, MainIni::kTypeKey) == QLatin1String("1");
 }
-bool CustomServerChosen(const QString& mainIniPath)
+bool CustomServerChosen(const UploadTargetDescription& self, const QString& mainIniPath)
 {
-    return !WundergroundChosen(mainIniPath);
+    return !WundergroundChosen(self, mainIniPath);
 }
 
 // The numbers are stored in the outbox and status tables: never renumber a row.
@@ -57,6 +87,7 @@ constexpr std::array kTargets{
         .section = QLatin1StringView("Upload"),
         .defaultHost = QLatin1StringView("weatherstation.wunderground.com"),
         .website = QLatin1StringView("www.wunderground.com"),
+        .publicUrl = {},
         .fields = kWundergroundFields,
         .timings = {1min, 2500ms},
         .sendsBacklog = true,
@@ -64,6 +95,7 @@ constexpr std::array kTargets{
         .readAccount = &ReadWundergroundAccount,
         .encode = &EncodeWunderground,
         .judge = &JudgeWunderground,
+        .derivedSecrets = nullptr,
     },
     UploadTargetDescription{
         .target = UploadTarget::CustomServer,
@@ -72,6 +104,7 @@ constexpr std::array kTargets{
         .section = QLatin1StringView("Custom"),
         .defaultHost = {},
         .website = {},
+        .publicUrl = {},
         .fields = kCustomFields,
         .timings = {1min, 500ms},
         .sendsBacklog = true,
@@ -79,6 +112,7 @@ constexpr std::array kTargets{
         .readAccount = &ReadCustomServerAccount,
         .encode = &EncodeWunderground,
         .judge = &JudgeWunderground,
+        .derivedSecrets = nullptr,
     },
     UploadTargetDescription{
         .target = UploadTarget::Weathercloud,
@@ -87,6 +121,7 @@ constexpr std::array kTargets{
         .section = QLatin1StringView("weathercloud"),
         .defaultHost = QLatin1StringView("api.weathercloud.net"),
         .website = {},
+        .publicUrl = {},
         .fields = kWeathercloudFields,
         .timings = {10min, 10min},
         .sendsBacklog = false,
@@ -94,6 +129,7 @@ constexpr std::array kTargets{
         .readAccount = &ReadWeathercloudAccount,
         .encode = &EncodeWeathercloud,
         .judge = &JudgeWeathercloud,
+        .derivedSecrets = nullptr,
     },
     UploadTargetDescription{
         .target = UploadTarget::WeatherBug,
@@ -102,6 +138,7 @@ constexpr std::array kTargets{
         .section = QLatin1StringView("weatherbug"),
         .defaultHost = QLatin1StringView("data.backyard2.weatherbug.com"),
         .website = {},
+        .publicUrl = {},
         .fields = kWeatherBugFields,
         .timings = {5min, 5min},
         .sendsBacklog = false,
@@ -109,6 +146,92 @@ constexpr std::array kTargets{
         .readAccount = &ReadWeatherBugAccount,
         .encode = &EncodeWeatherBug,
         .judge = &JudgeWeatherBug,
+        .derivedSecrets = nullptr,
+    },
+    UploadTargetDescription{
+        .target = UploadTarget::PwsWeather,
+        .key = QLatin1StringView("pwsweather"),
+        .name = QLatin1StringView("PWSweather"),
+        .section = QLatin1StringView("PWSweather"),
+        .defaultHost = QLatin1StringView("pwsupdate.pwsweather.com"),
+        .website = QLatin1StringView("www.pwsweather.com"),
+        .publicUrl = QLatin1StringView("https://pwsupdate.pwsweather.com/api/v1/submitwx"),
+        .fields = kPwsWeatherFields,
+        .timings = {1min, 2500ms},
+        .sendsBacklog = true,
+        .inUse = &AccountSection::Written,
+        .readAccount = &ReadUrlAccount,
+        .encode = &EncodeWunderground,
+        .judge = &JudgePwsWeather,
+        .derivedSecrets = nullptr,
+    },
+    UploadTargetDescription{
+        .target = UploadTarget::MetOfficeWow,
+        .key = QLatin1StringView("wow"),
+        .name = QLatin1StringView("Met Office WOW"),
+        .section = QLatin1StringView("WOW"),
+        .defaultHost = QLatin1StringView("wow.metoffice.gov.uk"),
+        .website = QLatin1StringView("wow.metoffice.gov.uk"),
+        .publicUrl = QLatin1StringView("https://wow.metoffice.gov.uk/automaticreading"),
+        .fields = kWowFields,
+        .timings = {5min, 5min},
+        .sendsBacklog = false,
+        .inUse = &AccountSection::Written,
+        .readAccount = &ReadUrlAccount,
+        .encode = &EncodeMetOfficeWow,
+        .judge = &ReplyVerdict::ByHttpStatus,
+        .derivedSecrets = nullptr,
+    },
+    UploadTargetDescription{
+        .target = UploadTarget::Windy,
+        .key = QLatin1StringView("windy"),
+        .name = QLatin1StringView("Windy"),
+        .section = QLatin1StringView("Windy"),
+        .defaultHost = QLatin1StringView("stations.windy.com"),
+        .website = QLatin1StringView("stations.windy.com"),
+        .publicUrl = QLatin1StringView("https://stations.windy.com/api/v2/observation/update"),
+        .fields = kWindyFields,
+        .timings = {5min, 5min},
+        .sendsBacklog = false,
+        .inUse = &AccountSection::Written,
+        .readAccount = &ReadUrlAccount,
+        .encode = &EncodeWindy,
+        .judge = &ReplyVerdict::ByHttpStatus,
+        .derivedSecrets = nullptr,
+    },
+    UploadTargetDescription{
+        .target = UploadTarget::Awekas,
+        .key = QLatin1StringView("awekas"),
+        .name = QLatin1StringView("AWEKAS"),
+        .section = QLatin1StringView("AWEKAS"),
+        .defaultHost = QLatin1StringView("data.awekas.at"),
+        .website = QLatin1StringView("www.awekas.at"),
+        .publicUrl = QLatin1StringView("http://data.awekas.at/eingabe_pruefung.php"),
+        .fields = kAwekasFields,
+        .timings = {5min, 5min},
+        .sendsBacklog = false,
+        .inUse = &AccountSection::Written,
+        .readAccount = &ReadUrlAccount,
+        .encode = &EncodeAwekas,
+        .judge = &JudgeAwekas,
+        .derivedSecrets = &AwekasDerivedSecrets,
+    },
+    UploadTargetDescription{
+        .target = UploadTarget::OpenWeatherMap,
+        .key = QLatin1StringView("openweathermap"),
+        .name = QLatin1StringView("OpenWeatherMap"),
+        .section = QLatin1StringView("OpenWeatherMap"),
+        .defaultHost = QLatin1StringView("api.openweathermap.org"),
+        .website = QLatin1StringView("openweathermap.org"),
+        .publicUrl = QLatin1StringView("https://api.openweathermap.org/data/3.0/measurements"),
+        .fields = kOpenWeatherMapFields,
+        .timings = {1min, 1min},
+        .sendsBacklog = false,
+        .inUse = &AccountSection::Written,
+        .readAccount = &ReadUrlAccount,
+        .encode = &EncodeOpenWeatherMap,
+        .judge = &ReplyVerdict::ByHttpStatus,
+        .derivedSecrets = nullptr,
     },
 };
 

@@ -13,6 +13,15 @@ UploadRequest EncodeWunderground(const UploadAccount& account, const UploadObser
     query.Add("action", QStringLiteral("updateraw"));
     query.Add("ID", account.stationId);
     query.Add("PASSWORD", account.password);
+    AddWundergroundReadings(query, observation);
+    query.AddNumber("indoortempf", UsUnits::Fahrenheit(observation.inTemp), 1);
+    query.AddNumber("indoorhumidity", observation.inHumidity, 0);
+    query.Add("softwaretype", SoftwareName());
+    return HttpUploadRequest::Get(query.Applied(account.endpoint));
+}
+
+void AddWundergroundReadings(QueryText& query, const UploadObservation& observation)
+{
     query.Add("dateutc", UtcDateTime(observation.utcSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     query.AddNumber("tempf", UsUnits::Fahrenheit(observation.outTemp), 1);
     query.AddNumber("humidity", observation.outHumidity, 0);
@@ -26,10 +35,6 @@ UploadRequest EncodeWunderground(const UploadAccount& account, const UploadObser
     query.AddNumber("baromin", UsUnits::InchesOfMercury(observation.pressure), 3);
     query.AddNumber("solarradiation", observation.solarRadiation, 1);
     query.AddNumber("UV", observation.uvIndex, 0);
-    query.AddNumber("indoortempf", UsUnits::Fahrenheit(observation.inTemp), 1);
-    query.AddNumber("indoorhumidity", observation.inHumidity, 0);
-    query.Add("softwaretype", SoftwareName());
-    return HttpUploadRequest::Get(query.Applied(account.endpoint));
 }
 
 UploadVerdict JudgeWunderground(const UploadReply& reply)

@@ -4,6 +4,7 @@
 #include "upload/UploadAccountsReader.h"
 #include "upload/UploadRequest.h"
 
+class QueryText;
 struct UploadAccount;
 struct UploadObservation;
 struct UploadTargetDescription;
@@ -13,6 +14,9 @@ struct UploadTargetDescription;
 // dateutc (UTC, "YYYY-MM-DD HH:MM:SS") and the readings in US units. Field
 // table and rounding: docs/uploads.md.
 UploadRequest EncodeWunderground(const UploadAccount& account, const UploadObservation& observation);
+// The protocol's time and outdoor readings (dateutc, tempf, ..., UV), which
+// the services speaking a kin of it send under the same names.
+void AddWundergroundReadings(QueryText& query, const UploadObservation& observation);
 
 // The protocol answers "success"; a wrong ID or password is said in words
 // ("INVALIDPASSWORDID", "password is incorrect") or as 401/403.

@@ -49,6 +49,11 @@ FakeAnswer FakeAnswer::Success(UploadTarget target)
     switch (target) {
     case UploadTarget::Weathercloud: return Reply(200, "200");
     case UploadTarget::WeatherBug: return Reply(200, "Successfully Received QueryString Data");
+    case UploadTarget::PwsWeather: return Reply(200, R"({"success":true})");
+    case UploadTarget::MetOfficeWow: return Reply(200, "{}");
+    case UploadTarget::Windy: return Reply(200, "SUCCESS");
+    case UploadTarget::Awekas: return Reply(200, "OK");
+    case UploadTarget::OpenWeatherMap: return Reply(204, "");
     default: return Reply(200, "success\n");
     }
 }
@@ -58,6 +63,12 @@ FakeAnswer FakeAnswer::WrongPassword(UploadTarget target)
     switch (target) {
     case UploadTarget::Weathercloud: return Reply(200, "401");
     case UploadTarget::WeatherBug: return Reply(200, "Invalid Key or Publisher ID");
+    case UploadTarget::PwsWeather:
+        return Reply(401, R"({"error":{"code":"AUTH_FAILED","description":"Invalid station ID or API key"}})");
+    case UploadTarget::MetOfficeWow: return Reply(403, "Invalid site authentication key");
+    case UploadTarget::Windy: return Reply(401, R"({"error":"Unauthorized: invalid station password"})");
+    case UploadTarget::Awekas: return Reply(200, "Benutzer/Passwort Fehler");
+    case UploadTarget::OpenWeatherMap: return Reply(401, R"({"cod":401,"message":"Invalid API key."})");
     default: return Reply(401, "INVALIDPASSWORDID|Password or key and/or id are incorrect\n");
     }
 }

@@ -43,7 +43,6 @@
 namespace {
 
 const QString kProgramName = QStringLiteral("Skyrill for WiFi");
-constexpr int kUploadText = 3114; // "Upload"
 
 // The statuses of these services, leaving out one the user has never used.
 std::vector<UploadStatus> UsedServices(const std::vector<UploadStatus>& statuses,
@@ -287,7 +286,7 @@ void CMainFrame::BuildMenu()
         // The upload services have no item of their own in the shipped menus;
         // they sit together in a submenu after the console commands.
         if (entry.commandId == CommandId::Calibration) {
-            QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(kUploadText)));
+            QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(TextId::Upload)));
             MenuMnemonics services;
             for (const auto& [target, command] :
                  {std::pair{UploadTarget::WeatherUnderground, CommandId::UploadWeatherUnderground},

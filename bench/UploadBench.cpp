@@ -14,8 +14,7 @@
 #include "EventLoopWait.h"
 #include "FakeWeatherService.h"
 
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploadRequest.h"
 #include "upload/UploadTargetDescription.h"
@@ -164,7 +163,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
     const QTemporaryDir folder;
     const QString database = folder.filePath(QStringLiteral("Tallowfen.db"));
     {
-        const auto connection = UploadDatabase::Open(database);
+        const auto connection = UploadStore::Open(database);
         UploadOutbox(*connection).Add(kTarget, observations);
     }
     FakeWeatherService service(kTarget);
@@ -174,7 +173,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
     const RunCost cost = meter.Stop();
     // The last removal follows the last answer; the outbox must end empty.
     const bool emptied = done && WaitFor([&] {
-                             const auto connection = UploadDatabase::Open(database);
+                             const auto connection = UploadStore::Open(database);
                              return UploadOutbox(*connection).Count(kTarget) == 0;
                          });
     return emptied ? cost : RunCost{};
@@ -184,7 +183,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
 RunCost OutboxWorkCost(const std::vector<UploadObservation>& observations)
 {
     const QTemporaryDir folder;
-    const auto connection = UploadDatabase::OpenForSending(folder.filePath(QStringLiteral("Tallowfen.db")));
+    const auto connection = UploadStore::OpenForSending(folder.filePath(QStringLiteral("Tallowfen.db")));
     UploadOutbox outbox(*connection);
     outbox.Add(kTarget, observations);
     const CostMeter meter;

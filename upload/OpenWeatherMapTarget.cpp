@@ -2,7 +2,7 @@
 
 #include "upload/QueryText.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,7 @@
 #include "upload/UploadStatusReport.h"
 
 #include "store/DatabaseError.h"
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploadTargets.h"
 
@@ -66,8 +65,8 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         return std::nullopt;
     }
     try {
-        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(databasePath);
-        UploadOutbox outbox(*connection);
+        const std::unique_ptr<UploadStore> store = UploadStore::Open(databasePath);
+        UploadOutbox outbox(*store);
         std::vector<UploadStatus> statuses;
         for (UploadTarget target : AllUploadTargets())
             statuses.push_back(outbox.StatusOf(target));

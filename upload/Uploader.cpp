@@ -1,10 +1,9 @@
 #include "upload/Uploader.h"
 
 #include "store/DatabaseError.h"
-#include "store/SqliteConnection.h"
 #include "upload/ReplyVerdict.h"
 #include "upload/SecretMask.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadLog.h"
 #include "upload/UploadSender.h"
 #include "upload/UploadTargetDescription.h"
@@ -68,8 +67,8 @@ bool Uploader::OpenOutbox()
     if (m_outbox)
         return true;
     try {
-        m_connection = UploadDatabase::OpenForSending(m_settings.databasePath);
-        m_outbox = std::make_unique<UploadOutbox>(*m_connection);
+        m_store = UploadStore::OpenForSending(m_settings.databasePath);
+        m_outbox = std::make_unique<UploadOutbox>(*m_store);
         const UploadStatus status = m_outbox->StatusOf(m_settings.account.target);
         // A refusal stored by an earlier run stands until the settings are saved.
         m_stopped = status.block == UploadBlock::Rejected;
@@ -77,7 +76,7 @@ bool Uploader::OpenOutbox()
                                   m_settings.timings.firstRetry, m_settings.timings.lastRetry, status.lastSuccess);
     } catch (const DatabaseError& error) {
         m_outbox.reset();
-        m_connection.reset();
+        m_store.reset();
         DatabaseFailed(error.Text());
         return false;
     }

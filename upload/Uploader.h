@@ -15,8 +15,8 @@
 #include <optional>
 
 class QTimer;
-class SqliteConnection;
 class UploadSender;
+class UploadStore;
 struct UploadReply;
 struct UploadVerdict;
 
@@ -76,7 +76,7 @@ private:
     UploaderSettings m_settings;
     SendSchedule m_schedule;
     bool m_stopped = false;
-    std::unique_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<UploadStore> m_store;
     std::unique_ptr<UploadOutbox> m_outbox;
     // The next observations of a backlog, read from the outbox in batches.
     std::deque<OutboxEntry> m_upcoming;

@@ -4,7 +4,7 @@
 #include "upload/AccountSection.h"
 #include "upload/QueryText.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 #include "upload/UsUnits.h"
 
 UploadRequest EncodeWeatherBug(const UploadAccount& account, const UploadObservation& observation)

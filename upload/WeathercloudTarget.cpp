@@ -4,7 +4,7 @@
 #include "upload/AccountSection.h"
 #include "upload/QueryText.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 
 UploadRequest EncodeWeathercloud(const UploadAccount& account, const UploadObservation& observation)
 {

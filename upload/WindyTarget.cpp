@@ -2,7 +2,7 @@
 
 #include "upload/QueryText.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 
 UploadRequest EncodeWindy(const UploadAccount& account, const UploadObservation& observation)
 {

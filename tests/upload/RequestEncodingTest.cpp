@@ -4,7 +4,7 @@
 #include "upload/UploadTargets.h"
 #include "upload/QueryText.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 #include "upload/UploadRequest.h"
 #include "upload/UploadTargetDescription.h"
 

@@ -1,7 +1,6 @@
 #include "UploadTestSupport.h"
 
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 
 #include <QStringList>
@@ -115,18 +114,18 @@ QStringList AcceptedTimes(const FakeWeatherService& service, UploadTarget target
 
 void UploadDatabaseTest::Queue(UploadTarget target, const std::vector<UploadObservation>& observations) const
 {
-    const auto connection = UploadDatabase::Open(DatabasePath());
+    const auto connection = UploadStore::Open(DatabasePath());
     UploadOutbox(*connection).Add(target, observations);
 }
 
 long long UploadDatabaseTest::Waiting(UploadTarget target) const
 {
-    const auto connection = UploadDatabase::Open(DatabasePath());
+    const auto connection = UploadStore::Open(DatabasePath());
     return UploadOutbox(*connection).Count(target);
 }
 
 UploadStatus UploadDatabaseTest::StatusOf(UploadTarget target) const
 {
-    const auto connection = UploadDatabase::Open(DatabasePath());
+    const auto connection = UploadStore::Open(DatabasePath());
     return UploadOutbox(*connection).StatusOf(target);
 }

@@ -3,8 +3,8 @@
 #include "FakeWeatherService.h"
 
 #include "upload/UploadAccount.h"
+#include "store/UploadObservation.h"
 #include "upload/ReplyVerdict.h"
-#include "upload/UploadObservation.h"
 #include "upload/UploadRequest.h"
 #include "upload/UploadStatus.h"
 #include "upload/UploadTimings.h"

@@ -45,6 +45,8 @@ inline constexpr QLatin1StringView kNumKey{"Num"};
 inline constexpr QLatin1StringView kStationIdKey{"StationID"};
 inline constexpr QLatin1StringView kPasswordKey{"Password"};
 inline constexpr QLatin1StringView kAutosendKey{"Autosend"};
+// Hours up to which queued observations are sent; "0" the newest only.
+inline constexpr QLatin1StringView kMaxBacklogKey{"MaxBacklog"};
 // The services added later name their address and credentials as their
 // public documentation does.
 inline constexpr QLatin1StringView kUrlKey{"URL"};

@@ -9,7 +9,7 @@ class SqliteConnection;
 // transaction, so a file is always at one whole version.
 namespace DatabaseSchema {
 
-inline constexpr int kCurrentVersion = 4;
+inline constexpr int kCurrentVersion = 5;
 
 // Sets the journal mode and upgrades the file. Throws DatabaseError, also for
 // a file written by a newer program.

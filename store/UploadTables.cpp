@@ -49,4 +49,12 @@ void Prepare(SqliteConnection& connection)
     connection.Execute(CreateStatus().c_str());
 }
 
+void AddBacklogColumns(SqliteConnection& connection)
+{
+    for (const char* column : {"TooOld", "TooOldHours"})
+        connection.Execute(
+            ("ALTER TABLE " + Quoted(kStatus) + " ADD COLUMN " + Quoted(column) + " INTEGER NOT NULL DEFAULT 0")
+                .c_str());
+}
+
 } // namespace UploadTables

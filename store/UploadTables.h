@@ -19,5 +19,9 @@ std::string InsertStatusRowSql();
 // Creates both tables when missing: a step of the schema (DatabaseSchema).
 // Throws DatabaseError.
 void Prepare(SqliteConnection& connection);
+// Adds to the status table the count of observations dropped as older than
+// the service's backlog ("TooOld") and that age in hours ("TooOldHours"):
+// a later step of the schema. Throws DatabaseError.
+void AddBacklogColumns(SqliteConnection& connection);
 
 } // namespace UploadTables

@@ -20,6 +20,11 @@ UploadAccount AccountSection::Account(const RevealPassword& reveal) const
     UploadAccount account;
     account.target = m_description.target;
     account.autosend = Read(MainIni::kAutosendKey) == QLatin1String("1");
+    account.maxBacklog = m_description.maxBacklog;
+    bool hours = false;
+    const int written = Read(MainIni::kMaxBacklogKey).toInt(&hours);
+    if (hours && written >= 0)
+        account.maxBacklog = std::chrono::hours(written);
     for (const UploadSettingsField& field : m_description.fields) {
         switch (field.value) {
         case AccountValue::StationId: account.stationId = Read(field.key); break;

@@ -9,6 +9,8 @@ enum class AccountValue;
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
+
 // One service's account as the upload dialogs keep it in Main.ini, ready to
 // send with: the upload script's address and the credentials in the clear.
 // The password never leaves this struct except inside a request.
@@ -19,6 +21,8 @@ struct UploadAccount {
     QString stationId;
     QString password;      // the Weathercloud key for Weathercloud
     QString stationNumber; // WeatherBug only
+    // How old a queued observation may be and still be sent; zero: the newest only.
+    std::chrono::hours maxBacklog{0};
     // Set when a Password value was stored but cannot be opened by this user.
     bool passwordUnreadable = false;
     // Set when ServerPort holds something that is not a port.

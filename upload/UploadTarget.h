@@ -23,7 +23,7 @@ QString UploadTargetName(UploadTarget target);
 // A short stable key for machine-readable output ("wunderground").
 QString UploadTargetKey(UploadTarget target);
 
-// Services that take past observations with their own time and get every
-// queued observation in time order; the others take current readings only
-// and get the newest.
+// Services that take past observations with their own time by default (a
+// MaxBacklog above zero): the download's records are queued for them. The
+// others take current readings only and get the newest.
 bool SendsBacklog(UploadTarget target);

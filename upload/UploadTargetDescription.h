@@ -8,6 +8,7 @@
 
 #include <QLatin1StringView>
 
+#include <chrono>
 #include <span>
 
 struct UploadAccount;
@@ -42,10 +43,13 @@ struct UploadTargetDescription {
     QLatin1StringView publicUrl;
     std::span<const UploadSettingsField> fields;
     ServiceTimings timings; // the default; UploadTimings may shorten it
-    // True: takes past observations with their own time and gets every queued
-    // one in time order, up to the outbox's bound. False: current readings
-    // only, the newest sent and the older superseded.
-    bool sendsBacklog = false;
+    // The default of the section's MaxBacklog: how old a queued observation
+    // may be and still be sent. Above zero, the service takes past
+    // observations with their own time: the download's records are queued
+    // for it, and each cycle sends the newest observation first, then the
+    // rest in time order, dropping (and counting) what is older. Zero:
+    // current readings only, the newest sent and the older superseded.
+    std::chrono::hours maxBacklog{0};
 
     // Whether Main.ini has this account in use at all (two may share one
     // slot, as Weather Underground and the custom server do); null: always.

@@ -30,22 +30,28 @@ constexpr UploadSettingsField kStationId{MainIni::kStationIdKey, QLatin1StringVi
 constexpr UploadSettingsField kPassword{MainIni::kPasswordKey, QLatin1StringView("Password"), true, true,
                                         AccountValue::Password};
 constexpr UploadSettingsField kAutosend{MainIni::kAutosendKey, QLatin1StringView("Autosend")};
+constexpr UploadSettingsField kMaxBacklog{MainIni::kMaxBacklogKey, QLatin1StringView("Backlog (hours)")};
 
-constexpr std::array kWundergroundFields{kServer, kStationId, kPassword, kAutosend};
+constexpr std::array kWundergroundFields{kServer, kStationId, kPassword, kAutosend, kMaxBacklog};
 constexpr std::array kCustomFields{
     kServer,    kServerPort, UploadSettingsField{MainIni::kServerTypeKey, QLatin1StringView("Server type")},
-    kStationId, kPassword,   kAutosend};
+    kStationId, kPassword,   kAutosend,
+    kMaxBacklog};
 constexpr std::array kWeathercloudFields{
-    kServer, kServerPort, kStationId,
+    kServer,
+    kServerPort,
+    kStationId,
     UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("Key"), true, true, AccountValue::Password},
-    kAutosend};
+    kAutosend,
+    kMaxBacklog};
 constexpr std::array kWeatherBugFields{kServer,
                                        kServerPort,
                                        kStationId,
                                        kPassword,
                                        UploadSettingsField{MainIni::kNumKey, QLatin1StringView("Station number"), true,
                                                            false, AccountValue::StationNumber},
-                                       kAutosend};
+                                       kAutosend,
+                                       kMaxBacklog};
 
 // The services added later name their address URL (see AccountSection::UrlOr).
 constexpr UploadSettingsField kUrl{MainIni::kUrlKey, QLatin1StringView("URL")};
@@ -54,18 +60,18 @@ constexpr UploadSettingsField kKey{MainIni::kKeyKey, QLatin1StringView("Key"), t
 constexpr std::array kPwsWeatherFields{
     kUrl, kStationId,
     UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("API key"), true, true, AccountValue::Password},
-    kAutosend};
+    kAutosend, kMaxBacklog};
 constexpr std::array kWowFields{
     kUrl, UploadSettingsField{MainIni::kSiteIdKey, QLatin1StringView("Site ID"), true, false, AccountValue::StationId},
-    kKey, kAutosend};
+    kKey, kAutosend, kMaxBacklog};
 constexpr std::array kWindyFields{kUrl, kStationId,
                                   UploadSettingsField{MainIni::kPasswordKey, QLatin1StringView("Station password"),
                                                       true, true, AccountValue::Password},
-                                  kAutosend};
+                                  kAutosend, kMaxBacklog};
 constexpr std::array kAwekasFields{
     kUrl, UploadSettingsField{MainIni::kUserKey, QLatin1StringView("User"), true, false, AccountValue::StationId},
-    kPassword, kAutosend};
-constexpr std::array kOpenWeatherMapFields{kUrl, kStationId, kKey, kAutosend};
+    kPassword, kAutosend, kMaxBacklog};
+constexpr std::array kOpenWeatherMapFields{kUrl, kStationId, kKey, kAutosend, kMaxBacklog};
 
 // [Up] Type "1" sends to Weather Underground, anything else to the custom server.
 bool WundergroundChosen(const UploadTargetDescription&, const QString& mainIniPath)
@@ -90,7 +96,7 @@ constexpr std::array kTargets{
         .publicUrl = {},
         .fields = kWundergroundFields,
         .timings = {1min, 2500ms},
-        .sendsBacklog = true,
+        .maxBacklog = 24h,
         .inUse = &WundergroundChosen,
         .readAccount = &ReadWundergroundAccount,
         .encode = &EncodeWunderground,
@@ -107,7 +113,7 @@ constexpr std::array kTargets{
         .publicUrl = {},
         .fields = kCustomFields,
         .timings = {1min, 500ms},
-        .sendsBacklog = true,
+        .maxBacklog = 24h,
         .inUse = &CustomServerChosen,
         .readAccount = &ReadCustomServerAccount,
         .encode = &EncodeWunderground,
@@ -124,7 +130,7 @@ constexpr std::array kTargets{
         .publicUrl = {},
         .fields = kWeathercloudFields,
         .timings = {10min, 10min},
-        .sendsBacklog = false,
+        .maxBacklog = 0h,
         .inUse = nullptr,
         .readAccount = &ReadWeathercloudAccount,
         .encode = &EncodeWeathercloud,
@@ -141,7 +147,7 @@ constexpr std::array kTargets{
         .publicUrl = {},
         .fields = kWeatherBugFields,
         .timings = {5min, 5min},
-        .sendsBacklog = false,
+        .maxBacklog = 0h,
         .inUse = nullptr,
         .readAccount = &ReadWeatherBugAccount,
         .encode = &EncodeWeatherBug,
@@ -158,7 +164,7 @@ constexpr std::array kTargets{
         .publicUrl = QLatin1StringView("https://pwsupdate.pwsweather.com/api/v1/submitwx"),
         .fields = kPwsWeatherFields,
         .timings = {1min, 2500ms},
-        .sendsBacklog = true,
+        .maxBacklog = 168h,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeWunderground,
@@ -175,7 +181,7 @@ constexpr std::array kTargets{
         .publicUrl = QLatin1StringView("https://wow.metoffice.gov.uk/automaticreading"),
         .fields = kWowFields,
         .timings = {5min, 5min},
-        .sendsBacklog = false,
+        .maxBacklog = 0h,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeMetOfficeWow,
@@ -192,7 +198,7 @@ constexpr std::array kTargets{
         .publicUrl = QLatin1StringView("https://stations.windy.com/api/v2/observation/update"),
         .fields = kWindyFields,
         .timings = {5min, 5min},
-        .sendsBacklog = false,
+        .maxBacklog = 0h,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeWindy,
@@ -209,7 +215,7 @@ constexpr std::array kTargets{
         .publicUrl = QLatin1StringView("http://data.awekas.at/eingabe_pruefung.php"),
         .fields = kAwekasFields,
         .timings = {5min, 5min},
-        .sendsBacklog = false,
+        .maxBacklog = 0h,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeAwekas,
@@ -226,7 +232,7 @@ constexpr std::array kTargets{
         .publicUrl = QLatin1StringView("https://api.openweathermap.org/data/3.0/measurements"),
         .fields = kOpenWeatherMapFields,
         .timings = {1min, 1min},
-        .sendsBacklog = false,
+        .maxBacklog = 0h,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeOpenWeatherMap,

@@ -2,6 +2,8 @@
 
 #include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -86,6 +88,7 @@ UploadAccount FakeAccount(UploadTarget target, const FakeWeatherService& service
     account.stationId = QStringLiteral("ITEST1");
     account.password = password;
     account.stationNumber = QStringLiteral("42");
+    account.maxBacklog = DescriptionOf(target).maxBacklog;
     return account;
 }
 

@@ -50,6 +50,7 @@ inline constexpr QLatin1StringView kMaxBacklogKey{"MaxBacklog"};
 // The services added later name their address and credentials as their
 // public documentation does.
 inline constexpr QLatin1StringView kUrlKey{"URL"};
+inline constexpr QLatin1StringView kNameKey{"Name"};
 inline constexpr QLatin1StringView kSiteIdKey{"SiteID"};
 inline constexpr QLatin1StringView kKeyKey{"Key"};
 inline constexpr QLatin1StringView kUserKey{"User"};

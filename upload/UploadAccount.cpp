@@ -1,7 +1,11 @@
 #include "upload/UploadAccount.h"
 
+#include "settings/MainIni.h"
+
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
+
+#include <algorithm>
 
 QString UploadAccount::Value(AccountValue which) const
 {
@@ -17,8 +21,8 @@ QString UploadAccount::Value(AccountValue which) const
 QString UploadAccount::Incomplete() const
 {
     if (!endpoint.isValid() || endpoint.host().isEmpty())
-        return DescriptionOf(target).publicUrl.isEmpty() ? QStringLiteral("Server is missing or not a host name")
-                                                         : QStringLiteral("URL is not an http or https address");
+        return NamesUrl() ? QStringLiteral("URL is missing or not an http or https address")
+                          : QStringLiteral("Server is missing or not a host name");
     if (portInvalid)
         return QStringLiteral("Server port is not a port number");
     for (const UploadSettingsField& field : DescriptionOf(target).fields) {
@@ -28,6 +32,13 @@ QString UploadAccount::Incomplete() const
             return field.label + QStringLiteral(" is missing");
     }
     return {};
+}
+
+bool UploadAccount::NamesUrl() const
+{
+    const auto fields = DescriptionOf(target).fields;
+    return std::any_of(fields.begin(), fields.end(),
+                       [](const UploadSettingsField& field) { return field.key == MainIni::kUrlKey; });
 }
 
 QStringList UploadAccount::Secrets() const

@@ -39,4 +39,6 @@ struct UploadAccount {
 private:
     // The value one of the description's required or secret fields fills.
     QString Value(AccountValue which) const;
+    // Whether the service's section names its address as URL (else as Server).
+    bool NamesUrl() const;
 };

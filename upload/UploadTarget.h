@@ -16,6 +16,9 @@ enum class UploadTarget : int {
     Windy = 7,
     Awekas = 8,
     OpenWeatherMap = 9,
+    // The WU-protocol servers [WUProtocol1], [WUProtocol2], ...: account n is
+    // WuProtocolBlock + n.
+    WuProtocolBlock = 100,
 };
 
 // The service's name as the user knows it ("Weather Underground").

@@ -73,6 +73,32 @@ constexpr std::array kAwekasFields{
     kPassword, kAutosend, kMaxBacklog};
 constexpr std::array kOpenWeatherMapFields{kUrl, kStationId, kKey, kAutosend, kMaxBacklog};
 
+constexpr std::array kWuProtocolFields{UploadSettingsField{MainIni::kNameKey, QLatin1StringView("Name")},
+                                       kUrl,
+                                       kStationId,
+                                       kPassword,
+                                       kAutosend,
+                                       kMaxBacklog};
+
+// The WU-protocol servers' sections, keys and names, one per account.
+struct AccountNames {
+    QLatin1StringView section;
+    QLatin1StringView key;
+    QLatin1StringView name;
+};
+constexpr std::array<AccountNames, 10> kWuProtocolAccounts{{
+    {QLatin1StringView("WUProtocol1"), QLatin1StringView("wuprotocol1"), QLatin1StringView("WU-protocol server 1")},
+    {QLatin1StringView("WUProtocol2"), QLatin1StringView("wuprotocol2"), QLatin1StringView("WU-protocol server 2")},
+    {QLatin1StringView("WUProtocol3"), QLatin1StringView("wuprotocol3"), QLatin1StringView("WU-protocol server 3")},
+    {QLatin1StringView("WUProtocol4"), QLatin1StringView("wuprotocol4"), QLatin1StringView("WU-protocol server 4")},
+    {QLatin1StringView("WUProtocol5"), QLatin1StringView("wuprotocol5"), QLatin1StringView("WU-protocol server 5")},
+    {QLatin1StringView("WUProtocol6"), QLatin1StringView("wuprotocol6"), QLatin1StringView("WU-protocol server 6")},
+    {QLatin1StringView("WUProtocol7"), QLatin1StringView("wuprotocol7"), QLatin1StringView("WU-protocol server 7")},
+    {QLatin1StringView("WUProtocol8"), QLatin1StringView("wuprotocol8"), QLatin1StringView("WU-protocol server 8")},
+    {QLatin1StringView("WUProtocol9"), QLatin1StringView("wuprotocol9"), QLatin1StringView("WU-protocol server 9")},
+    {QLatin1StringView("WUProtocol10"), QLatin1StringView("wuprotocol10"), QLatin1StringView("WU-protocol server 10")},
+}};
+
 // [Up] Type "1" sends to Weather Underground, anything else to the custom server.
 bool WundergroundChosen(const UploadTargetDescription&, const QString& mainIniPath)
 {
@@ -84,13 +110,13 @@ bool CustomServerChosen(const UploadTargetDescription& self, const QString& main
 }
 
 // The numbers are stored in the outbox and status tables: never renumber a row.
-// Constant, so that other files may read it while they are initialised.
-constexpr std::array kTargets{
+constexpr std::array kSingleAccountTargets{
     UploadTargetDescription{
         .target = UploadTarget::WeatherUnderground,
         .key = QLatin1StringView("wunderground"),
         .name = QLatin1StringView("Weather Underground"),
         .section = QLatin1StringView("Upload"),
+        .account = 0,
         .defaultHost = QLatin1StringView("weatherstation.wunderground.com"),
         .website = QLatin1StringView("www.wunderground.com"),
         .publicUrl = {},
@@ -108,6 +134,7 @@ constexpr std::array kTargets{
         .key = QLatin1StringView("custom"),
         .name = QLatin1StringView("Custom server"),
         .section = QLatin1StringView("Custom"),
+        .account = 0,
         .defaultHost = {},
         .website = {},
         .publicUrl = {},
@@ -125,6 +152,7 @@ constexpr std::array kTargets{
         .key = QLatin1StringView("weathercloud"),
         .name = QLatin1StringView("Weathercloud"),
         .section = QLatin1StringView("weathercloud"),
+        .account = 0,
         .defaultHost = QLatin1StringView("api.weathercloud.net"),
         .website = {},
         .publicUrl = {},
@@ -142,6 +170,7 @@ constexpr std::array kTargets{
         .key = QLatin1StringView("weatherbug"),
         .name = QLatin1StringView("WeatherBug"),
         .section = QLatin1StringView("weatherbug"),
+        .account = 0,
         .defaultHost = QLatin1StringView("data.backyard2.weatherbug.com"),
         .website = {},
         .publicUrl = {},
@@ -159,6 +188,7 @@ constexpr std::array kTargets{
         .key = QLatin1StringView("pwsweather"),
         .name = QLatin1StringView("PWSweather"),
         .section = QLatin1StringView("PWSweather"),
+        .account = 0,
         .defaultHost = QLatin1StringView("pwsupdate.pwsweather.com"),
         .website = QLatin1StringView("www.pwsweather.com"),
         .publicUrl = QLatin1StringView("https://pwsupdate.pwsweather.com/api/v1/submitwx"),
@@ -176,6 +206,7 @@ constexpr std::array kTargets{
         .key = QLatin1StringView("wow"),
         .name = QLatin1StringView("Met Office WOW"),
         .section = QLatin1StringView("WOW"),
+        .account = 0,
         .defaultHost = QLatin1StringView("wow.metoffice.gov.uk"),
         .website = QLatin1StringView("wow.metoffice.gov.uk"),
         .publicUrl = QLatin1StringView("https://wow.metoffice.gov.uk/automaticreading"),
@@ -193,6 +224,7 @@ constexpr std::array kTargets{
         .key = QLatin1StringView("windy"),
         .name = QLatin1StringView("Windy"),
         .section = QLatin1StringView("Windy"),
+        .account = 0,
         .defaultHost = QLatin1StringView("stations.windy.com"),
         .website = QLatin1StringView("stations.windy.com"),
         .publicUrl = QLatin1StringView("https://stations.windy.com/api/v2/observation/update"),
@@ -210,6 +242,7 @@ constexpr std::array kTargets{
         .key = QLatin1StringView("awekas"),
         .name = QLatin1StringView("AWEKAS"),
         .section = QLatin1StringView("AWEKAS"),
+        .account = 0,
         .defaultHost = QLatin1StringView("data.awekas.at"),
         .website = QLatin1StringView("www.awekas.at"),
         .publicUrl = QLatin1StringView("http://data.awekas.at/eingabe_pruefung.php"),
@@ -227,6 +260,7 @@ constexpr std::array kTargets{
         .key = QLatin1StringView("openweathermap"),
         .name = QLatin1StringView("OpenWeatherMap"),
         .section = QLatin1StringView("OpenWeatherMap"),
+        .account = 0,
         .defaultHost = QLatin1StringView("api.openweathermap.org"),
         .website = QLatin1StringView("openweathermap.org"),
         .publicUrl = QLatin1StringView("https://api.openweathermap.org/data/3.0/measurements"),
@@ -240,6 +274,40 @@ constexpr std::array kTargets{
         .derivedSecrets = nullptr,
     },
 };
+
+constexpr UploadTargetDescription WuProtocolServer(const AccountNames& names, int account)
+{
+    return UploadTargetDescription{
+        .target = static_cast<UploadTarget>(static_cast<int>(UploadTarget::WuProtocolBlock) + account),
+        .key = names.key,
+        .name = names.name,
+        .section = names.section,
+        .account = account,
+        .defaultHost = {},
+        .website = {},
+        .publicUrl = {},
+        .fields = kWuProtocolFields,
+        .timings = {1min, 500ms},
+        .maxBacklog = 24h,
+        .inUse = &AccountSection::Written,
+        .readAccount = &ReadWuProtocolAccount,
+        .encode = &EncodeWunderground,
+        .judge = &JudgeWunderground,
+        .derivedSecrets = nullptr,
+    };
+}
+
+// The single-account services, then each account of the kinds with several.
+// Constant, so that other files may read it while they are initialised.
+constexpr auto kTargets = [] {
+    std::array<UploadTargetDescription, kSingleAccountTargets.size() + kWuProtocolAccounts.size()> all{};
+    std::size_t row = 0;
+    for (const UploadTargetDescription& single : kSingleAccountTargets)
+        all[row++] = single;
+    for (std::size_t account = 0; account < kWuProtocolAccounts.size(); ++account)
+        all[row++] = WuProtocolServer(kWuProtocolAccounts[account], static_cast<int>(account) + 1);
+    return all;
+}();
 
 } // namespace
 

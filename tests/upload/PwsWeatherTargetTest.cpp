@@ -84,7 +84,7 @@ TEST(PwsWeatherTargetTest, UrlStandsInForThePublicAddress)
 
     write("URL", "ftp://host/x");
     EXPECT_EQ(ReadAccount(mainIni, UploadTarget::PwsWeather).Incomplete(),
-              QStringLiteral("URL is not an http or https address"));
+              QStringLiteral("URL is missing or not an http or https address"));
     write("URL", "");
     write("Password", "");
     EXPECT_EQ(ReadAccount(mainIni, UploadTarget::PwsWeather).Incomplete(), QStringLiteral("API key is missing"));

@@ -51,6 +51,15 @@ inline constexpr QLatin1StringView kMaxBacklogKey{"MaxBacklog"};
 // public documentation does.
 inline constexpr QLatin1StringView kUrlKey{"URL"};
 inline constexpr QLatin1StringView kNameKey{"Name"};
+inline constexpr QLatin1StringView kPasscodeKey{"Passcode"};
+inline constexpr QLatin1StringView kPortKey{"Port"};
+
+// [Station]: where the station stands, decimal degrees (north and east
+// positive) and metres above sea level.
+inline constexpr QLatin1StringView kStationSection{"Station"};
+inline constexpr QLatin1StringView kLatitudeKey{"Latitude"};
+inline constexpr QLatin1StringView kLongitudeKey{"Longitude"};
+inline constexpr QLatin1StringView kAltitudeKey{"Altitude"};
 inline constexpr QLatin1StringView kSiteIdKey{"SiteID"};
 inline constexpr QLatin1StringView kKeyKey{"Key"};
 inline constexpr QLatin1StringView kUserKey{"User"};

@@ -25,6 +25,8 @@ QString UploadAccount::Incomplete() const
                           : QStringLiteral("Server is missing or not a host name");
     if (portInvalid)
         return QStringLiteral("Server port is not a port number");
+    if (!problem.isEmpty())
+        return problem;
     for (const UploadSettingsField& field : DescriptionOf(target).fields) {
         if (field.secret && passwordUnreadable)
             return field.label + QStringLiteral(" cannot be read; enter it again");

@@ -10,6 +10,7 @@ enum class AccountValue;
 #include <QUrl>
 
 #include <chrono>
+#include <optional>
 
 // One service's account as the upload dialogs keep it in Main.ini, ready to
 // send with: the upload script's address and the credentials in the clear.
@@ -27,6 +28,11 @@ struct UploadAccount {
     bool passwordUnreadable = false;
     // Set when ServerPort holds something that is not a port.
     bool portInvalid = false;
+    // Where the station stands, for a service that sends it (CWOP).
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    // What else the account reader found unusable ("Latitude ... is missing").
+    QString problem;
 
     // The first setting the upload cannot do without, as the user knows it
     // ("Station ID is missing"); empty when the account can send.

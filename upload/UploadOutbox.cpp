@@ -61,8 +61,8 @@ void UploadOutbox::DropOlderThan(UploadTarget target, qint64 oldestSent, std::ch
 {
     const long long dropped = m_store.RemoveOlderThan(ServiceKey(target), oldestSent, backlog.count());
     if (dropped > 0)
-        qCInfo(UploadLog).noquote() << UploadTargetName(target) << ":" << dropped << "observations older than"
-                                    << backlog.count() << "h will not be sent";
+        qCInfo(UploadLog).noquote() << UploadTargetName(target) << ":" << dropped
+                                    << "observations too old for the service will not be sent";
 }
 
 void UploadOutbox::Accept(UploadTarget target, const OutboxEntry& entry)

@@ -16,6 +16,7 @@ enum class UploadTarget : int {
     Windy = 7,
     Awekas = 8,
     OpenWeatherMap = 9,
+    Cwop = 10,
     // The WU-protocol servers [WUProtocol1], [WUProtocol2], ...: account n is
     // WuProtocolBlock + n.
     WuProtocolBlock = 100,

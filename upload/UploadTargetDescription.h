@@ -53,6 +53,9 @@ struct UploadTargetDescription {
     // rest in time order, dropping (and counting) what is older. Zero:
     // current readings only, the newest sent and the older superseded.
     std::chrono::hours maxBacklog{0};
+    // Above zero: an observation older than this by the clock is not sent
+    // at all (CWOP stamps packets by the wall clock), dropped and counted.
+    std::chrono::minutes freshFor{0};
 
     // Whether Main.ini has this account in use at all (two may share one
     // slot, as Weather Underground and the custom server do); null: always.

@@ -5,6 +5,7 @@
 #include "upload/AccountSection.h"
 #include "upload/AwekasTarget.h"
 #include "upload/CustomServerTarget.h"
+#include "upload/CwopTarget.h"
 #include "upload/MetOfficeWowTarget.h"
 #include "upload/OpenWeatherMapTarget.h"
 #include "upload/PwsWeatherTarget.h"
@@ -99,6 +100,14 @@ constexpr std::array<AccountNames, 10> kWuProtocolAccounts{{
     {QLatin1StringView("WUProtocol10"), QLatin1StringView("wuprotocol10"), QLatin1StringView("WU-protocol server 10")},
 }};
 
+constexpr std::array kCwopFields{
+    UploadSettingsField{MainIni::kServerKey, QLatin1StringView("Server")},
+    UploadSettingsField{MainIni::kPortKey, QLatin1StringView("Port")},
+    kStationId,
+    UploadSettingsField{MainIni::kPasscodeKey, QLatin1StringView("Passcode"), false, true, AccountValue::Password},
+    kAutosend,
+    kMaxBacklog};
+
 // [Up] Type "1" sends to Weather Underground, anything else to the custom server.
 bool WundergroundChosen(const UploadTargetDescription&, const QString& mainIniPath)
 {
@@ -123,6 +132,7 @@ constexpr std::array kSingleAccountTargets{
         .fields = kWundergroundFields,
         .timings = {1min, 2500ms},
         .maxBacklog = 24h,
+        .freshFor = 0min,
         .inUse = &WundergroundChosen,
         .readAccount = &ReadWundergroundAccount,
         .encode = &EncodeWunderground,
@@ -141,6 +151,7 @@ constexpr std::array kSingleAccountTargets{
         .fields = kCustomFields,
         .timings = {1min, 500ms},
         .maxBacklog = 24h,
+        .freshFor = 0min,
         .inUse = &CustomServerChosen,
         .readAccount = &ReadCustomServerAccount,
         .encode = &EncodeWunderground,
@@ -159,6 +170,7 @@ constexpr std::array kSingleAccountTargets{
         .fields = kWeathercloudFields,
         .timings = {10min, 10min},
         .maxBacklog = 0h,
+        .freshFor = 0min,
         .inUse = nullptr,
         .readAccount = &ReadWeathercloudAccount,
         .encode = &EncodeWeathercloud,
@@ -177,6 +189,7 @@ constexpr std::array kSingleAccountTargets{
         .fields = kWeatherBugFields,
         .timings = {5min, 5min},
         .maxBacklog = 0h,
+        .freshFor = 0min,
         .inUse = nullptr,
         .readAccount = &ReadWeatherBugAccount,
         .encode = &EncodeWeatherBug,
@@ -195,6 +208,7 @@ constexpr std::array kSingleAccountTargets{
         .fields = kPwsWeatherFields,
         .timings = {1min, 2500ms},
         .maxBacklog = 168h,
+        .freshFor = 0min,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeWunderground,
@@ -213,6 +227,7 @@ constexpr std::array kSingleAccountTargets{
         .fields = kWowFields,
         .timings = {5min, 5min},
         .maxBacklog = 0h,
+        .freshFor = 0min,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeMetOfficeWow,
@@ -231,6 +246,7 @@ constexpr std::array kSingleAccountTargets{
         .fields = kWindyFields,
         .timings = {5min, 5min},
         .maxBacklog = 0h,
+        .freshFor = 0min,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeWindy,
@@ -249,6 +265,7 @@ constexpr std::array kSingleAccountTargets{
         .fields = kAwekasFields,
         .timings = {5min, 5min},
         .maxBacklog = 0h,
+        .freshFor = 0min,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeAwekas,
@@ -267,10 +284,30 @@ constexpr std::array kSingleAccountTargets{
         .fields = kOpenWeatherMapFields,
         .timings = {1min, 1min},
         .maxBacklog = 0h,
+        .freshFor = 0min,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadUrlAccount,
         .encode = &EncodeOpenWeatherMap,
         .judge = &ReplyVerdict::ByHttpStatus,
+        .derivedSecrets = nullptr,
+    },
+    UploadTargetDescription{
+        .target = UploadTarget::Cwop,
+        .key = QLatin1StringView("cwop"),
+        .name = QLatin1StringView("CWOP"),
+        .section = QLatin1StringView("CWOP"),
+        .account = 0,
+        .defaultHost = QLatin1StringView("cwop.aprs.net"),
+        .website = QLatin1StringView("www.wxqa.com"),
+        .publicUrl = {},
+        .fields = kCwopFields,
+        .timings = {5min, 5min},
+        .maxBacklog = 0h,
+        .freshFor = 10min,
+        .inUse = &AccountSection::Written,
+        .readAccount = &ReadCwopAccount,
+        .encode = &EncodeCwop,
+        .judge = &JudgeCwop,
         .derivedSecrets = nullptr,
     },
 };
@@ -289,6 +326,7 @@ constexpr UploadTargetDescription WuProtocolServer(const AccountNames& names, in
         .fields = kWuProtocolFields,
         .timings = {1min, 500ms},
         .maxBacklog = 24h,
+        .freshFor = 0min,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadWuProtocolAccount,
         .encode = &EncodeWunderground,

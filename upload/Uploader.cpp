@@ -92,7 +92,7 @@ std::optional<OutboxEntry> Uploader::NextEntry()
     const UploadTarget target = m_settings.account.target;
     const std::chrono::hours backlog = m_settings.account.maxBacklog;
     if (backlog.count() == 0)
-        return m_outbox->TakeNewest(target);
+        return FreshNewest();
     if (m_upcoming.empty()) {
         // A new batch, or new observations arrived: what is too old beside the
         // newest goes, and an observation newer than the backlog goes first.
@@ -114,6 +114,18 @@ std::optional<OutboxEntry> Uploader::NextEntry()
     OutboxEntry entry = std::move(m_upcoming.front());
     m_upcoming.pop_front();
     return entry;
+}
+
+std::optional<OutboxEntry> Uploader::FreshNewest()
+{
+    const UploadTarget target = m_settings.account.target;
+    const std::chrono::minutes freshFor = DescriptionOf(target).freshFor;
+    if (freshFor.count() > 0) {
+        const qint64 oldestSent = m_settings.clock().toSecsSinceEpoch()
+            - std::chrono::duration_cast<std::chrono::seconds>(freshFor).count();
+        m_outbox->DropOlderThan(target, oldestSent, std::chrono::hours(0));
+    }
+    return m_outbox->TakeNewest(target);
 }
 
 void Uploader::SendNext()

@@ -68,6 +68,8 @@ Q_SIGNALS:
 private:
     bool OpenOutbox();
     std::optional<OutboxEntry> NextEntry();
+    // The newest waiting observation, if its service takes one that old.
+    std::optional<OutboxEntry> FreshNewest();
     void SendNext();
     void Finished(const UploadReply& reply);
     void Judge(const OutboxEntry& entry, const UploadVerdict& verdict);

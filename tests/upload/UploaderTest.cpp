@@ -17,9 +17,14 @@ namespace {
 
 class UploaderTest : public UploadDatabaseTest {
 protected:
+    // The clock runs from a few minutes after the first test observation, so
+    // that services taking only fresh observations (CWOP) take them too.
     std::unique_ptr<UploaderThread> StartUploader(const UploadAccount& account)
     {
-        return std::make_unique<UploaderThread>(UploaderSettings{account, DatabasePath(), ImmediateTimings()});
+        const qint64 behind
+            = QDateTime::currentSecsSinceEpoch() - (ObservationsEveryMinute(1).front().utcSeconds + 5 * 60);
+        return std::make_unique<UploaderThread>(UploaderSettings{account, DatabasePath(), ImmediateTimings(),
+                                                                 [behind] { return SystemUtcNow().addSecs(-behind); }});
     }
 
     QStringList Times(const std::vector<UploadObservation>& observations) const

@@ -52,6 +52,8 @@ inline constexpr QLatin1StringView kMaxBacklogKey{"MaxBacklog"};
 inline constexpr QLatin1StringView kUrlKey{"URL"};
 inline constexpr QLatin1StringView kNameKey{"Name"};
 inline constexpr QLatin1StringView kPasscodeKey{"Passcode"};
+// [Upload] RapidFire: "1" sends Weather Underground each live reading in real time.
+inline constexpr QLatin1StringView kRapidFireKey{"RapidFire"};
 inline constexpr QLatin1StringView kPortKey{"Port"};
 
 // [Station]: where the station stands, decimal degrees (north and east

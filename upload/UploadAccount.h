@@ -7,10 +7,12 @@ enum class AccountValue;
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <QList>
 #include <QUrl>
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 // One service's account as the upload dialogs keep it in Main.ini, ready to
 // send with: the upload script's address and the credentials in the clear.
@@ -31,6 +33,9 @@ struct UploadAccount {
     // Where the station stands, for a service that sends it (CWOP).
     std::optional<double> latitude;
     std::optional<double> longitude;
+    // Fields the account adds to every request of its protocol (rapid fire's
+    // realtime=1&rtfreq=N), in order.
+    QList<std::pair<QString, QString>> extraFields;
     // What else the account reader found unusable ("Latitude ... is missing").
     QString problem;
 

@@ -33,7 +33,9 @@ constexpr UploadSettingsField kPassword{MainIni::kPasswordKey, QLatin1StringView
 constexpr UploadSettingsField kAutosend{MainIni::kAutosendKey, QLatin1StringView("Autosend")};
 constexpr UploadSettingsField kMaxBacklog{MainIni::kMaxBacklogKey, QLatin1StringView("Backlog (hours)")};
 
-constexpr std::array kWundergroundFields{kServer, kStationId, kPassword, kAutosend, kMaxBacklog};
+constexpr std::array kWundergroundFields{
+    kServer,   kStationId,  kPassword,
+    kAutosend, kMaxBacklog, UploadSettingsField{MainIni::kRapidFireKey, QLatin1StringView("Rapid fire")}};
 constexpr std::array kCustomFields{
     kServer,    kServerPort, UploadSettingsField{MainIni::kServerTypeKey, QLatin1StringView("Server type")},
     kStationId, kPassword,   kAutosend,

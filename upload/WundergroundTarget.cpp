@@ -3,6 +3,7 @@
 #include "settings/MainIni.h"
 #include "upload/AccountSection.h"
 #include "upload/QueryText.h"
+#include "upload/UploadTargetDescription.h"
 #include "upload/UploadAccount.h"
 #include "store/UploadObservation.h"
 #include "upload/UsUnits.h"
@@ -17,6 +18,8 @@ UploadRequest EncodeWunderground(const UploadAccount& account, const UploadObser
     query.AddNumber("indoortempf", UsUnits::Fahrenheit(observation.inTemp), 1);
     query.AddNumber("indoorhumidity", observation.inHumidity, 0);
     query.Add("softwaretype", SoftwareName());
+    for (const auto& [name, value] : account.extraFields)
+        query.Add(name.toStdString(), value);
     return HttpUploadRequest::Get(query.Applied(account.endpoint));
 }
 
@@ -54,7 +57,16 @@ UploadAccount ReadWundergroundAccount(const UploadTargetDescription& self, const
 {
     const AccountSection section(mainIniPath, self);
     UploadAccount account = section.Account(reveal);
-    account.endpoint = AccountSection::Endpoint(QLatin1StringView("https"), section.Read(MainIni::kServerKey),
+    const bool rapidFire = section.Read(MainIni::kRapidFireKey) == QLatin1String("1");
+    const QString host = rapidFire ? QStringLiteral("rtupdate.wunderground.com") : section.Read(MainIni::kServerKey);
+    account.endpoint = AccountSection::Endpoint(QLatin1StringView("https"), host,
                                                 QStringLiteral("/weatherstation/updateweatherstation.php"));
+    if (rapidFire) {
+        // Real time: each live reading as it comes, never a backlog.
+        const auto every = std::chrono::duration_cast<std::chrono::seconds>(self.timings.liveSpacing);
+        account.extraFields = {{QStringLiteral("realtime"), QStringLiteral("1")},
+                               {QStringLiteral("rtfreq"), QString::number(every.count())}};
+        account.maxBacklog = std::chrono::hours(0);
+    }
     return account;
 }

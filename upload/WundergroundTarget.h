@@ -23,6 +23,8 @@ void AddWundergroundReadings(QueryText& query, const UploadObservation& observat
 UploadVerdict JudgeWunderground(const UploadReply& reply);
 
 // Weather Underground itself is sent over TLS to port 443 (the stored port
-// "80" is that of the plain protocol).
+// "80" is that of the plain protocol). With RapidFire "1" each live reading
+// goes to the real-time host with realtime=1&rtfreq=<live spacing in
+// seconds>, the newest only.
 UploadAccount ReadWundergroundAccount(const UploadTargetDescription& self, const QString& mainIniPath,
                                       const RevealPassword& reveal);

@@ -11,6 +11,7 @@
 #include "config/CSetting.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
+#include "config/UploadFieldsDialog.h"
 #include "config/UploadInt2.h"
 #include "display/CMAXMINDAY.h"
 #include "display/CMaxMin.h"
@@ -25,6 +26,8 @@
 #include "store/SyncReport.h"
 #include "upload/UploadService.h"
 #include "upload/UploadStatusReport.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -53,6 +56,13 @@ std::vector<UploadStatus> UsedServices(const std::vector<UploadStatus>& statuses
         if (!status.Untouched() && std::ranges::find(targets, status.target) != targets.end())
             used.push_back(status);
     return used;
+}
+
+// The services of the first release, whose dialogs are made by hand.
+bool HasOwnDialog(UploadTarget target)
+{
+    return target == UploadTarget::WeatherUnderground || target == UploadTarget::CustomServer
+        || target == UploadTarget::WeatherBug || target == UploadTarget::Weathercloud;
 }
 
 enum Pane { DownloadPane = 0, CountersPane = 1, DevicePane = 2 };
@@ -293,6 +303,7 @@ void CMainFrame::BuildMenu()
                   std::pair{UploadTarget::WeatherBug, CommandId::UploadWeatherBug},
                   std::pair{UploadTarget::Weathercloud, CommandId::UploadWeathercloud}})
                 AddCommand(upload, services.Marked(UploadTargetName(target)), command);
+            AddFieldsDialogCommands(upload, services);
         }
     }
 }
@@ -318,6 +329,39 @@ void CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
     action->setObjectName(QStringLiteral("command%1").arg(commandId));
     connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
     m_actions[commandId] = action;
+}
+
+// The services after the four of the first release (which have dialogs of
+// their own): one item each, the accounts of a kind with several in a submenu.
+void CMainFrame::AddFieldsDialogCommands(QMenu* upload, MenuMnemonics& services)
+{
+    const auto registry = UploadTargetDescriptions();
+    QMenu* accounts = nullptr;
+    MenuMnemonics accountMnemonics;
+    for (std::size_t row = 0; row < registry.size(); ++row) {
+        const UploadTargetDescription& service = registry[row];
+        if (HasOwnDialog(service.target))
+            continue;
+        const int command = CommandId::UploadServiceFirst + static_cast<int>(row);
+        if (service.account == 0) {
+            AddCommand(upload, services.Marked(service.name), command);
+            continue;
+        }
+        if (accounts == nullptr)
+            accounts = upload->addMenu(services.Marked(m_services.texts.Text(TextId::UploadWuProtocolServers)));
+        AddCommand(accounts, accountMnemonics.Marked(service.name), command);
+    }
+}
+
+void CMainFrame::RunFieldsDialog(std::size_t row)
+{
+    const Services& s = m_services;
+    const UploadTargetDescription& service = UploadTargetDescriptions()[row];
+    UploadFieldsDialog dialog(service, s.settingsPath, s.vault, s.boxes, s.texts, this);
+    if (s.uploads != nullptr)
+        dialog.ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), {service.target})).trimmed());
+    if (dialog.exec() == QDialog::Accepted && s.uploads != nullptr)
+        s.uploads->SettingsSaved(service.target);
 }
 
 template <typename Dialog, typename... Arguments>
@@ -386,7 +430,11 @@ void CMainFrame::OnCommand(int commandId)
     case CommandId::UploadWeathercloud: RunUploadDialog<UploadInt2>({UploadTarget::Weathercloud}); break;
     case CommandId::Language: OnLanguage(); break;
     case CommandId::About: RunDialog<CAboutDlg>(s.settingsPath, s.texts); break;
-    default: break;
+    default:
+        if (commandId >= CommandId::UploadServiceFirst
+            && commandId < CommandId::UploadServiceFirst + static_cast<int>(UploadTargetDescriptions().size()))
+            RunFieldsDialog(static_cast<std::size_t>(commandId - CommandId::UploadServiceFirst));
+        break;
     }
 }
 

@@ -17,6 +17,9 @@ enum : int {
     SelectDevice = 32815,
     Calibration = 32816,
     About = 57664,
+    // The upload services without a hand-made dialog: this plus the row of
+    // the service in the upload registry.
+    UploadServiceFirst = 58000,
 };
 
 } // namespace CommandId

@@ -170,6 +170,22 @@ enum : int {
     UploadFailing = 3400, // format: the service, the reason
     // After a download that found records overwritten before they could be read.
     HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
+
+    // The settings of the upload services added after the first release, as
+    // their dialog labels them, and the submenu of the WU-protocol servers.
+    UploadUrl = 3800,
+    UploadStationId = 3801,
+    UploadPassword = 3802,
+    UploadApiKey = 3803,
+    UploadStationPassword = 3804,
+    UploadKey = 3805,
+    UploadSiteId = 3806,
+    UploadUser = 3807,
+    UploadPasscode = 3808,
+    UploadName = 3810,
+    UploadBacklogHours = 3811,
+    UploadRapidFire = 3812,
+    UploadWuProtocolServers = 3813,
 };
 
 } // namespace TextId

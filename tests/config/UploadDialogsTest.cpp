@@ -5,6 +5,7 @@
 #include "config/PasswordVault.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
+#include "config/UploadFieldsDialog.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
@@ -321,3 +322,37 @@ TEST(UploadPasswords, PlainPasswordsOfAnOlderFileAreProtectedWithoutASave)
 }
 
 } // namespace
+
+// A service without a dialog of its own gets one from its description's
+// fields: each setting in its edit, the secret masked and stored protected,
+// and what the dialog saved is what the upload reads.
+TEST_F(UploadDialogs, TheFieldsDialogEditsEverySettingOfItsService)
+{
+    const UploadTargetDescription& wow = DescriptionOf(UploadTarget::MetOfficeWow);
+    Store(QStringLiteral("WOW"), QStringLiteral("SiteID"), QStringLiteral("1234567"));
+    const auto edit = [&](const QDialog& dialog, QLatin1StringView key) {
+        for (std::size_t index = 0; index < wow.fields.size(); ++index)
+            if (wow.fields[index].key == key)
+                return FindControl<QLineEdit>(&dialog, UploadFieldsDialog::kFirstFieldId + static_cast<int>(index));
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    {
+        const UploadFieldsDialog dialog(wow, Ini(), vault, boxes, EnglishTexts());
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Met Office WOW"));
+        ASSERT_NE(edit(dialog, QLatin1StringView("SiteID")), nullptr);
+        EXPECT_EQ(edit(dialog, QLatin1StringView("SiteID"))->text(), QStringLiteral("1234567"));
+        EXPECT_EQ(edit(dialog, QLatin1StringView("Key"))->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(edit(dialog, QLatin1StringView("URL"))->echoMode(), QLineEdit::Normal);
+        edit(dialog, QLatin1StringView("Key"))->setText(QStringLiteral("wow-key"));
+        edit(dialog, QLatin1StringView("MaxBacklog"))->setText(QStringLiteral("0"));
+        for (auto* box : dialog.findChildren<QCheckBox*>())
+            box->setChecked(true);
+        SaveConfirmed(dialog);
+    }
+    EXPECT_FALSE(FileText().contains(QStringLiteral("wow-key")));
+    EXPECT_EQ(vault.Reveal(Stored(QStringLiteral("WOW"), QStringLiteral("Key"))), QStringLiteral("wow-key"));
+    EXPECT_EQ(Stored(QStringLiteral("WOW"), QStringLiteral("Autosend")), QStringLiteral("1"));
+    EXPECT_EQ(Stored(QStringLiteral("WOW"), QStringLiteral("MaxBacklog")), QStringLiteral("0"));
+    const UploadFieldsDialog reopened(wow, Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(edit(reopened, QLatin1StringView("Key"))->text(), QStringLiteral("wow-key"));
+}

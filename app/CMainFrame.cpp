@@ -9,15 +9,14 @@
 #include "texts/StatusTexts.h"
 #include "texts/TextId.h"
 #include "config/CSetting.h"
-#include "config/UploadInt.h"
-#include "config/UploadInt1.h"
-#include "config/UploadFieldsDialog.h"
-#include "config/UploadInt2.h"
+#include "config/UploadDialog.h"
+#include "config/UploadMenu.h"
 #include "display/CMAXMINDAY.h"
 #include "display/CMaxMin.h"
 #include "display/CalRain.h"
 #include "history/windows/Grapsh.h"
 #include "history/windows/History.h"
+#include "reports/windows/ReportsWindow.h"
 #include "station/MessageBoxes.h"
 #include "widgets/DialogBoxes.h"
 #include "config/CAlarm.h"
@@ -26,8 +25,6 @@
 #include "store/SyncReport.h"
 #include "upload/UploadService.h"
 #include "upload/UploadStatusReport.h"
-#include "upload/UploadTargetDescription.h"
-#include "upload/UploadTargets.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -49,20 +46,13 @@ const QString kProgramName = QStringLiteral("Skyrill for WiFi");
 
 // The statuses of these services, leaving out one the user has never used.
 std::vector<UploadStatus> UsedServices(const std::vector<UploadStatus>& statuses,
-                                       std::initializer_list<UploadTarget> targets)
+                                       const std::vector<UploadTarget>& targets)
 {
     std::vector<UploadStatus> used;
     for (const UploadStatus& status : statuses)
         if (!status.Untouched() && std::ranges::find(targets, status.target) != targets.end())
             used.push_back(status);
     return used;
-}
-
-// The services of the first release, whose dialogs are made by hand.
-bool HasOwnDialog(UploadTarget target)
-{
-    return target == UploadTarget::WeatherUnderground || target == UploadTarget::CustomServer
-        || target == UploadTarget::WeatherBug || target == UploadTarget::Weathercloud;
 }
 
 enum Pane { DownloadPane = 0, CountersPane = 1, DevicePane = 2 };
@@ -298,13 +288,13 @@ void CMainFrame::BuildMenu()
         if (entry.commandId == CommandId::Calibration) {
             QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(TextId::Upload)));
             MenuMnemonics services;
-            for (const auto& [target, command] :
-                 {std::pair{UploadTarget::WeatherUnderground, CommandId::UploadWeatherUnderground},
-                  std::pair{UploadTarget::WeatherBug, CommandId::UploadWeatherBug},
-                  std::pair{UploadTarget::Weathercloud, CommandId::UploadWeathercloud}})
-                AddCommand(upload, services.Marked(UploadTargetName(target)), command);
-            AddFieldsDialogCommands(upload, services);
+            for (const UploadMenuEntry& service : UploadMenuEntries())
+                AddCommand(upload, services.Marked(service.name), service.commandId);
         }
+        // Nor have the reports over the archive: they follow the graph.
+        if (entry.commandId == CommandId::Graph)
+            AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::ReportsMenuItem)),
+                       CommandId::Reports);
     }
 }
 
@@ -331,39 +321,6 @@ void CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
     m_actions[commandId] = action;
 }
 
-// The services after the four of the first release (which have dialogs of
-// their own): one item each, the accounts of a kind with several in a submenu.
-void CMainFrame::AddFieldsDialogCommands(QMenu* upload, MenuMnemonics& services)
-{
-    const auto registry = UploadTargetDescriptions();
-    QMenu* accounts = nullptr;
-    MenuMnemonics accountMnemonics;
-    for (std::size_t row = 0; row < registry.size(); ++row) {
-        const UploadTargetDescription& service = registry[row];
-        if (HasOwnDialog(service.target))
-            continue;
-        const int command = CommandId::UploadServiceFirst + static_cast<int>(row);
-        if (service.account == 0) {
-            AddCommand(upload, services.Marked(service.name), command);
-            continue;
-        }
-        if (accounts == nullptr)
-            accounts = upload->addMenu(services.Marked(m_services.texts.Text(TextId::UploadWuProtocolServers)));
-        AddCommand(accounts, accountMnemonics.Marked(service.name), command);
-    }
-}
-
-void CMainFrame::RunFieldsDialog(std::size_t row)
-{
-    const Services& s = m_services;
-    const UploadTargetDescription& service = UploadTargetDescriptions()[row];
-    UploadFieldsDialog dialog(service, s.settingsPath, s.vault, s.boxes, s.texts, this);
-    if (s.uploads != nullptr)
-        dialog.ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), {service.target})).trimmed());
-    if (dialog.exec() == QDialog::Accepted && s.uploads != nullptr)
-        s.uploads->SettingsSaved(service.target);
-}
-
 template <typename Dialog, typename... Arguments>
 void CMainFrame::RunDialog(Arguments&&... arguments)
 {
@@ -371,15 +328,15 @@ void CMainFrame::RunDialog(Arguments&&... arguments)
     dialog.exec();
 }
 
-template <typename Dialog>
-void CMainFrame::RunUploadDialog(std::initializer_list<UploadTarget> targets)
+void CMainFrame::RunUploadDialog(const UploadMenuEntry& entry)
 {
     const Services& s = m_services;
-    Dialog dialog(s.settingsPath, s.vault, s.boxes, s.texts, this);
+    const std::unique_ptr<UploadDialog> dialog
+        = MakeUploadDialog(entry, s.settingsPath, s.vault, s.boxes, s.texts, this);
     if (s.uploads != nullptr)
-        dialog.ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), targets)).trimmed());
-    if (dialog.exec() == QDialog::Accepted && s.uploads != nullptr)
-        for (const UploadTarget target : targets)
+        dialog->ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), entry.targets)).trimmed());
+    if (dialog->exec() == QDialog::Accepted && s.uploads != nullptr)
+        for (const UploadTarget target : entry.targets)
             s.uploads->SettingsSaved(target);
 }
 
@@ -422,18 +379,16 @@ void CMainFrame::OnCommand(int commandId)
     case CommandId::Graph:
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
-    case CommandId::UploadWeatherUnderground:
-        // One dialog keeps both accounts: Weather Underground's and the custom server's.
-        RunUploadDialog<UploadInt>({UploadTarget::WeatherUnderground, UploadTarget::CustomServer});
+    case CommandId::Reports:
+        RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
         break;
-    case CommandId::UploadWeatherBug: RunUploadDialog<UploadInt1>({UploadTarget::WeatherBug}); break;
-    case CommandId::UploadWeathercloud: RunUploadDialog<UploadInt2>({UploadTarget::Weathercloud}); break;
     case CommandId::Language: OnLanguage(); break;
     case CommandId::About: RunDialog<CAboutDlg>(s.settingsPath, s.texts); break;
     default:
-        if (commandId >= CommandId::UploadServiceFirst
-            && commandId < CommandId::UploadServiceFirst + static_cast<int>(UploadTargetDescriptions().size()))
-            RunFieldsDialog(static_cast<std::size_t>(commandId - CommandId::UploadServiceFirst));
+        // The Upload menu's items (Weather Underground's dialog keeps the custom server's account too).
+        for (const UploadMenuEntry& entry : UploadMenuEntries())
+            if (entry.commandId == commandId)
+                RunUploadDialog(entry);
         break;
     }
 }

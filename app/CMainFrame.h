@@ -25,13 +25,13 @@ class PasswordVault;
 class QLabel;
 class QTimer;
 class StationLink;
+struct UploadMenuEntry;
 struct HistoryDownloadState;
 
 // The program's one top-level window: the menu in the interface language,
 // the dashboard, and a status bar of three panes that the device link writes.
 // It opens the dialogs of the menu commands, shows text other programs send
 // it, and restarts the program after a language change.
-class MenuMnemonics;
 class UploadService;
 
 class CMainFrame : public QMainWindow {
@@ -117,11 +117,7 @@ private:
     template <typename Dialog, typename... Arguments>
     void RunDialog(Arguments&&... arguments);
     // An upload dialog for the accounts of these services.
-    template <typename Dialog>
-    void RunUploadDialog(std::initializer_list<UploadTarget> targets);
-    // The dialog built from the fields of the registry's service at `row`.
-    void RunFieldsDialog(std::size_t row);
-    void AddFieldsDialogCommands(QMenu* upload, MenuMnemonics& services);
+    void RunUploadDialog(const UploadMenuEntry& entry);
     void OnLanguage();
     void CreateKeptDialogs();
     // True when the console answers and its values were read; otherwise the user is told why not.

@@ -42,7 +42,7 @@ int ServerTypeIndex(const QString& stored)
 
 UploadInt::UploadInt(const QString& settingsPath, const PasswordVault& vault, MessageBoxes& boxes,
                      const InterfaceTexts& texts, QWidget* parent)
-    : QDialog(parent)
+    : UploadDialog(parent)
     , m_file(settingsPath, vault)
     , m_boxes(boxes)
     , m_texts(texts)

@@ -23,7 +23,7 @@ namespace {
 UploadServiceDialog::UploadServiceDialog(UploadServiceForm service, const QString& settingsPath,
                                          const PasswordVault& vault, MessageBoxes& boxes, const InterfaceTexts& texts,
                                          QWidget* parent)
-    : QDialog(parent)
+    : UploadDialog(parent)
     , m_service(std::move(service))
     , m_file(settingsPath, vault)
     , m_boxes(boxes)

@@ -21,13 +21,12 @@ public:
     // The password in the clear; nullopt when a protected value cannot be
     // opened (its key file lost, or another user's): it must be entered again.
     std::optional<QString> ReadPassword(const QString& section) const;
-    // A secret setting in the clear; nothing when it cannot be opened.
-    std::optional<QString> ReadSecret(const QString& section, const QString& key) const;
     // Stores the protected form. False when it cannot be made (the key file
     // cannot be created or read): the stored value is then left as it is
     // rather than written in the clear.
     [[nodiscard]] bool WritePassword(const QString& section, const QString& password) const;
-    // The same for any secret setting.
+    // Any secret field of a section, as ReadPassword and WritePassword do it for Password.
+    std::optional<QString> ReadSecret(const QString& section, const QString& key) const;
     [[nodiscard]] bool WriteSecret(const QString& section, const QString& key, const QString& secret) const;
     // Protects every upload secret (each field a service's description marks
     // secret) an older file keeps in the clear. One

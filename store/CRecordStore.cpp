@@ -2,6 +2,7 @@
 
 #include "station/MessageBoxes.h"
 #include "station/OleDate.h"
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/DatabaseRepair.h"
@@ -400,14 +401,16 @@ std::optional<std::vector<StoredRecord>> CRecordStore::ReadStored(std::span<cons
     std::optional<std::vector<StoredRecord>> stored;
     if (rows.empty())
         return std::vector<StoredRecord>{};
-    const auto [lowest, highest] = std::minmax_element(
+    const auto span = std::minmax_element(
         rows.begin(), rows.end(), [](const StoredRecordRef& a, const StoredRecordRef& b) { return a.rowId < b.rowId; });
+    const long long lowest = span.first->rowId;
+    const long long highest = span.second->rowId;
     Run([&] {
         // One query over the span of their rowids; a download's rows lie together.
         SqliteStatement query(Connection(),
                               "SELECT rowid, * FROM " + Quoted(kRecords) + " WHERE rowid BETWEEN ?1 AND ?2");
-        query.Bind(1, lowest->rowId);
-        query.Bind(2, highest->rowId);
+        query.Bind(1, lowest);
+        query.Bind(2, highest);
         std::unordered_map<long long, WeatherRecord> found;
         std::optional<RecordRowReader> reader;
         while (query.Step()) {
@@ -443,7 +446,7 @@ int CRecordStore::DeleteAll()
             cursor = {};
         SqliteConnection& connection = WritableConnection();
         SqliteTransaction unit(connection);
-        for (std::string_view table : {kRecords, kParam, kRainDays})
+        for (std::string_view table : {kRecords, kParam, kRainDays, DailySummaryTable::kTable})
             connection.Execute(("DELETE FROM " + Quoted(table)).c_str());
         unit.Commit();
     });
@@ -492,6 +495,11 @@ int CRecordStore::FillRainSums(std::span<const StoredRecordRef> rows, const std:
 {
     const auto sums = ComputeRainSums(rows);
     return sums ? WriteRainSums(rows, *sums, rowDone) : 1;
+}
+
+int CRecordStore::FillDailySummaries(std::span<const StoredRecordRef> rows)
+{
+    return Run([&] { DailySummaryTable::RefreshDaysOf(WritableConnection(), rows); });
 }
 
 // ---- Paging ----------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "store/DatabaseSchema.h"
 
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/RecordFields.h"
@@ -96,17 +97,24 @@ void UpgradeToVersion4(SqliteConnection& connection)
     UploadTables::Prepare(connection);
 }
 
-// Version 5: each service's count of queued observations older than the
-// backlog it accepts, and that age.
+// Version 5: the summary of each day, worked out from the rows the file holds.
 void UpgradeToVersion5(SqliteConnection& connection)
+{
+    DailySummaryTable::Create(connection);
+    DailySummaryTable::Rebuild(connection);
+}
+
+// Version 6: each service's count of queued observations older than the
+// backlog it accepts, and that age.
+void UpgradeToVersion6(SqliteConnection& connection)
 {
     UploadTables::AddBacklogColumns(connection);
 }
 
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
-    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4, &UpgradeToVersion5};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3,
+                                                        &UpgradeToVersion4, &UpgradeToVersion5, &UpgradeToVersion6};
 
 } // namespace
 

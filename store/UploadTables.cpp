@@ -2,6 +2,7 @@
 
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
 #include "store/UploadObservation.h"
 
 #include <string>
@@ -51,10 +52,18 @@ void Prepare(SqliteConnection& connection)
 
 void AddBacklogColumns(SqliteConnection& connection)
 {
-    for (const char* column : {"TooOld", "TooOldHours"})
+    for (const char* column : {"TooOld", "TooOldHours"}) {
+        // A file brought back to an older version number may have them already.
+        SqliteStatement has(connection, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
+        has.Bind(1, QString::fromLatin1(kStatus.data(), static_cast<qsizetype>(kStatus.size())));
+        has.Bind(2, QString::fromLatin1(column));
+        has.Step();
+        if (has.Integer(0) > 0)
+            continue;
         connection.Execute(
             ("ALTER TABLE " + Quoted(kStatus) + " ADD COLUMN " + Quoted(column) + " INTEGER NOT NULL DEFAULT 0")
                 .c_str());
+    }
 }
 
 } // namespace UploadTables

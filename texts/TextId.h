@@ -171,8 +171,22 @@ enum : int {
     // After a download that found records overwritten before they could be read.
     HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
 
+    // The Reports window (the reports themselves keep the common English layout).
+    ReportsMenuItem = 3720,
+    ReportsTitle = 3721,
+    ReportMonth = 3722,
+    ReportYear = 3723,
+    ReportRecords = 3724,
+    ReportShow = 3725,
+    ReportSave = 3726,
+    ReportPrint = 3727,
+    ReportClose = 3728,
+    ReportNotWritten = 3729, // format: the file
+    ReportNoHistory = 3730,
+    ReportTextFiles = 3731,
+
     // The settings of the upload services added after the first release, as
-    // their dialog labels them, and the submenu of the WU-protocol servers.
+    // their account dialog labels them.
     UploadUrl = 3800,
     UploadStationId = 3801,
     UploadPassword = 3802,
@@ -185,7 +199,6 @@ enum : int {
     UploadName = 3810,
     UploadBacklogHours = 3811,
     UploadRapidFire = 3812,
-    UploadWuProtocolServers = 3813,
 };
 
 } // namespace TextId

@@ -36,14 +36,8 @@ struct UploadTargetDescription {
     QLatin1StringView key;     // stable, for machine-readable output ("wunderground")
     QLatin1StringView name;    // as the user knows it ("Weather Underground")
     QLatin1StringView section; // of Main.ini
-    // Which account of a kind with several this is (1, 2, ...; its section
-    // ends in the number); 0 for a service with one account.
-    int account = 0;
     QLatin1StringView defaultHost; // what the dialog offers; the account's Server overrides it
     QLatin1StringView website;     // the service's site, for the dialog's website list; may be empty
-    // The upload address of a service whose section names it as URL (see
-    // ReadUrlAccount), which URL overrides; empty for the others.
-    QLatin1StringView publicUrl;
     std::span<const UploadSettingsField> fields;
     ServiceTimings timings; // the default; UploadTimings may shorten it
     // The default of the section's MaxBacklog: how old a queued observation
@@ -71,4 +65,10 @@ struct UploadTargetDescription {
     // Forms of the secrets a request carries besides the typed values (a
     // hash of the password); null: none. Masked like the values themselves.
     QStringList (*derivedSecrets)(const UploadAccount& account) = nullptr;
+    // The upload address of a service whose section names it as URL (see
+    // ReadUrlAccount), which URL overrides; empty for the others.
+    QLatin1StringView publicUrl{};
+    // Which account of a kind with several this is (1, 2, ...; its section
+    // ends in the number); 0 for a service with one account.
+    int account = 0;
 };

@@ -5,10 +5,11 @@
 #include "config/PasswordVault.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
-#include "config/UploadFieldsDialog.h"
+#include "config/UploadAccountDialog.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
+#include "config/UploadMenu.h"
 #include "config/UploadSettingsFile.h"
 #include "resources/ControlId.h"
 #include "texts/TextId.h"
@@ -18,10 +19,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -323,36 +326,79 @@ TEST(UploadPasswords, PlainPasswordsOfAnOlderFileAreProtectedWithoutASave)
 
 } // namespace
 
-// A service without a dialog of its own gets one from its description's
-// fields: each setting in its edit, the secret masked and stored protected,
-// and what the dialog saved is what the upload reads.
-TEST_F(UploadDialogs, TheFieldsDialogEditsEverySettingOfItsService)
+namespace {
+
+// A service without a dialog of its own, as a later one is registered.
+constexpr UploadSettingsField kExampleFields[] = {
+    {QLatin1StringView("StationID"), QLatin1StringView("Station ID"), true, false},
+    {QLatin1StringView("Key"), QLatin1StringView("API key"), true, true},
+};
+const UploadTargetDescription kExampleService{.target = static_cast<UploadTarget>(90),
+                                              .key = QLatin1StringView("example"),
+                                              .name = QLatin1StringView("Example network"),
+                                              .section = QLatin1StringView("Example"),
+                                              .defaultHost = {},
+                                              .website = {},
+                                              .fields = kExampleFields,
+                                              .timings = {}};
+
+} // namespace
+
+TEST_F(UploadDialogs, AnAccountDialogIsBuiltFromTheServicesFieldsAndKeepsItsSecretsProtected)
 {
-    const UploadTargetDescription& wow = DescriptionOf(UploadTarget::MetOfficeWow);
-    Store(QStringLiteral("WOW"), QStringLiteral("SiteID"), QStringLiteral("1234567"));
-    const auto edit = [&](const QDialog& dialog, QLatin1StringView key) {
-        for (std::size_t index = 0; index < wow.fields.size(); ++index)
-            if (wow.fields[index].key == key)
-                return FindControl<QLineEdit>(&dialog, UploadFieldsDialog::kFirstFieldId + static_cast<int>(index));
-        return static_cast<QLineEdit*>(nullptr);
-    };
-    {
-        const UploadFieldsDialog dialog(wow, Ini(), vault, boxes, EnglishTexts());
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Met Office WOW"));
-        ASSERT_NE(edit(dialog, QLatin1StringView("SiteID")), nullptr);
-        EXPECT_EQ(edit(dialog, QLatin1StringView("SiteID"))->text(), QStringLiteral("1234567"));
-        EXPECT_EQ(edit(dialog, QLatin1StringView("Key"))->echoMode(), QLineEdit::Password);
-        EXPECT_EQ(edit(dialog, QLatin1StringView("URL"))->echoMode(), QLineEdit::Normal);
-        edit(dialog, QLatin1StringView("Key"))->setText(QStringLiteral("wow-key"));
-        edit(dialog, QLatin1StringView("MaxBacklog"))->setText(QStringLiteral("0"));
-        for (auto* box : dialog.findChildren<QCheckBox*>())
-            box->setChecked(true);
-        SaveConfirmed(dialog);
+    Store(QStringLiteral("Example"), QStringLiteral("StationID"), QStringLiteral("EX-1"));
+    const UploadAccountDialog dialog(kExampleService, Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Example network"));
+    auto* id = dialog.findChild<QLineEdit*>(QStringLiteral("StationID"));
+    auto* key = dialog.findChild<QLineEdit*>(QStringLiteral("Key"));
+    ASSERT_NE(id, nullptr);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(id->text(), QStringLiteral("EX-1"));
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+    key->setText(QStringLiteral("example-secret"));
+    Find<QCheckBox>(dialog, 1237)->setChecked(true);
+    SaveConfirmed(dialog);
+
+    EXPECT_FALSE(FileText().contains(QStringLiteral("example-secret")));
+    EXPECT_EQ(vault.Reveal(Stored(QStringLiteral("Example"), QStringLiteral("Key"))), QStringLiteral("example-secret"));
+    EXPECT_EQ(Stored(QStringLiteral("Example"), QStringLiteral("Autosend")), QStringLiteral("1"));
+    const UploadAccountDialog reopened(kExampleService, Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("Key"))->text(), QStringLiteral("example-secret"));
+}
+
+TEST_F(UploadDialogs, TheUploadMenuHasOneItemForEveryRegisteredService)
+{
+    std::vector<UploadTarget> covered;
+    std::vector<int> commands;
+    for (const UploadMenuEntry& entry : UploadMenuEntries()) {
+        ASSERT_FALSE(entry.targets.empty());
+        EXPECT_EQ(entry.name, QString(DescriptionOf(entry.targets.front()).name));
+        covered.insert(covered.end(), entry.targets.begin(), entry.targets.end());
+        commands.push_back(entry.commandId);
+        EXPECT_NE(MakeUploadDialog(entry, Ini(), vault, boxes, EnglishTexts(), nullptr), nullptr);
     }
-    EXPECT_FALSE(FileText().contains(QStringLiteral("wow-key")));
-    EXPECT_EQ(vault.Reveal(Stored(QStringLiteral("WOW"), QStringLiteral("Key"))), QStringLiteral("wow-key"));
+    std::ranges::sort(covered);
+    std::vector<UploadTarget> registered = AllUploadTargets();
+    std::ranges::sort(registered);
+    EXPECT_EQ(covered, registered);
+    std::ranges::sort(commands);
+    EXPECT_EQ(std::ranges::adjacent_find(commands), commands.end());
+}
+
+// A registered service's account dialog: its own names for ID and key,
+// labelled by the interface texts, and Autosend only as the Auto Upload box.
+TEST_F(UploadDialogs, ARegisteredServicesDialogLabelsItsFieldsAndHasOneAutoUploadBox)
+{
+    const UploadAccountDialog dialog(DescriptionOf(UploadTarget::MetOfficeWow), Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("Autosend")), nullptr);
+    ASSERT_NE(dialog.findChild<QLineEdit*>(QStringLiteral("SiteID")), nullptr);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("Key"))->echoMode(), QLineEdit::Password);
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Site ID:"))) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Backlog (hours):"))) << labels.join(u'|').toStdString();
+    Find<QCheckBox>(dialog, 1237)->setChecked(true);
+    SaveConfirmed(dialog);
     EXPECT_EQ(Stored(QStringLiteral("WOW"), QStringLiteral("Autosend")), QStringLiteral("1"));
-    EXPECT_EQ(Stored(QStringLiteral("WOW"), QStringLiteral("MaxBacklog")), QStringLiteral("0"));
-    const UploadFieldsDialog reopened(wow, Ini(), vault, boxes, EnglishTexts());
-    EXPECT_EQ(edit(reopened, QLatin1StringView("Key"))->text(), QStringLiteral("wow-key"));
 }

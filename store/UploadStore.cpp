@@ -74,6 +74,14 @@ std::unique_ptr<UploadStore> UploadStore::OpenForSending(const QString& path)
     return store;
 }
 
+std::unique_ptr<UploadStore> UploadStore::OpenToRead(const QString& path)
+{
+    auto connection = std::make_unique<SqliteConnection>(path, SqliteConnection::Access::ReadOnly);
+    if (!UploadTables::Exist(*connection))
+        return nullptr;
+    return std::unique_ptr<UploadStore>(new UploadStore(std::move(connection)));
+}
+
 UploadStore::UploadStore(std::unique_ptr<SqliteConnection> connection)
     : m_connection(std::move(connection))
     , m_writer(std::make_unique<OutboxWriter>(*m_connection))
@@ -181,10 +189,12 @@ long long UploadStore::Count(int service)
 StoredUploadStatus UploadStore::Status(int service)
 {
     StoredUploadStatus status;
-    SqliteStatement row(*m_connection,
-                        "SELECT \"LastSuccess\", \"LastFailure\", \"FailureReason\", \"FailuresInARow\","
-                        " \"Block\", \"BlockReason\", \"Superseded\", \"Dropped\", \"TooOld\", \"TooOldHours\" FROM "
-                            + Quoted(UploadTables::kStatus) + " WHERE \"Service\" = ?1");
+    SqliteStatement row(
+        *m_connection,
+        "SELECT \"LastSuccess\", \"LastFailure\", \"FailureReason\", \"FailuresInARow\","
+        " \"Block\", \"BlockReason\", \"Superseded\", \"Dropped\", "
+            + std::string(UploadTables::HasBacklogColumns(*m_connection) ? "\"TooOld\", \"TooOldHours\"" : "0, 0")
+            + " FROM " + Quoted(UploadTables::kStatus) + " WHERE \"Service\" = ?1");
     row.Bind(1, service);
     if (row.Step()) {
         status.lastSuccess = TimeOf(row, 0);

@@ -1,10 +1,13 @@
 #include "store/UploadTables.h"
 
 #include "store/SqlText.h"
+#include "store/DatabaseError.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/UploadObservation.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace UploadTables {
@@ -50,19 +53,48 @@ void Prepare(SqliteConnection& connection)
     connection.Execute(CreateStatus().c_str());
 }
 
+namespace {
+
+constexpr std::array<const char*, 2> kBacklogColumns{"TooOld", "TooOldHours"};
+
+bool StatusHasColumn(SqliteConnection& connection, const char* column)
+{
+    SqliteStatement has(connection, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
+    has.Bind(1, QString::fromLatin1(kStatus.data(), static_cast<qsizetype>(kStatus.size())));
+    has.Bind(2, QString::fromLatin1(column));
+    has.Step();
+    return has.Integer(0) > 0;
+}
+
+} // namespace
+
+bool HasBacklogColumns(SqliteConnection& connection)
+{
+    return std::all_of(kBacklogColumns.begin(), kBacklogColumns.end(),
+                       [&](const char* column) { return StatusHasColumn(connection, column); });
+}
+
 void AddBacklogColumns(SqliteConnection& connection)
 {
-    for (const char* column : {"TooOld", "TooOldHours"}) {
+    for (const char* column : kBacklogColumns) {
         // A file brought back to an older version number may have them already.
-        SqliteStatement has(connection, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
-        has.Bind(1, QString::fromLatin1(kStatus.data(), static_cast<qsizetype>(kStatus.size())));
-        has.Bind(2, QString::fromLatin1(column));
-        has.Step();
-        if (has.Integer(0) > 0)
+        if (StatusHasColumn(connection, column))
             continue;
         connection.Execute(
             ("ALTER TABLE " + Quoted(kStatus) + " ADD COLUMN " + Quoted(column) + " INTEGER NOT NULL DEFAULT 0")
                 .c_str());
+    }
+}
+
+bool Exist(SqliteConnection& connection)
+{
+    // A statement on a missing table does not compile.
+    try {
+        SqliteStatement outbox(connection, "SELECT 1 FROM " + Quoted(kOutbox));
+        SqliteStatement status(connection, "SELECT 1 FROM " + Quoted(kStatus));
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
     }
 }
 

@@ -185,6 +185,11 @@ enum : int {
     ReportNoHistory = 3730,
     ReportTextFiles = 3731,
 
+    // Found by trying the program as its users would.
+    PlainPasswordKept = 3600, // format: the key file of the protected passwords
+    SearchEnded = 3601,       // format: consoles on the picker's list
+    ReadingsStale = 3602,     // format: the date and time of the last reading
+
     // The settings of the upload services added after the first release, as
     // their account dialog labels them.
     UploadUrl = 3800,

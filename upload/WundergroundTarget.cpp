@@ -25,11 +25,11 @@ UploadRequest EncodeWunderground(const UploadAccount& account, const UploadObser
 
 void AddWundergroundReadings(QueryText& query, const UploadObservation& observation)
 {
+    // Only the fields the protocol defines: it has no wind chill.
     query.Add("dateutc", UtcDateTime(observation.utcSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     query.AddNumber("tempf", UsUnits::Fahrenheit(observation.outTemp), 1);
     query.AddNumber("humidity", observation.outHumidity, 0);
     query.AddNumber("dewptf", UsUnits::Fahrenheit(observation.dewPoint), 1);
-    query.AddNumber("windchillf", UsUnits::Fahrenheit(observation.windChill), 1);
     query.AddNumber("winddir", observation.windDirection, 0);
     query.AddNumber("windspeedmph", UsUnits::MilesPerHour(observation.windSpeed), 1);
     query.AddNumber("windgustmph", UsUnits::MilesPerHour(observation.windGust), 1);
@@ -37,7 +37,7 @@ void AddWundergroundReadings(QueryText& query, const UploadObservation& observat
     query.AddNumber("dailyrainin", UsUnits::Inches(observation.rainDay), 2);
     query.AddNumber("baromin", UsUnits::InchesOfMercury(observation.pressure), 3);
     query.AddNumber("solarradiation", observation.solarRadiation, 1);
-    query.AddNumber("UV", observation.uvIndex, 0);
+    query.AddNumber("UV", observation.uvIndex, 1);
 }
 
 UploadVerdict JudgeWunderground(const UploadReply& reply)

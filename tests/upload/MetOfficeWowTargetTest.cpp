@@ -16,7 +16,6 @@ TEST(MetOfficeWowTargetTest, SendsSiteKeySoftwareAndUsUnitsInUtc)
         {"tempf", "70.3"},
         {"humidity", "56"},
         {"dewptf", "53.9"},
-        {"windchillf", "23.0"},
         {"winddir", "270"},
         {"windspeedmph", "7.6"},
         {"windgustmph", "22.5"},
@@ -24,7 +23,7 @@ TEST(MetOfficeWowTargetTest, SendsSiteKeySoftwareAndUsUnitsInUtc)
         {"dailyrainin", "0.50"},
         {"baromin", "29.921"},
         {"solarradiation", "500.0"},
-        {"UV", "5"},
+        {"UV", "5.0"},
     };
     EXPECT_EQ(QueryFields(DescriptionOf(UploadTarget::MetOfficeWow)
                               .encode(EncodingAccount(UploadTarget::MetOfficeWow), FullObservation())),

@@ -48,15 +48,23 @@ const QString kSoftware = SoftwareName();
 TEST(RequestEncodingTest, WeatherUndergroundSendsUsUnitsRoundedAndTheTimeInUtc)
 {
     const Fields expected = {
-        {"action", "updateraw"},     {"ID", "ISTATION1"},
-        {"PASSWORD", "secret"},      {"dateutc", "2024-03-10 14:05:09"},
-        {"tempf", "70.3"},           {"humidity", "56"},
-        {"dewptf", "53.9"},          {"windchillf", "23.0"},
-        {"winddir", "270"},          {"windspeedmph", "7.6"},
-        {"windgustmph", "22.5"},     {"rainin", "0.10"},
-        {"dailyrainin", "0.50"},     {"baromin", "29.921"},
-        {"solarradiation", "500.0"}, {"UV", "5"},
-        {"indoortempf", "71.6"},     {"indoorhumidity", "40"},
+        {"action", "updateraw"},
+        {"ID", "ISTATION1"},
+        {"PASSWORD", "secret"},
+        {"dateutc", "2024-03-10 14:05:09"},
+        {"tempf", "70.3"},
+        {"humidity", "56"},
+        {"dewptf", "53.9"},
+        {"winddir", "270"},
+        {"windspeedmph", "7.6"},
+        {"windgustmph", "22.5"},
+        {"rainin", "0.10"},
+        {"dailyrainin", "0.50"},
+        {"baromin", "29.921"},
+        {"solarradiation", "500.0"},
+        {"UV", "5.0"},
+        {"indoortempf", "71.6"},
+        {"indoorhumidity", "40"},
         {"softwaretype", kSoftware},
     };
     EXPECT_EQ(Sent(EncodingAccount(UploadTarget::WeatherUnderground), FullObservation()), expected);

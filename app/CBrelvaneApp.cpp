@@ -4,6 +4,7 @@
 #include "app/CopyDataChannel.h"
 #include "config/UploadSettingsFile.h"
 #include "settings/DataDirectory.h"
+#include "service/DemoConsole.h"
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "widgets/DialogBoxes.h"
@@ -34,7 +35,7 @@ QString ChooseDataDir(const ProgramOptions& options)
     if (!options.dataDir.isEmpty())
         return QDir(options.dataDir).absolutePath();
     if (options.demo) // the demo never touches the user's own settings and history
-        return DataDirectory::DefaultPath() + QStringLiteral("-demo");
+        return DemoConsole::DemoDataDirectory();
     return DataDirectory::DefaultPath();
 }
 

@@ -8,7 +8,7 @@
 #include "widgets/UiThreadCall.h"
 #include "app/ValuesReadSteps.h"
 #include "app/ViewMessageRelay.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "link/PollingWorker.h"
 #include "link/StationDiscovery.h"
 #include "link/StationLink.h"

@@ -17,8 +17,9 @@ set(allowed_display "station;settings;texts;link;store;resources;widgets")
 set(allowed_config "station;settings;texts;link;store;resources;widgets")
 set(allowed_tools/simulator "")
 set(allowed_tools/cli "station;settings;texts;link;store;upload;history")
+set(allowed_service "station;settings;texts;link;store;upload;tools/simulator")
 set(layers station settings texts link store upload history resources widgets display config
-    tools/simulator tools/cli app)
+    tools/simulator tools/cli service app)
 
 set(failures "")
 foreach(layer IN LISTS layers)

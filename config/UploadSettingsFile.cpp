@@ -2,7 +2,7 @@
 
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 #include "ScriptedBoxes.h"
 
 #include "settings/PrivateProfile.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "config/UploadHosts.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"

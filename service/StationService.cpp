@@ -1,0 +1,191 @@
+#include "service/StationService.h"
+
+#include "service/DemoConsole.h"
+#include "service/ServiceLog.h"
+#include "settings/ChosenStation.h"
+#include "settings/DataDirectory.h"
+#include "store/CBrelvaneDoc.h"
+#include "store/DocumentPollingSteps.h"
+#include "upload/UploadService.h"
+
+#include <QDir>
+
+#include <utility>
+
+StationService::StationService(QString dataDir, Choice choice, StationServiceEnvironment environment, ServiceLog& log)
+    : m_dataDir(QDir(dataDir).absolutePath())
+    , m_choice(std::move(choice))
+    , m_environment(std::move(environment))
+    , m_log(log)
+    , m_status(m_dataDir)
+    , m_linkLock(m_dataDir)
+    , m_link(m_environment.link)
+    , m_vault(m_environment.keyFilePath)
+{
+}
+
+StationService::~StationService()
+{
+    Stop();
+}
+
+QString StationService::SettingsPath() const
+{
+    return DataDirectory::SettingsPath(m_dataDir);
+}
+
+bool StationService::Start()
+{
+    const QString folder = QDir::toNativeSeparators(m_dataDir);
+    const PrivateFolder::Access access = DataDirectory::Prepare(m_dataDir);
+    if (access == PrivateFolder::Access::Missing) {
+        m_log.Write(LogLevel::Error, "service", QStringLiteral("the data folder %1 cannot be made").arg(folder));
+        return false;
+    }
+    if (access == PrivateFolder::Access::OpenToOthers || access == PrivateFolder::Access::OtherOwner)
+        m_log.Write(LogLevel::Warning, "service",
+                    QStringLiteral("other users have rights on %1 and they cannot be taken away").arg(folder));
+    if (!m_linkLock.TryLock()) {
+        const auto holder = FolderLinkLock::OtherHolder(m_dataDir);
+        m_log.Write(LogLevel::Error, "service",
+                    QStringLiteral("%1 keeps the console link of the data folder %2; only one program may")
+                        .arg(holder ? holder->Text() : QStringLiteral("another program"), folder));
+        return false;
+    }
+    if (!ChooseAdapter())
+        return false;
+    BuildLink();
+    m_status.Started();
+    m_log.Write(LogLevel::Info, "service", QStringLiteral("running for the data folder %1").arg(folder));
+    StartLink();
+    m_running = true;
+    return true;
+}
+
+bool StationService::ChooseAdapter()
+{
+    if (m_environment.loopbackOnly) {
+        DemoConsole::ChooseLoopback(m_link);
+        return true;
+    }
+    const QString settings = SettingsPath();
+    const QString bind
+        = m_choice.bindAddress.isEmpty() ? ChosenStation::ReadLocalAddress(settings) : m_choice.bindAddress;
+    if (bind.isEmpty()) {
+        m_log.Write(LogLevel::Info, "link",
+                    QStringLiteral("no local address to search from (--bind ADDR); the remembered or given "
+                                   "console address is used"));
+        return true;
+    }
+    if (m_link.Directory().ChooseAdapterOfAddress(m_environment.adapters(), bind)) {
+        if (!m_choice.bindAddress.isEmpty())
+            ChosenStation::RememberLocalAddress(settings, bind);
+        return true;
+    }
+    if (!m_choice.bindAddress.isEmpty()) {
+        m_log.Write(LogLevel::Error, "link",
+                    QStringLiteral("no network adapter of this computer has the address %1").arg(bind));
+        return false;
+    }
+    // The adapter the window searched from may come later (a network brought up after the service).
+    m_log.Write(LogLevel::Warning, "link",
+                QStringLiteral("the local address %1 the window searched from is not on this computer now; the "
+                               "remembered or given console address is used")
+                    .arg(bind));
+    return true;
+}
+
+void StationService::BuildLink()
+{
+    m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
+        ChosenStation::Remember(path, name);
+        ChosenStation::RememberAddress(path, address);
+    });
+    if (m_choice.console)
+        m_link.ChooseAddress(*m_choice.console); // remembered, and so taken up by StartLink
+
+    m_document = std::make_unique<CBrelvaneDoc>(m_dataDir, m_boxes);
+    StartUploads();
+    m_document->SetStoreHooks({
+        .beforeCommit =
+            [feed = &m_uploads->Feed()](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
+                feed->QueueStoredRecords(connection, rows);
+            },
+        .afterCommit = [feed = &m_uploads->Feed()] { feed->WakeUploaders(); },
+    });
+    // Emitted on the worker's thread; both take it from any thread.
+    QObject::connect(
+        m_document.get(), &CBrelvaneDoc::SyncReported, m_document.get(),
+        [this](const SyncReport& report) {
+            m_view.DownloadSucceeded();
+            m_status.Downloaded(QDateTime::currentDateTimeUtc(), report.Text());
+            m_log.Write(LogLevel::Info, "download", report.Text());
+        },
+        Qt::DirectConnection);
+    m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_view);
+    m_steps->OnLiveRead([this, feed = &m_uploads->Feed()](const WeatherRecord& current) {
+        feed->QueueLive(current);
+        m_status.LiveRead(QDateTime::currentDateTimeUtc());
+        m_log.Write(LogLevel::Debug, "live", QStringLiteral("live values read"));
+    });
+    m_worker = std::make_unique<PollingWorker>(m_link, *m_steps, m_view, m_environment.polling);
+    m_discovery = std::make_unique<StationDiscovery>(m_link, m_environment.discovery);
+    m_linkState = std::make_unique<LinkStateLog>(m_link, m_log, m_status, m_environment.polling.tick,
+                                                 m_environment.consoleSearchTime);
+}
+
+void StationService::StartUploads()
+{
+    UploadServiceOptions options;
+    options.databasePath = m_document->DatabasePath();
+    options.settingsPath = SettingsPath();
+    options.reveal = [this](const QString& stored) { return m_vault.Reveal(stored); };
+    options.timings = m_environment.uploadTimings;
+    m_uploads = std::make_unique<UploadService>(std::move(options));
+    m_uploads->Start();
+    m_log.Write(LogLevel::Info, "upload",
+                QStringLiteral("%1 upload service(s) with Auto Upload on").arg(m_uploads->Running().size()));
+}
+
+void StationService::StartLink()
+{
+    // A console given by its address is tried before discovery has heard anything.
+    const QString settings = SettingsPath();
+    if (const auto address = ConsoleAddress::Parse(ChosenStation::ReadAddress(settings), m_link.Options().consolePort))
+        m_link.Directory().UseRememberedAddress(*address, ChosenStation::Read(settings));
+    m_discovery->Start([path = SettingsPath()] { return ChosenStation::Read(path); },
+                       [worker = m_worker.get()] { worker->Start(); });
+    m_linkState->Start();
+}
+
+void StationService::Reload()
+{
+    if (!m_running)
+        return;
+    m_uploads->Start();
+    QString console = QStringLiteral("unchanged");
+    if (const auto address
+        = ConsoleAddress::Parse(ChosenStation::ReadAddress(SettingsPath()), m_link.Options().consolePort)) {
+        m_link.ChooseAddress(*address); // another console ends the connection; the worker connects anew
+        console = address->Text();
+    }
+    m_log.Write(LogLevel::Info, "service",
+                QStringLiteral("Main.ini read again: %1 upload service(s) with Auto Upload on, console %2")
+                    .arg(m_uploads->Running().size())
+                    .arg(console));
+}
+
+void StationService::Stop()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    // As the window closes: everything asked to stop first, then joined; a running download rolls back.
+    m_worker->RequestStop();
+    m_discovery->Stop();
+    m_worker->Stop();
+    m_linkState.reset();
+    m_uploads.reset(); // its uploaders use the database, which the document closes
+    m_status.Stopped();
+    m_linkLock.Release();
+}

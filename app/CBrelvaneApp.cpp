@@ -85,19 +85,23 @@ bool CBrelvaneApp::InitInstance()
     m_qtLanguage.Apply(language); // without Qt's translation its own buttons stay English
     if (dataFolder == PrivateFolder::Access::OpenToOthers || dataFolder == PrivateFolder::Access::OtherOwner)
         Tell(TextId::DataFolderOpenToOthers, m_strDataDir);
-    m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
-        ChosenStation::Remember(path, name);
-        ChosenStation::RememberAddress(path, address);
-    });
+    if (!TakeFolderLink())
+        return false;
+    if (!m_readOnly) {
+        m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
+            ChosenStation::Remember(path, name);
+            ChosenStation::RememberAddress(path, address);
+        });
 
-    // The adapter picker offers the address discovery asked from last time first.
-    m_link.Directory().ChooseAdapter(ChosenStation::ReadLocalAddress(SettingsPath()), -1);
-    if (!m_environment.dialogs.pickAdapter(m_link))
-        return false; // closed by the user: no window
-    if (const QString bindAddress = m_link.Directory().BindAddress(); !bindAddress.isEmpty())
-        ChosenStation::RememberLocalAddress(SettingsPath(), bindAddress);
-    if (m_options.console)
-        m_link.ChooseAddress(*m_options.console); // remembered, and so taken up by StartLink
+        // The adapter picker offers the address discovery asked from last time first.
+        m_link.Directory().ChooseAdapter(ChosenStation::ReadLocalAddress(SettingsPath()), -1);
+        if (!m_environment.dialogs.pickAdapter(m_link))
+            return false; // closed by the user: no window
+        if (const QString bindAddress = m_link.Directory().BindAddress(); !bindAddress.isEmpty())
+            ChosenStation::RememberLocalAddress(SettingsPath(), bindAddress);
+        if (m_options.console)
+            m_link.ChooseAddress(*m_options.console); // remembered, and so taken up by StartLink
+    }
 
     CreateWindows();
     m_frame->FixSize();
@@ -121,6 +125,22 @@ bool CBrelvaneApp::TakeSingleInstanceLock()
     return false;
 }
 
+bool CBrelvaneApp::TakeFolderLink()
+{
+    if (m_folderLink.TryLock())
+        return true;
+    const auto holder = FolderLinkLock::OtherHolder(m_strDataDir);
+    MessageBoxRequest box;
+    box.text = m_texts.Text(TextId::ServiceHoldsFolder)
+                   .arg(QDir::toNativeSeparators(m_strDataDir),
+                        holder ? holder->Text() : m_texts.Text(TextId::AnotherProgram));
+    box.icon = BoxIcon::Information;
+    box.buttons = BoxButtons::YesNo;
+    box.defaultButton = BoxResult::Yes;
+    m_readOnly = m_boxes.Show(box) == BoxResult::Yes;
+    return m_readOnly;
+}
+
 void CBrelvaneApp::Tell(int textId, const QString& folder)
 {
     DialogBoxes::Warn(
@@ -130,17 +150,19 @@ void CBrelvaneApp::Tell(int textId, const QString& folder)
 void CBrelvaneApp::CreateWindows()
 {
     m_document = std::make_unique<CBrelvaneDoc>(m_strDataDir, m_boxes);
-    StartUploads();
-    // The rows a download stores enter the upload outbox in the download's own transaction.
-    m_document->SetStoreHooks({
-        .beforeCommit =
-            [feed = &m_uploads->Feed()](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
-                feed->QueueStoredRecords(connection, rows);
-            },
-        .afterCommit = [feed = &m_uploads->Feed()] { feed->WakeUploaders(); },
-    });
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
-    m_steps->OnLiveRead([feed = &m_uploads->Feed()](const WeatherRecord& current) { feed->QueueLive(current); });
+    if (!m_readOnly) { // the program that keeps the link sends the uploads
+        StartUploads();
+        // The rows a download stores enter the upload outbox in the download's own transaction.
+        m_document->SetStoreHooks({
+            .beforeCommit =
+                [feed = &m_uploads->Feed()](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
+                    feed->QueueStoredRecords(connection, rows);
+                },
+            .afterCommit = [feed = &m_uploads->Feed()] { feed->WakeUploaders(); },
+        });
+        m_steps->OnLiveRead([feed = &m_uploads->Feed()](const WeatherRecord& current) { feed->QueueLive(current); });
+    }
     m_readSteps = std::make_unique<ValuesReadSteps>(*m_steps);
     m_worker = std::make_unique<PollingWorker>(m_link, *m_readSteps, m_relay, m_environment.polling);
     m_jobs = std::make_unique<ConsoleJobs>(JobEnvironment{
@@ -173,7 +195,8 @@ void CBrelvaneApp::CreateWindows()
             .uploads = m_uploads.get(),
         },
         m_view);
-    QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });
+    if (!m_readOnly)
+        QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });
     ConnectLinkReports();
 
     m_copyData = std::make_unique<CopyDataChannel>();
@@ -271,5 +294,6 @@ void CBrelvaneApp::RestartProgram()
     // closing the channel later would also remove the new copy's socket.
     m_copyData->Close();
     m_hInstanceMutex.Release();
+    m_folderLink.Release();
     m_environment.startProgram(m_environment.program, m_environment.arguments); // a failure ends the program anyway
 }

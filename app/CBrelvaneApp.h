@@ -12,6 +12,7 @@
 #include "link/PollingWorker.h"
 #include "link/StationDiscovery.h"
 #include "link/StationLink.h"
+#include "store/FolderLinkLock.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,8 +71,9 @@ public:
 
     // True when the main window is up and the program runs; false when it
     // ends at once: another copy runs (asked to come to the front, or the
-    // user told), no folder of the user's own holds the lock, or the user
-    // closed a start-up dialog.
+    // user told), no folder of the user's own holds the lock, the user closed
+    // a start-up dialog, or did not want the read-only window of a data
+    // folder whose console link another program keeps.
     bool InitInstance();
 
     const QString& DataDir() const { return m_strDataDir; }
@@ -79,6 +81,7 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CBrelvaneView* View() const { return m_view; }
     CBrelvaneDoc* Document() const { return m_document.get(); }
+    bool ReadOnly() const { return m_readOnly; }
     StationLink& Link() { return m_link; }
     // What the device link reports to the window, as signals on the interface thread.
     const ViewMessageRelay& LinkReports() const { return m_relay; }
@@ -88,6 +91,7 @@ public:
 
 private:
     bool TakeSingleInstanceLock();
+    bool TakeFolderLink();
     void Tell(int textId, const QString& folder = {});
     void CreateWindows();
     void ConnectLinkReports();
@@ -108,6 +112,10 @@ private:
     QtMessageBoxes m_boxes{m_uiThread, m_environment.presentBox};
     ViewMessageRelay m_relay{m_uiThread};
     SingleInstanceLock m_hInstanceMutex;
+    FolderLinkLock m_folderLink{m_strDataDir};
+    // Another program (the station service) keeps the folder's console link:
+    // the window shows the stored history and never talks to the console.
+    bool m_readOnly = false;
     StationLink m_link;
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;

@@ -10,7 +10,21 @@
 
 #include <QDir>
 
+#include <QHostAddress>
+
 #include <utility>
+
+namespace {
+
+QString FirstNetworkAddress(const AdapterTable& adapters)
+{
+    for (const QString& address : adapters.AdapterAddresses)
+        if (!QHostAddress(address).isLoopback())
+            return address;
+    return {};
+}
+
+} // namespace
 
 StationService::StationService(QString dataDir, Choice choice, StationServiceEnvironment environment, ServiceLog& log)
     : m_dataDir(QDir(dataDir).absolutePath())
@@ -69,15 +83,23 @@ bool StationService::ChooseAdapter()
         return true;
     }
     const QString settings = SettingsPath();
-    const QString bind
-        = m_choice.bindAddress.isEmpty() ? ChosenStation::ReadLocalAddress(settings) : m_choice.bindAddress;
+    const AdapterTable adapters = m_environment.adapters();
+    QString bind = m_choice.bindAddress.isEmpty() ? ChosenStation::ReadLocalAddress(settings) : m_choice.bindAddress;
     if (bind.isEmpty()) {
+        // Nobody chose yet: the window's picker would offer the first adapter too.
+        bind = FirstNetworkAddress(adapters);
+        if (bind.isEmpty()) {
+            m_log.Write(LogLevel::Warning, "link",
+                        QStringLiteral("no network adapter to search from; only the remembered or given console "
+                                       "address is tried"));
+            return true;
+        }
         m_log.Write(LogLevel::Info, "link",
-                    QStringLiteral("no local address to search from (--bind ADDR); the remembered or given "
-                                   "console address is used"));
-        return true;
+                    QStringLiteral("searching for consoles from %1, the first network adapter (--bind ADDR "
+                                   "chooses another)")
+                        .arg(bind));
     }
-    if (m_link.Directory().ChooseAdapterOfAddress(m_environment.adapters(), bind)) {
+    if (m_link.Directory().ChooseAdapterOfAddress(adapters, bind)) {
         if (!m_choice.bindAddress.isEmpty())
             ChosenStation::RememberLocalAddress(settings, bind);
         return true;

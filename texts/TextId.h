@@ -81,6 +81,10 @@ enum : int {
     UploadFailing = 3400, // format: the service, the reason
     // After a download that found records overwritten before they could be read.
     HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
+
+    // A data folder whose console link another program (the station service) keeps.
+    ServiceHoldsFolder = 3650, // format: the folder, who holds it ("skyrilld, PID 1234")
+    AnotherProgram = 3651,
 };
 
 } // namespace TextId

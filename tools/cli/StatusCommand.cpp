@@ -13,7 +13,6 @@
 namespace {
 
 const QString kJson = QStringLiteral("json");
-const QString kServiceProgram = QStringLiteral("skyrilld");
 
 QJsonValue UtcValue(const QDateTime& utc)
 {
@@ -25,13 +24,14 @@ QString LocalText(const QDateTime& utc)
     return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("never");
 }
 
-// What the folder's holder and the service's last state say together: a
-// console is connected only while the service that wrote the state runs.
+// What the folder's holder and the service's last state say together: the
+// service runs while the process that wrote the state holds the folder's
+// link, and only then is a console connected.
 struct FolderStatus {
     std::optional<FolderLinkLock::Holder> holder;
     ServiceState state;
 
-    bool ServiceRuns() const { return holder && holder->program == kServiceProgram && holder->pid == state.pid; }
+    bool ServiceRuns() const { return holder && state.pid != 0 && holder->pid == state.pid; }
     bool Connected() const { return ServiceRuns() && state.connectedSinceUtc.isValid(); }
 };
 

@@ -7,9 +7,9 @@
 #include "ScriptedBoxes.h"
 
 #include "texts/InterfaceLanguage.h"
-#include "history/GraphChartView.h"
+#include "history/windows/GraphChartView.h"
 #include "history/GraphSeries.h"
-#include "history/Grapsh.h"
+#include "history/windows/Grapsh.h"
 #include "resources/ControlId.h"
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"

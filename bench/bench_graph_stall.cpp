@@ -9,9 +9,9 @@
 
 #include "ScriptedBoxes.h"
 
-#include "history/GraphChartView.h"
+#include "history/windows/GraphChartView.h"
 #include "history/GraphSeries.h"
-#include "history/Grapsh.h"
+#include "history/windows/Grapsh.h"
 #include "resources/ControlId.h"
 #include "store/CRecordStore.h"
 #include "texts/InterfaceLanguage.h"

@@ -8,12 +8,12 @@
 #include "ScriptedBoxes.h"
 
 #include "texts/InterfaceLanguage.h"
-#include "history/History.h"
-#include "history/HistoryTableModel.h"
+#include "history/windows/History.h"
+#include "history/windows/HistoryTableModel.h"
 #include "link/JobStarter.h"
 #include "resources/ControlId.h"
 #include "store/CRecordStore.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -23,29 +23,6 @@
 
 namespace {
 
-enum Text : int {
-    RelativePressure = 3006,
-    AbsolutePressure = 3007,
-    IndoorTemperature = 3008,
-    IndoorHumidity = 3009,
-    OutdoorTemperature = 3010,
-    OutdoorHumidity = 3011,
-    DewPoint = 3012,
-    WindChill = 3013,
-    WindSpeed = 3014,
-    Gust = 3015,
-    DayRainfall = 3016,
-    High = 3022,
-    Low = 3023,
-    Alarm = 3040,
-    TimeAlarm = 3042,
-    SelectAll = 3070,
-    UVIndex = 3081,
-    Light = 3082,
-    HeatIndex = 3083,
-    RainRate = 3089,
-};
-
 using C = CAlarm;
 
 // A row of the left group: a high and a low limit of one quantity.
@@ -57,13 +34,15 @@ struct HighLowRow {
     int lowEdit;
 };
 constexpr HighLowRow kHighLowRows[] = {
-    {C::InHumiHighBox, IndoorHumidity, C::InHumiHighEdit, C::InHumiLowBox, C::InHumiLowEdit},
-    {C::OutHumiHighBox, OutdoorHumidity, C::OutHumiHighEdit, C::OutHumiLowBox, C::OutHumiLowEdit},
-    {C::InTempHighBox, IndoorTemperature, C::InTempHighEdit, C::InTempLowBox, C::InTempLowEdit},
-    {C::OutTempHighBox, OutdoorTemperature, C::OutTempHighEdit, C::OutTempLowBox, C::OutTempLowEdit},
-    {C::DewPointHighBox, DewPoint, C::DewPointHighEdit, C::DewPointLowBox, C::DewPointLowEdit},
-    {C::RelPressureHighBox, RelativePressure, C::RelPressureHighEdit, C::RelPressureLowBox, C::RelPressureLowEdit},
-    {C::AbsPressureHighBox, AbsolutePressure, C::AbsPressureHighEdit, C::AbsPressureLowBox, C::AbsPressureLowEdit},
+    {C::InHumiHighBox, TextId::IndoorHumidity, C::InHumiHighEdit, C::InHumiLowBox, C::InHumiLowEdit},
+    {C::OutHumiHighBox, TextId::OutdoorHumidity, C::OutHumiHighEdit, C::OutHumiLowBox, C::OutHumiLowEdit},
+    {C::InTempHighBox, TextId::IndoorTemperature, C::InTempHighEdit, C::InTempLowBox, C::InTempLowEdit},
+    {C::OutTempHighBox, TextId::OutdoorTemperature, C::OutTempHighEdit, C::OutTempLowBox, C::OutTempLowEdit},
+    {C::DewPointHighBox, TextId::DewPoint, C::DewPointHighEdit, C::DewPointLowBox, C::DewPointLowEdit},
+    {C::RelPressureHighBox, TextId::RelativePressure, C::RelPressureHighEdit, C::RelPressureLowBox,
+     C::RelPressureLowEdit},
+    {C::AbsPressureHighBox, TextId::AbsolutePressure, C::AbsPressureHighEdit, C::AbsPressureLowBox,
+     C::AbsPressureLowEdit},
 };
 
 // A row of the right group: one limit of one quantity.
@@ -74,15 +53,15 @@ struct SingleRow {
     bool shown;
 };
 constexpr SingleRow kSingleRows[] = {
-    {C::WindHighBox, WindSpeed, C::WindHighEdit, true},
-    {C::GustHighBox, Gust, C::GustHighEdit, true},
-    {C::RainDayHighBox, DayRainfall, C::RainDayHighEdit, true},
-    {C::RainRateHighBox, RainRate, C::RainRateHighEdit, true},
-    {C::WindChillLowBox, WindChill, C::WindChillLowEdit, true},
-    {C::HeatIndexHighBox, HeatIndex, C::HeatIndexHighEdit, true},
+    {C::WindHighBox, TextId::WindSpeed, C::WindHighEdit, true},
+    {C::GustHighBox, TextId::Gust, C::GustHighEdit, true},
+    {C::RainDayHighBox, TextId::DayRainfall, C::RainDayHighEdit, true},
+    {C::RainRateHighBox, TextId::RainRate, C::RainRateHighEdit, true},
+    {C::WindChillLowBox, TextId::WindChill, C::WindChillLowEdit, true},
+    {C::HeatIndexHighBox, TextId::HeatIndex, C::HeatIndexHighEdit, true},
     // The console has these limits; the dialog does not offer them.
-    {C::LightHighBox, Light, C::LightHighEdit, false},
-    {C::UVHighBox, UVIndex, C::UVHighEdit, false},
+    {C::LightHighBox, TextId::Light, C::LightHighEdit, false},
+    {C::UVHighBox, TextId::UvIndex, C::UVHighEdit, false},
 };
 
 // The switches each column box sets.
@@ -123,7 +102,7 @@ CAlarm::CAlarm(const StationData& block, MessageBoxes& boxes, JobStarter& jobs, 
     , m_jobs(jobs)
     , m_texts(texts)
 {
-    setWindowTitle(texts.Text(Alarm));
+    setWindowTitle(texts.Text(TextId::Alarm));
     BuildControls();
     ShowBlock();
 }
@@ -144,8 +123,8 @@ void CAlarm::BuildControls()
         return std::pair<QWidget*, QWidget*>{edit, unit};
     };
 
-    auto* highColumn = MakeControl<QCheckBox>(this, HighColumnBox, t.Text(High));
-    auto* lowColumn = MakeControl<QCheckBox>(this, LowColumnBox, t.Text(Low));
+    auto* highColumn = MakeControl<QCheckBox>(this, HighColumnBox, t.Text(TextId::High));
+    auto* lowColumn = MakeControl<QCheckBox>(this, LowColumnBox, t.Text(TextId::Low));
     auto* highLowGroup = new QGroupBox(this);
     auto* highLow = new QGridLayout(highLowGroup);
     highLow->addWidget(highColumn, 0, 1, 1, 2);
@@ -160,12 +139,12 @@ void CAlarm::BuildControls()
     connect(highColumn, &QCheckBox::clicked, this, [this, highColumn] { SetColumn(highColumn, kHighColumn); });
     connect(lowColumn, &QCheckBox::clicked, this, [this, lowColumn] { SetColumn(lowColumn, kLowColumn); });
 
-    auto* selectAll = MakeControl<QCheckBox>(this, SelectAllBox, t.Text(SelectAll));
+    auto* selectAll = MakeControl<QCheckBox>(this, SelectAllBox, t.Text(TextId::SelectAll));
     auto* singleGroup = new QGroupBox(this);
     auto* single = new QGridLayout(singleGroup);
     single->addWidget(selectAll, 0, 0);
     m_alarmTime = MakeControl<AlarmTimePicker>(this, AlarmTimeEdit);
-    single->addWidget(MakeControl<QCheckBox>(this, TimeAlarmBox, t.Text(TimeAlarm)), 1, 0);
+    single->addWidget(MakeControl<QCheckBox>(this, TimeAlarmBox, t.Text(TextId::TimeAlarm)), 1, 0);
     single->addWidget(m_alarmTime, 1, 1);
     for (const SingleRow& r : kSingleRows) {
         const int row = single->rowCount();
@@ -239,7 +218,7 @@ QString CAlarm::FieldLabel(int editId) const
 {
     for (const HighLowRow& row : kHighLowRows) {
         if (editId == row.highEdit || editId == row.lowEdit)
-            return m_texts.Text(row.caption) + u' ' + m_texts.Text(editId == row.highEdit ? High : Low);
+            return m_texts.Text(row.caption) + u' ' + m_texts.Text(editId == row.highEdit ? TextId::High : TextId::Low);
     }
     for (const SingleRow& row : kSingleRows) {
         if (editId == row.edit)

@@ -21,36 +21,6 @@
 namespace {
 
 // Interface texts of this dialog.
-enum Text : int {
-    Pressure = 3001,
-    Wind = 3004,
-    Rainfall = 3005,
-    RelativePressure = 3006,
-    AbsolutePressure = 3007,
-    IndoorTemperature = 3008,
-    OutdoorTemperature = 3010,
-    DewPoint = 3012,
-    WindChill = 3013,
-    WindSpeed = 3014,
-    Gust = 3015,
-    TimeZone = 3024,
-    Interval = 3025,
-    Minute = 3026,
-    Unit = 3027,
-    Display = 3028,
-    Date = 3030,
-    Time = 3031,
-    Axis = 3032,
-    Setting = 3041,
-    Light = 3082,
-    HeatIndex = 3083,
-    Second = 3084,
-    Latitude = 3085,
-    Longitude = 3086,
-    RainSeasonBeginning = 3087,
-    LcdContrast = 3088,
-    WindDirection = 3134,
-};
 
 QStringList TimeZoneItems()
 {
@@ -95,7 +65,7 @@ CSetting::CSetting(const StationData& block, MessageBoxes& boxes, JobStarter& jo
     , m_jobs(jobs)
     , m_texts(texts)
 {
-    setWindowTitle(texts.Text(Setting));
+    setWindowTitle(texts.Text(TextId::Setting));
     BuildControls();
     ShowChoices(m_shown);
 }
@@ -106,17 +76,17 @@ void CSetting::BuildControls()
     auto label = [this, &t](int id, int text) { return MakeControl<QLabel>(this, id, t.Text(text)); };
 
     m_timeZone = MakeList(this, TimeZoneList, TimeZoneItems());
-    auto* timeZoneGroup = MakeControl<QGroupBox>(this, TimeZoneGroup, t.Text(TimeZone));
+    auto* timeZoneGroup = MakeControl<QGroupBox>(this, TimeZoneGroup, t.Text(TextId::TimeZone));
     (new QVBoxLayout(timeZoneGroup))->addWidget(m_timeZone);
 
-    m_minutes = MakeControl<QRadioButton>(this, MinutesButton, t.Text(Minute));
-    m_seconds = MakeControl<QRadioButton>(this, SecondsButton, t.Text(Second));
+    m_minutes = MakeControl<QRadioButton>(this, MinutesButton, t.Text(TextId::Minute));
+    m_seconds = MakeControl<QRadioButton>(this, SecondsButton, t.Text(TextId::Second));
     m_minuteInterval = MakeControl<QLineEdit>(this, MinuteIntervalEdit);
     AcceptOnly(m_minuteInterval, QStringLiteral("[0-9]{0,3}")); // minutes, up to three digits
     m_secondInterval
         = MakeList(this, SecondIntervalList, {QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("48")});
-    m_intervalUnit = MakeControl<QLabel>(this, IntervalUnitLabel, t.Text(Minute));
-    auto* intervalGroup = MakeControl<QGroupBox>(this, IntervalGroup, t.Text(Interval));
+    m_intervalUnit = MakeControl<QLabel>(this, IntervalUnitLabel, t.Text(TextId::Minute));
+    auto* intervalGroup = MakeControl<QGroupBox>(this, IntervalGroup, t.Text(TextId::Interval));
     auto* intervalLayout = new QGridLayout(intervalGroup);
     intervalLayout->addWidget(m_minutes, 0, 0);
     intervalLayout->addWidget(m_seconds, 0, 1);
@@ -134,35 +104,38 @@ void CSetting::BuildControls()
                           {QStringLiteral("m/s"), QStringLiteral("km/h"), QStringLiteral("knot"), QStringLiteral("mph"),
                            QStringLiteral("bft")});
     m_rainUnit = MakeList(this, RainUnitList, {QStringLiteral("mm"), QStringLiteral("inch")});
-    auto* unitGroup = MakeControl<QGroupBox>(this, UnitGroup, t.Text(Unit));
+    auto* unitGroup = MakeControl<QGroupBox>(this, UnitGroup, t.Text(TextId::Unit));
     auto* unitLayout = new QGridLayout(unitGroup);
-    AddRow(unitLayout, label(TemperatureUnitLabel, IndoorTemperature), m_temperatureUnit);
-    AddRow(unitLayout, label(PressureUnitLabel, Pressure), m_pressureUnit);
-    AddRow(unitLayout, label(LightUnitLabel, Light), m_lightUnit);
-    AddRow(unitLayout, label(WindUnitLabel, Wind), m_windUnit);
-    AddRow(unitLayout, label(RainUnitLabel, Rainfall), m_rainUnit);
+    AddRow(unitLayout, label(TemperatureUnitLabel, TextId::IndoorTemperature), m_temperatureUnit);
+    AddRow(unitLayout, label(PressureUnitLabel, TextId::Pressure), m_pressureUnit);
+    AddRow(unitLayout, label(LightUnitLabel, TextId::Light), m_lightUnit);
+    AddRow(unitLayout, label(WindUnitLabel, TextId::Wind), m_windUnit);
+    AddRow(unitLayout, label(RainUnitLabel, TextId::Rainfall), m_rainUnit);
     unitLayout->setRowStretch(unitLayout->rowCount(), 1);
 
     m_dateFormat = MakeList(this, DateFormatList,
                             {QStringLiteral("YYYY/MM/DD"), QStringLiteral("DD/MM/YYYY"), QStringLiteral("MM/DD/YYYY")});
     m_timeFormat = MakeList(this, TimeFormatList, {QStringLiteral("24 "), QStringLiteral("12 ")});
     m_axis = MakeList(this, AxisList, {QStringLiteral("12 "), QStringLiteral("24 ")});
-    m_outdoorDisplay = MakeList(this, OutdoorDisplayList, TextItems(t, {WindChill, DewPoint, HeatIndex}));
-    m_pressureDisplay = MakeList(this, PressureDisplayList, TextItems(t, {RelativePressure, AbsolutePressure}));
-    m_windDisplay = MakeList(this, WindDisplayList, TextItems(t, {WindSpeed, Gust, WindDirection}));
+    m_outdoorDisplay
+        = MakeList(this, OutdoorDisplayList, TextItems(t, {TextId::WindChill, TextId::DewPoint, TextId::HeatIndex}));
+    m_pressureDisplay
+        = MakeList(this, PressureDisplayList, TextItems(t, {TextId::RelativePressure, TextId::AbsolutePressure}));
+    m_windDisplay
+        = MakeList(this, WindDisplayList, TextItems(t, {TextId::WindSpeed, TextId::Gust, TextId::WindDirectionChoice}));
     QStringList rainDisplays;
     for (int text = TextId::RainDisplayDay; text <= TextId::RainDisplayEvent; ++text)
         rainDisplays << t.Text(text);
     m_rainDisplay = MakeList(this, RainDisplayList, rainDisplays);
-    auto* displayGroup = MakeControl<QGroupBox>(this, DisplayGroup, t.Text(Display));
+    auto* displayGroup = MakeControl<QGroupBox>(this, DisplayGroup, t.Text(TextId::Display));
     auto* displayLayout = new QGridLayout(displayGroup);
-    AddRow(displayLayout, label(DateFormatLabel, Date), m_dateFormat);
-    AddRow(displayLayout, label(TimeFormatLabel, Time), m_timeFormat);
-    AddRow(displayLayout, label(AxisLabel, Axis), m_axis);
-    AddRow(displayLayout, label(OutdoorDisplayLabel, OutdoorTemperature), m_outdoorDisplay);
-    AddRow(displayLayout, label(PressureDisplayLabel, Pressure), m_pressureDisplay);
-    AddRow(displayLayout, label(WindDisplayLabel, Wind), m_windDisplay);
-    AddRow(displayLayout, label(RainDisplayLabel, Rainfall), m_rainDisplay);
+    AddRow(displayLayout, label(DateFormatLabel, TextId::Date), m_dateFormat);
+    AddRow(displayLayout, label(TimeFormatLabel, TextId::Time), m_timeFormat);
+    AddRow(displayLayout, label(AxisLabel, TextId::Axis), m_axis);
+    AddRow(displayLayout, label(OutdoorDisplayLabel, TextId::OutdoorTemperature), m_outdoorDisplay);
+    AddRow(displayLayout, label(PressureDisplayLabel, TextId::Pressure), m_pressureDisplay);
+    AddRow(displayLayout, label(WindDisplayLabel, TextId::Wind), m_windDisplay);
+    AddRow(displayLayout, label(RainDisplayLabel, TextId::Rainfall), m_rainDisplay);
 
     QStringList months;
     for (int month = TextId::January; month <= TextId::December; ++month)
@@ -173,7 +146,7 @@ void CSetting::BuildControls()
     auto* keyToneState = MakeControl<QLabel>(this, KeyToneState);
     auto* dstState = MakeControl<QLabel>(this, DstState);
     auto* consoleLayout = new QGridLayout;
-    AddRow(consoleLayout, label(RainSeasonLabel, RainSeasonBeginning), m_rainSeason);
+    AddRow(consoleLayout, label(RainSeasonLabel, TextId::RainSeasonBeginning), m_rainSeason);
     AddRow(consoleLayout, m_keyTone, keyToneState);
     AddRow(consoleLayout, m_dst, dstState);
     consoleLayout->setColumnStretch(2, 1);
@@ -187,10 +160,10 @@ void CSetting::BuildControls()
     auto* timeZoneText = MakeControl<QLineEdit>(this, TimeZoneText);
     timeZoneText->setEnabled(false);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_lcdContrast, label(LcdContrastLabel, LcdContrast), m_rcc, rccState, m_latitude, m_longitude,
+             m_lcdContrast, label(LcdContrastLabel, TextId::LcdContrast), m_rcc, rccState, m_latitude, m_longitude,
              timeZoneText, MakeControl<QLineEdit>(this, LatitudeEdit), MakeControl<QLineEdit>(this, LongitudeEdit),
-             label(LatitudeLabel, Latitude), label(LongitudeLabel, Longitude), MakeControl<QLabel>(this, LatitudeUnit),
-             MakeControl<QLabel>(this, LongitudeUnit)})
+             label(LatitudeLabel, TextId::Latitude), label(LongitudeLabel, TextId::Longitude),
+             MakeControl<QLabel>(this, LatitudeUnit), MakeControl<QLabel>(this, LongitudeUnit)})
         hidden->hide();
 
     ShowSwitchState(t, m_keyTone, keyToneState);
@@ -274,7 +247,7 @@ SettingsChoices CSetting::ReadChoices() const
 
 void CSetting::ShowIntervalUnit(bool seconds)
 {
-    m_intervalUnit->setText(m_texts.Text(seconds ? Second : Minute));
+    m_intervalUnit->setText(m_texts.Text(seconds ? TextId::Second : TextId::Minute));
     m_secondInterval->setVisible(seconds);
     m_minuteInterval->setVisible(!seconds);
 }

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kCaption = 3133;
 constexpr double kInchesPerMillimetre = 0.0393700787;
 
 struct RainRow {
@@ -35,11 +34,11 @@ struct RainRow {
 };
 
 constexpr std::array<RainRow, CalRain::kRowCount> kRows{{
-    {&WeatherRecord::RainDay, 1317, 3016, 1238, 1318},
-    {&WeatherRecord::RainWeek, 1319, 3017, 1239, 1320},
-    {&WeatherRecord::RainMonth, 1321, 3018, 1240, 1322},
-    {&WeatherRecord::RainYear, 1323, 3019, 1241, 1324},
-    {&WeatherRecord::RainTotals, 1325, 3020, 1242, 1326},
+    {&WeatherRecord::RainDay, 1317, TextId::DayRainfall, 1238, 1318},
+    {&WeatherRecord::RainWeek, 1319, TextId::WeekRainfall, 1239, 1320},
+    {&WeatherRecord::RainMonth, 1321, TextId::MonthRainfall, 1240, 1322},
+    {&WeatherRecord::RainYear, 1323, TextId::YearRainfall, 1241, 1324},
+    {&WeatherRecord::RainTotals, 1325, TextId::TotalRainfall, 1242, 1326},
 }};
 
 // The highest total the console's 16-bit word of tenths of a millimetre takes, per unit.
@@ -68,7 +67,7 @@ CalRain::CalRain(MessageBoxes& boxes, JobStarter& jobs, const InterfaceTexts& te
     , m_jobs(jobs)
     , m_texts(texts)
 {
-    setWindowTitle(texts.Text(kCaption));
+    setWindowTitle(texts.Text(TextId::Calibration));
     setWindowIcon(AppIcon());
 
     auto* grid = new QGridLayout;

@@ -1,7 +1,7 @@
 #include "FuzzedRecord.h"
 
 #include "history/PdfHistoryWriter.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "FuzzedRecord.h"
 
 #include "history/TsvHistoryWriter.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 #include <QBuffer>
 

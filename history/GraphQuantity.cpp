@@ -1,12 +1,12 @@
 #include "history/GraphQuantity.h"
 
 #include "texts/InterfaceTexts.h"
-#include "history/HistoryTextId.h"
+#include "texts/TextId.h"
 #include "store/RecordFields.h"
 
 GraphQuantityPlan GraphQuantityPlan::For(GraphQuantity quantity, const InterfaceTexts& texts)
 {
-    using namespace HistoryTextId;
+    using namespace TextId;
     const auto text = [&texts](int number) { return texts.Text(number); };
     const auto line = [&text](int titleNumber, std::string_view column) {
         return GraphSeriesPlan{text(titleNumber), RecordFields::NameText(column)};

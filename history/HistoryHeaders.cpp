@@ -1,7 +1,7 @@
 #include "history/HistoryHeaders.h"
 
 #include "texts/InterfaceTexts.h"
-#include "history/HistoryTextId.h"
+#include "texts/TextId.h"
 #include "history/HistoryUnitTexts.h"
 
 namespace {
@@ -14,7 +14,7 @@ QString WithUnit(const QString& label, const QString& unit)
 
 QStringList ListHeaders(const InterfaceTexts& texts, const HistoryUnitTexts& units)
 {
-    using namespace HistoryTextId;
+    using namespace TextId;
     const auto text = [&texts](int number) { return texts.Text(number); };
     const QString percent = QStringLiteral("%");
     return {
@@ -44,7 +44,7 @@ QStringList ListHeaders(const InterfaceTexts& texts, const HistoryUnitTexts& uni
 
 std::array<PdfHeaderCell, kHistoryColumnCount> PdfHeaders(const InterfaceTexts& texts, const HistoryUnitTexts& units)
 {
-    using namespace HistoryTextId;
+    using namespace TextId;
     const auto text = [&texts](int number) { return texts.Text(number); };
     const QString indoor = text(Indoor);
     const QString outdoor = text(Outdoor);

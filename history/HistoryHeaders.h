@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 #include <QString>
 #include <QStringList>

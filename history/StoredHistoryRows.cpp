@@ -1,7 +1,7 @@
 #include "history/StoredHistoryRows.h"
 
 #include "store/CRecordStore.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 StoredHistoryRows::StoredHistoryRows(CRecordStore& store, HistoryRange range, const DownloadParams& units,
                                      long long rowCount)

@@ -1,7 +1,8 @@
 #pragma once
 
-// Numbers of the interface texts that many windows and jobs use. Plain
-// constants, so they pass straight to InterfaceTexts::Text.
+// Numbers of the interface texts, the one list of them: windows, dialogs and
+// jobs name a text here, never by its number. Plain constants, so they pass
+// straight to InterfaceTexts::Text.
 namespace TextId {
 
 enum : int {
@@ -27,6 +28,94 @@ enum : int {
     Clear = 3108,
     Custom = 3119,
     Failure = 3121,
+
+    // The quantities and the labels, captions and questions of the windows
+    // and dialogs, in the order of the tables the program was built from.
+    Pressure = 3001,
+    IndoorAndOutdoor = 3002,
+    DewPointWindChillHeatIndex = 3003,
+    Wind = 3004,
+    Rainfall = 3005,
+    RelativePressure = 3006,
+    AbsolutePressure = 3007,
+    IndoorTemperature = 3008,
+    IndoorHumidity = 3009,
+    OutdoorTemperature = 3010,
+    OutdoorHumidity = 3011,
+    DewPoint = 3012,
+    WindChill = 3013,
+    WindSpeed = 3014,
+    Gust = 3015,
+    DayRainfall = 3016,
+    WeekRainfall = 3017,
+    MonthRainfall = 3018,
+    YearRainfall = 3019,
+    TotalRainfall = 3020,
+    Current = 3021,
+    High = 3022,
+    Low = 3023,
+    TimeZone = 3024,
+    Interval = 3025,
+    Minute = 3026,
+    Unit = 3027,
+    Display = 3028,
+    Date = 3030,
+    Time = 3031,
+    Axis = 3032,
+    StartTime = 3033,
+    EndTime = 3034,
+    Humidity = 3035,
+    Search = 3036,
+    HistoryCaption = 3038,
+    GraphCaption = 3039,
+    Alarm = 3040,   // the alarm dialog's caption
+    Setting = 3041, // the settings dialog's caption
+    TimeAlarm = 3042,
+    WindDirection = 3043,
+    MaxMinCaption = 3044,
+    UsbConnected = 3051,
+    UsbUnconnected = 3052,
+    ClearData = 3055,
+    ClearMemory = 3056,
+    Export = 3057,
+    ClearDatabaseQuestion = 3061,
+    ClearMemoryQuestion = 3062,
+    ClearingSucceeded = 3063,
+    TemperatureQuantity = 3068, // "Temperature" as the graph's quantity and the dashboard's heading
+    ExportAsImage = 3069,
+    SelectAll = 3070,
+    Indoor = 3077,
+    Outdoor = 3078,
+    UvIndex = 3081,
+    Light = 3082,
+    HeatIndex = 3083,
+    Second = 3084,
+    Latitude = 3085,
+    Longitude = 3086,
+    RainSeasonBeginning = 3087,
+    LcdContrast = 3088,
+    RainRate = 3089,
+    LightAndUvIndex = 3106,
+    ClearMaxMinDayQuestion = 3107,
+    Website = 3109,
+    Server = 3110,
+    UploadServiceType = 3111,
+    UploadPort = 3112, // the upload service's port (Port is the console's)
+    UploadType = 3113,
+    Upload = 3114,
+    AutoUpload = 3115,
+    ClearMaxMinQuestion = 3116,
+    Temperature = 3123, // "Temperature" as the word before Indoor or Outdoor
+    HumidityWord = 3124,
+    Relative = 3125,
+    Absolute = 3126,
+    TwentyFourHour = 3128,
+    Week = 3129,
+    Month = 3130,
+    Year = 3131,
+    Total = 3132,
+    Calibration = 3133,
+    WindDirectionChoice = 3134, // a choice of the settings' wind display
 
     // The program's own texts, beyond the tables it was built from.
     AlreadyRunning = 3201,

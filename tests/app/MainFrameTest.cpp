@@ -13,7 +13,7 @@
 #include "resources/ControlId.h"
 #include "settings/PasswordVault.h"
 #include "display/CMaxMin.h"
-#include "history/History.h"
+#include "history/windows/History.h"
 #include "link/JobStarter.h"
 #include "link/StationLink.h"
 #include "store/CBrelvaneDoc.h"

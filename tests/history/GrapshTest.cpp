@@ -3,9 +3,9 @@
 #include "support/WaitFor.h"
 
 #include "texts/InterfaceLanguage.h"
-#include "history/GraphChartView.h"
+#include "history/windows/GraphChartView.h"
 #include "history/GraphLoad.h"
-#include "history/Grapsh.h"
+#include "history/windows/Grapsh.h"
 #include "resources/ControlId.h"
 #include "station/OleDate.h"
 #include "station/ValueText.h"

@@ -1,9 +1,9 @@
 #include "support/HistoryDatabase.h"
 #include "support/WaitFor.h"
 
-#include "history/HistoryTableModel.h"
+#include "history/windows/HistoryTableModel.h"
 #include "station/OleDate.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 #include <gtest/gtest.h>
 

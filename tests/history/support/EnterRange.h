@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/HistoryRangePickers.h"
+#include "history/windows/HistoryRangePickers.h"
 #include "resources/ControlId.h"
 #include "station/OleDate.h"
 

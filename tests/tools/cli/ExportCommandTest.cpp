@@ -4,8 +4,8 @@
 #include "support/WaitFor.h"
 
 #include "texts/InterfaceLanguage.h"
-#include "history/History.h"
-#include "history/HistoryTableModel.h"
+#include "history/windows/History.h"
+#include "history/windows/HistoryTableModel.h"
 #include "resources/ControlId.h"
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"

@@ -1,4 +1,4 @@
-#include "history/HistoryExportTask.h"
+#include "history/windows/HistoryExportTask.h"
 
 #include <QMetaObject>
 #include <QProgressDialog>

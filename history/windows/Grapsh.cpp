@@ -1,12 +1,11 @@
-#include "history/Grapsh.h"
+#include "history/windows/Grapsh.h"
 
 #include "texts/TextId.h"
 #include "widgets/DialogBoxes.h"
-#include "history/GraphChartView.h"
+#include "history/windows/GraphChartView.h"
 #include "history/GraphSeries.h"
-#include "history/HistoryControls.h"
+#include "history/windows/HistoryControls.h"
 #include "history/HistoryRange.h"
-#include "history/HistoryTextId.h"
 #include "resources/ControlId.h"
 #include "store/DatabaseNames.h"
 
@@ -61,7 +60,7 @@ void Grapsh::BuildControls()
 
 void Grapsh::SetTexts()
 {
-    namespace Text = HistoryTextId;
+    namespace Text = TextId;
     const InterfaceTexts& texts = m_services.texts;
     setWindowTitle(texts.Text(Text::GraphCaption));
     m_range->SetTexts(texts);

@@ -1,4 +1,4 @@
-#include "history/GraphChartView.h"
+#include "history/windows/GraphChartView.h"
 
 #include "station/OleDate.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/DeferredMessageBoxes.h"
-#include "history/HistoryPageCache.h"
+#include "history/windows/HistoryPageCache.h"
 #include "history/HistoryRange.h"
 #include "station/DownloadParams.h"
 #include "store/RecordPage.h"

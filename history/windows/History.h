@@ -2,7 +2,7 @@
 
 #include "texts/InterfaceTexts.h"
 #include "history/HistoryHeaders.h"
-#include "history/HistoryRangePickers.h"
+#include "history/windows/HistoryRangePickers.h"
 #include "history/HistoryUnitTexts.h"
 #include "station/StationData.h"
 

@@ -1,6 +1,6 @@
-#include "support/StoreTestSupport.h"
+#include "StoreTestSupport.h"
 
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 using ::testing::ElementsAre;
 using ::testing::SizeIs;

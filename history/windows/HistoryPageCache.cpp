@@ -1,4 +1,4 @@
-#include "history/HistoryPageCache.h"
+#include "history/windows/HistoryPageCache.h"
 
 HistoryPageCache::HistoryPageCache(std::size_t capacity) : m_capacity(capacity)
 {

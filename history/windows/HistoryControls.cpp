@@ -1,4 +1,4 @@
-#include "history/HistoryControls.h"
+#include "history/windows/HistoryControls.h"
 
 #include <QDateEdit>
 #include <QLocale>

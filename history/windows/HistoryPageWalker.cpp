@@ -1,4 +1,4 @@
-#include "history/HistoryPageWalker.h"
+#include "history/windows/HistoryPageWalker.h"
 
 #include "store/CRecordStore.h"
 

@@ -1,8 +1,8 @@
-#include "history/HistoryRangePickers.h"
+#include "history/windows/HistoryRangePickers.h"
 
 #include "texts/InterfaceTexts.h"
-#include "history/HistoryControls.h"
-#include "history/HistoryTextId.h"
+#include "history/windows/HistoryControls.h"
+#include "texts/TextId.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -26,8 +26,8 @@ HistoryRangePickers::HistoryRangePickers(QWidget* window, int startLabelId, int 
 
 void HistoryRangePickers::SetTexts(const InterfaceTexts& texts)
 {
-    m_startLabel->setText(texts.Text(HistoryTextId::StartTime) + QLatin1Char(':'));
-    m_endLabel->setText(texts.Text(HistoryTextId::EndTime) + QLatin1Char(':'));
+    m_startLabel->setText(texts.Text(TextId::StartTime) + QLatin1Char(':'));
+    m_endLabel->setText(texts.Text(TextId::EndTime) + QLatin1Char(':'));
 }
 
 void HistoryRangePickers::SetLastHour()

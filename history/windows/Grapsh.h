@@ -2,7 +2,7 @@
 
 #include "texts/InterfaceTexts.h"
 #include "history/GraphLoad.h"
-#include "history/HistoryRangePickers.h"
+#include "history/windows/HistoryRangePickers.h"
 #include "station/StationData.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "history/HistoryTableModel.h"
+#include "history/windows/HistoryTableModel.h"
 
-#include "history/HistoryPageWalker.h"
+#include "history/windows/HistoryPageWalker.h"
 #include "store/CRecordStore.h"
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 #include "store/RecordFields.h"
 
 #include <QMetaObject>

@@ -1,14 +1,13 @@
-#include "history/History.h"
+#include "history/windows/History.h"
 
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "texts/TextId.h"
 #include "widgets/DialogBoxes.h"
 #include "history/ExportStoredHistory.h"
-#include "history/HistoryControls.h"
-#include "history/HistoryExportTask.h"
-#include "history/HistoryTableModel.h"
-#include "history/HistoryTextId.h"
+#include "history/windows/HistoryControls.h"
+#include "history/windows/HistoryExportTask.h"
+#include "history/windows/HistoryTableModel.h"
 #include "history/PdfHistoryWriter.h"
 #include "link/JobStarter.h"
 #include "resources/ControlId.h"
@@ -90,7 +89,7 @@ void History::BuildControls()
 
 void History::SetTexts()
 {
-    namespace Text = HistoryTextId;
+    namespace Text = TextId;
     const InterfaceTexts& texts = m_services.texts;
     setWindowTitle(texts.Text(Text::HistoryCaption));
     m_range->SetTexts(texts);
@@ -195,7 +194,7 @@ void History::OnExportFinished(const HistoryExportResult& result)
 
 void History::OnClearData()
 {
-    if (!DialogBoxes::Confirm(m_services.boxes, m_services.texts.Text(HistoryTextId::ClearDatabaseQuestion)))
+    if (!DialogBoxes::Confirm(m_services.boxes, m_services.texts.Text(TextId::ClearDatabaseQuestion)))
         return;
     m_services.requestDatabaseReset();
     DialogBoxes::Inform(m_services.boxes, m_services.texts.Text(TextId::SuccessfullyDeleted));
@@ -207,7 +206,7 @@ void History::OnClearData()
 
 void History::OnClearMemory()
 {
-    if (!DialogBoxes::Confirm(m_services.boxes, m_services.texts.Text(HistoryTextId::ClearMemoryQuestion)))
+    if (!DialogBoxes::Confirm(m_services.boxes, m_services.texts.Text(TextId::ClearMemoryQuestion)))
         return;
     m_services.jobs.StartJob(JobKind::ClearMemory, m_block);
 }

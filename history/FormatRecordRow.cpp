@@ -1,4 +1,4 @@
-#include "store/FormatRecordRow.h"
+#include "history/FormatRecordRow.h"
 
 #include "station/DownloadParams.h"
 #include "station/NoValue.h"

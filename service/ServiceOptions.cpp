@@ -1,6 +1,6 @@
 #include "service/ServiceOptions.h"
 
-#include "link/LinkOptions.h"
+#include "service/StartOptions.h"
 
 #include <QCommandLineParser>
 
@@ -26,20 +26,13 @@ std::variant<ServiceOptions, int> ServiceOptions::Parse(const QStringList& argum
                        "and the uploads sent, with no window."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the settings and the history database in <folder>."),
-                                     QStringLiteral("folder"));
-    const QCommandLineOption console(
-        QStringLiteral("console"),
-        QStringLiteral("Talk to the console at <host[:port]> (an IPv4 address; port 45000 unless given) without "
-                       "searching for it, and remember it for later starts."),
-        QStringLiteral("host[:port]"));
+    const QCommandLineOption dataDir = StartOptions::DataDir();
+    const QCommandLineOption console = StartOptions::Console();
     const QCommandLineOption bind(QStringLiteral("bind"),
                                   QStringLiteral("Look for consoles from the local address <address> (by default "
                                                  "the one the window last searched from)."),
                                   QStringLiteral("address"));
-    const QCommandLineOption demo(QStringLiteral("demo"),
-                                  QStringLiteral("Run against a simulated console, with a data folder of its own."));
+    const QCommandLineOption demo = StartOptions::Demo();
     const QCommandLineOption logLevel(
         QStringLiteral("log-level"),
         QStringLiteral("Log events of <level> and above: error, warning, info (the default) or debug."),
@@ -71,12 +64,10 @@ std::variant<ServiceOptions, int> ServiceOptions::Parse(const QStringList& argum
         return Refuse(
             err,
             QStringLiteral("--log-level is error, warning, info or debug, not \"%1\"").arg(parser.value(logLevel)));
-    options.console = ConsoleAddress::Parse(parser.value(console), LinkOptions{}.consolePort);
-    if (parser.isSet(console) && !options.console)
-        return Refuse(err,
-                      QStringLiteral("--console needs an IPv4 address, optionally followed by :PORT (1 to "
-                                     "65535), not \"%1\"")
-                          .arg(parser.value(console)));
+    const auto givenConsole = StartOptions::ParseConsole(parser);
+    if (const QString* error = std::get_if<QString>(&givenConsole))
+        return Refuse(err, *error);
+    options.console = std::get<std::optional<ConsoleAddress>>(givenConsole);
     options.dataDir = parser.value(dataDir);
     options.bindAddress = parser.value(bind);
     options.demo = parser.isSet(demo);

@@ -1,6 +1,6 @@
 // The window on a data folder whose console link the station service keeps:
 // it says so, and opens only when the user wants the read-only views.
-#include "ClosedPort.h"
+#include "HoldingService.h"
 
 #include "app/CBrelvaneApp.h"
 #include "store/CBrelvaneDoc.h"
@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -24,24 +23,7 @@ public:
 
 class ServiceHeldFolder : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_service.setReadChannel(QProcess::StandardError);
-        // A console that does not answer, asked from loopback only.
-        m_service.start(QStringLiteral(SKYRILLD_PROGRAM),
-                        {QStringLiteral("--data-dir"), DataDir(), QStringLiteral("--console"),
-                         QStringLiteral("127.0.0.1:%1").arg(m_away.Port()), QStringLiteral("--bind"),
-                         QStringLiteral("127.0.0.1")});
-        QByteArray log;
-        while (!log.contains("running for the data folder") && m_service.waitForReadyRead(30000))
-            log += m_service.readAllStandardError();
-        ASSERT_TRUE(log.contains("running for the data folder")) << log.toStdString();
-    }
-    void TearDown() override
-    {
-        m_service.terminate();
-        m_service.waitForFinished(5000);
-    }
+    void SetUp() override { ASSERT_TRUE(m_service.Running()) << m_service.Log().toStdString(); }
 
     std::unique_ptr<CBrelvaneApp> MakeProgram(BoxResult answer)
     {
@@ -68,8 +50,7 @@ protected:
 
     QTemporaryDir m_data;
     QTemporaryDir m_runtime;
-    ClosedPort m_away;
-    QProcess m_service;
+    HoldingService m_service{DataDir()};
     QStringList m_boxTexts;
     bool m_adapterAsked = false;
 };
@@ -80,7 +61,7 @@ TEST_F(ServiceHeldFolder, TheWindowSaysSoAndOpensReadOnlyWithoutTheLink)
     ASSERT_TRUE(program->InitInstance());
     ASSERT_EQ(m_boxTexts.size(), 1);
     EXPECT_TRUE(m_boxTexts.front().startsWith(QStringLiteral("The station service is running for this data folder")));
-    EXPECT_TRUE(m_boxTexts.front().contains(QStringLiteral("skyrilld, PID %1").arg(m_service.processId())))
+    EXPECT_TRUE(m_boxTexts.front().contains(QStringLiteral("skyrilld, PID %1").arg(m_service.Pid())))
         << m_boxTexts.front().toStdString();
     EXPECT_TRUE(program->ReadOnly());
     EXPECT_FALSE(m_adapterAsked); // no link: nothing to search with

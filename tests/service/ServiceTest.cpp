@@ -1,7 +1,9 @@
 #include "ClosedPort.h"
 #include "FakeWeatherService.h"
+#include "HoldingService.h"
 #include "ScriptedBoxes.h"
 #include "ServiceRun.h"
+#include "UploadTestSupport.h"
 
 #include "link/Frames.h"
 #include "settings/PrivateProfile.h"
@@ -31,17 +33,6 @@ namespace {
 
 const QDateTime kFirstRecordTime(QDate(2024, 6, 1), QTime(0, 0));
 constexpr int kRecordSeconds = 300; // the layout's 5-minute interval
-
-UploadTimings ImmediateTimings()
-{
-    UploadTimings timings;
-    for (ServiceTimings* service : {&timings.wunderground, &timings.custom, &timings.weathercloud, &timings.weatherbug})
-        *service = {0ms, 0ms};
-    timings.firstRetry = 5ms;
-    timings.lastRetry = 40ms;
-    timings.requestTimeout = 10s;
-    return timings;
-}
 
 class ServiceTest : public testing::Test {
 protected:
@@ -284,19 +275,9 @@ public:
 // second service; skyrill-cli status names the service's process.
 TEST_F(ServiceTest, AFolderTheServiceHoldsIsNobodyElsesLink)
 {
-    ClosedPort away;
-    QProcess service;
-    service.setReadChannel(QProcess::StandardError);
-    // Discovery asks from loopback only.
-    service.start(QStringLiteral(SKYRILLD_PROGRAM),
-                  {QStringLiteral("--data-dir"), DataDir(), QStringLiteral("--console"),
-                   QStringLiteral("127.0.0.1:%1").arg(away.Port()), QStringLiteral("--bind"),
-                   QStringLiteral("127.0.0.1")});
-    QByteArray serviceLog;
-    while (!serviceLog.contains("running for the data folder") && service.waitForReadyRead(30000))
-        serviceLog += service.readAllStandardError();
-    ASSERT_TRUE(serviceLog.contains("running for the data folder")) << serviceLog.toStdString();
-    const QString pid = QString::number(service.processId());
+    HoldingService service(DataDir());
+    ASSERT_TRUE(service.Running()) << service.Log().toStdString();
+    const QString pid = QString::number(service.Pid());
 
     NoConsole console;
     CBrelvaneDoc document(DataDir(), m_boxes);
@@ -306,26 +287,26 @@ TEST_F(ServiceTest, AFolderTheServiceHoldsIsNobodyElsesLink)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    EXPECT_EQ(RunDownload({QStringLiteral("--data-dir"), DataDir(), QStringLiteral("--console"),
-                           QStringLiteral("127.0.0.1:%1").arg(away.Port())},
+    EXPECT_EQ(RunDownload({QStringLiteral("--data-dir"), DataDir(), QStringLiteral("--console"), service.ConsoleText()},
                           outStream, errStream),
               1);
     errStream.flush();
     EXPECT_TRUE(err.contains(QStringLiteral("held by skyrilld, PID %1").arg(pid))) << err.toStdString();
 
-    EXPECT_EQ(RunStationService(Options(away.Port()), Environment(away.Port(), away.Port()), m_log.Log()), 1);
+    const quint16 away = service.ConsolePort();
+    EXPECT_EQ(RunStationService(Options(away), Environment(away, away), m_log.Log()), 1);
     EXPECT_TRUE(m_log.Text().contains(QStringLiteral("skyrilld, PID %1 keeps the console link").arg(pid)))
         << m_log.Text().toStdString();
 
     const QJsonObject running = StatusJson(DataDir());
     EXPECT_TRUE(running.value(QStringLiteral("ServiceRunning")).toBool());
-    EXPECT_EQ(running.value(QStringLiteral("ServicePid")).toInteger(), service.processId());
+    EXPECT_EQ(running.value(QStringLiteral("ServicePid")).toInteger(), service.Pid());
     EXPECT_TRUE(running.value(QStringLiteral("Console")).isNull()); // nothing answers there
 
-    service.terminate();
-    ASSERT_TRUE(service.waitForFinished(5000));
-    EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(service.exitCode(), 0);
+    service.Process().terminate();
+    ASSERT_TRUE(service.Process().waitForFinished(5000));
+    EXPECT_EQ(service.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(service.Process().exitCode(), 0);
     EXPECT_FALSE(StatusJson(DataDir()).value(QStringLiteral("ServiceRunning")).toBool());
     EXPECT_NE(document.DownloadHistory(console, 1ms), DownloadResult::Busy);
 }

@@ -21,10 +21,23 @@ void LinkStateLog::Start()
     m_timer.start();
 }
 
+namespace {
+
+// "192.168.1.20:45000", as --console takes it; empty while none is chosen.
+QString AddressText(const StationLink& link)
+{
+    const StationDirectory::Choice chosen = link.Directory().Chosen();
+    if (chosen.address.isEmpty())
+        return {};
+    return ConsoleAddress{chosen.address, chosen.port != 0 ? chosen.port : link.Options().consolePort}.Text();
+}
+
+} // namespace
+
 void LinkStateLog::Check()
 {
     const bool connected = !m_link.Connection().Disconnected();
-    const QString address = m_link.Directory().CurrentAddress();
+    const QString address = AddressText(m_link);
     if (connected && m_state != State::Connected) {
         const QString name = m_link.Directory().CurrentName();
         m_log.Write(LogLevel::Info, "link",

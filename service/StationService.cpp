@@ -7,10 +7,12 @@
 #include "store/CBrelvaneDoc.h"
 #include "store/DocumentPollingSteps.h"
 #include "upload/UploadService.h"
+#include "upload/UploadTarget.h"
 
 #include <QDir>
 
 #include <QHostAddress>
+#include <QStringList>
 
 #include <utility>
 
@@ -165,8 +167,17 @@ void StationService::StartUploads()
     options.timings = m_environment.uploadTimings;
     m_uploads = std::make_unique<UploadService>(std::move(options));
     m_uploads->Start();
+    LogUploads();
+}
+
+void StationService::LogUploads()
+{
+    QStringList names;
+    for (const UploadTarget target : m_uploads->Running())
+        names.append(UploadTargetName(target));
     m_log.Write(LogLevel::Info, "upload",
-                QStringLiteral("%1 upload service(s) with Auto Upload on").arg(m_uploads->Running().size()));
+                names.isEmpty() ? QStringLiteral("no upload service has Auto Upload on")
+                                : QStringLiteral("sending to %1").arg(names.join(QStringLiteral(", "))));
 }
 
 void StationService::StartLink()
@@ -191,10 +202,8 @@ void StationService::Reload()
         m_link.ChooseAddress(*address); // another console ends the connection; the worker connects anew
         console = address->Text();
     }
-    m_log.Write(LogLevel::Info, "service",
-                QStringLiteral("Main.ini read again: %1 upload service(s) with Auto Upload on, console %2")
-                    .arg(m_uploads->Running().size())
-                    .arg(console));
+    m_log.Write(LogLevel::Info, "service", QStringLiteral("Main.ini read again; console %1").arg(console));
+    LogUploads();
 }
 
 void StationService::Stop()

@@ -75,6 +75,7 @@ private:
     bool ChooseAdapter();
     void BuildLink();
     void StartUploads();
+    void LogUploads();
     void StartLink();
 
     const QString m_dataDir;

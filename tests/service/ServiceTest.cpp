@@ -171,7 +171,8 @@ TEST_F(ServiceTest, RunsTheWindowsWorkStoresEachRecordOnceUploadsAndTellsItsStat
     EXPECT_TRUE(status.value(QStringLiteral("ServiceRunning")).toBool());
     EXPECT_NE(status.value(QStringLiteral("ServicePid")).toInteger(), 0);
     const QJsonObject console = status.value(QStringLiteral("Console")).toObject();
-    EXPECT_EQ(console.value(QStringLiteral("Address")).toString(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(console.value(QStringLiteral("Address")).toString(),
+              QStringLiteral("127.0.0.1:%1").arg(m_console.TcpPort()));
     EXPECT_FALSE(console.value(QStringLiteral("ConnectedSince")).isNull());
     EXPECT_FALSE(status.value(QStringLiteral("LastLiveRead")).isNull());
     EXPECT_TRUE(status.value(QStringLiteral("LastSyncReport")).toString().contains(QStringLiteral("1 stored")))
@@ -255,7 +256,7 @@ TEST_F(ServiceTest, AConsoleAwayAtTheStartIsToldOnceAndTakenWhenItComes)
 
     ASSERT_TRUE(run.reachedGoal) << m_log.Text().toStdString();
     ASSERT_NE(late, nullptr);
-    EXPECT_EQ(m_log.Count(QStringLiteral("warning link: the console at 127.0.0.1 does not answer")), 1)
+    EXPECT_EQ(m_log.Count(QStringLiteral("warning link: the console at 127.0.0.1:%1 does not answer").arg(port)), 1)
         << m_log.Text().toStdString();
     EXPECT_EQ(run.exitCode, 0);
 }

@@ -289,10 +289,11 @@ void CMainFrame::BuildMenu()
         if (entry.commandId == CommandId::Calibration) {
             QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(kUploadText)));
             MenuMnemonics services;
-            AddCommand(upload, services.Marked(QStringLiteral("Weather Underground")),
-                       CommandId::UploadWeatherUnderground);
-            AddCommand(upload, services.Marked(QStringLiteral("WeatherBug")), CommandId::UploadWeatherBug);
-            AddCommand(upload, services.Marked(QStringLiteral("Weathercloud")), CommandId::UploadWeathercloud);
+            for (const auto& [target, command] :
+                 {std::pair{UploadTarget::WeatherUnderground, CommandId::UploadWeatherUnderground},
+                  std::pair{UploadTarget::WeatherBug, CommandId::UploadWeatherBug},
+                  std::pair{UploadTarget::Weathercloud, CommandId::UploadWeathercloud}})
+                AddCommand(upload, services.Marked(UploadTargetName(target)), command);
         }
     }
 }

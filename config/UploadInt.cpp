@@ -6,8 +6,9 @@
 #include "config/DialogControls.h"
 #include "config/PasswordPrompt.h"
 #include "config/UploadStatusLine.h"
-#include "config/UploadHosts.h"
 #include "settings/MainIni.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +31,10 @@ enum Text : int {
 };
 
 const QString kUpSection = MainIni::kUpSection;
-const QString kWeatherUndergroundSection = MainIni::kUploadSection;
-const QString kCustomSection = MainIni::kCustomSection;
+const QString kWeatherUndergroundSection = DescriptionOf(UploadTarget::WeatherUnderground).section;
+const QString kCustomSection = DescriptionOf(UploadTarget::CustomServer).section;
+// Stored for the service as the plain protocol's port; the upload itself goes over TLS.
+const QString kWeatherUndergroundPort = QStringLiteral("80");
 
 constexpr int kPhp = 2;
 constexpr int kCustomize = 1;
@@ -70,7 +73,7 @@ void UploadInt::BuildControls()
     QString customSite = m_file.Read(kCustomSection, MainIni::kWebKey);
     if (customSite.isEmpty())
         customSite = u'(' + t.Text(TextId::Custom) + u')';
-    const QStringList sites = {QString::fromLatin1(UploadHosts::kWeatherUndergroundSite), customSite};
+    const QStringList sites = {QString(DescriptionOf(UploadTarget::WeatherUnderground).website), customSite};
     m_siteList = MakeList(this, 1305, sites);
     m_siteEditable = MakeList(this, 1306, sites);
     m_siteEditable->setEditable(true);
@@ -130,8 +133,8 @@ void UploadInt::ShowWeatherUnderground()
     // The service fixes its server, port and upload form.
     m_serverType->setCurrentIndex(kPhp);
     m_uploadType->setCurrentIndex(kCustomize);
-    m_server->setText(QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
-    m_port->setText(QString::fromLatin1(UploadHosts::kWeatherUndergroundPort));
+    m_server->setText(DescriptionOf(UploadTarget::WeatherUnderground).defaultHost);
+    m_port->setText(kWeatherUndergroundPort);
     for (QWidget* fixed : std::initializer_list<QWidget*>{m_server, m_port, m_serverType, m_uploadType})
         fixed->setEnabled(false);
     ShowAccount(kWeatherUndergroundSection);

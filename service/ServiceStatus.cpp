@@ -1,18 +1,38 @@
 #include "service/ServiceStatus.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
 
-ServiceStatus::ServiceStatus(const QString& dataDirectory) : m_file(dataDirectory)
+ServiceStatus::ServiceStatus(const QString& dataDirectory) : m_owner(QThread::currentThread()), m_file(dataDirectory)
 {
 }
 
 template <typename Change>
 void ServiceStatus::Apply(Change&& change)
 {
-    std::lock_guard lock(m_mutex);
-    change(m_state);
-    // A state that cannot be written leaves only skyrill-cli status behind; Qt's log says why.
-    m_file.Write(m_state);
+    {
+        std::lock_guard lock(m_mutex);
+        change(m_state);
+    }
+    if (QThread::currentThread() == m_owner) {
+        WriteFile();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [weak = weak_from_this()] {
+            if (const auto status = weak.lock())
+                status->WriteFile();
+        },
+        Qt::QueuedConnection);
+}
+
+void ServiceStatus::WriteFile() const
+{
+    const ServiceState state = State();
+    // A state that cannot be written only leaves skyrill-cli status behind.
+    m_file.Write(state);
 }
 
 void ServiceStatus::Started()
@@ -38,7 +58,7 @@ void ServiceStatus::Disconnected()
     Apply([](ServiceState& state) { state.connectedSinceUtc = {}; });
 }
 
-void ServiceStatus::LiveRead(const QDateTime& readAtUtc)
+void ServiceStatus::OnLiveRead(const StationData&, const QDateTime& readAtUtc)
 {
     Apply([&](ServiceState& state) { state.lastLiveReadUtc = readAtUtc; });
 }

@@ -7,6 +7,7 @@
 #include "store/CBrelvaneDoc.h"
 #include "store/DocumentPollingSteps.h"
 #include "upload/UploadService.h"
+#include "upload/UploadSink.h"
 #include "upload/UploadTarget.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ StationService::StationService(QString dataDir, Choice choice, StationServiceEnv
     , m_choice(std::move(choice))
     , m_environment(std::move(environment))
     , m_log(log)
-    , m_status(m_dataDir)
+    , m_status(std::make_shared<ServiceStatus>(m_dataDir))
     , m_linkLock(m_dataDir)
     , m_link(m_environment.link)
     , m_vault(m_environment.keyFilePath)
@@ -71,7 +72,7 @@ bool StationService::Start()
     if (!ChooseAdapter())
         return false;
     BuildLink();
-    m_status.Started();
+    m_status->Started();
     m_log.Write(LogLevel::Info, "service", QStringLiteral("running for the data folder %1").arg(folder));
     StartLink();
     m_running = true;
@@ -130,31 +131,23 @@ void StationService::BuildLink()
 
     m_document = std::make_unique<CBrelvaneDoc>(m_dataDir, m_boxes);
     StartUploads();
-    m_document->SetStoreHooks({
-        .beforeCommit =
-            [feed = &m_uploads->Feed()](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
-                feed->QueueStoredRecords(connection, rows);
-            },
-        .afterCommit = [feed = &m_uploads->Feed()] { feed->WakeUploaders(); },
-    });
+    // The service's outputs, as the window's: the uploads take every live read and, in the download's own
+    // transaction, the rows it stores; the state notes the time of each live read.
+    m_document->Sinks().Add(std::make_shared<UploadSink>(m_uploads->Feed()));
+    m_document->Sinks().Add(m_status);
     // Emitted on the worker's thread; both take it from any thread.
     QObject::connect(
         m_document.get(), &CBrelvaneDoc::SyncReported, m_document.get(),
         [this](const SyncReport& report) {
             m_view.DownloadSucceeded();
-            m_status.Downloaded(QDateTime::currentDateTimeUtc(), report.Text());
+            m_status->Downloaded(QDateTime::currentDateTimeUtc(), report.Text());
             m_log.Write(LogLevel::Info, "download", report.Text());
         },
         Qt::DirectConnection);
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_view);
-    m_steps->OnLiveRead([this, feed = &m_uploads->Feed()](const WeatherRecord& current) {
-        feed->QueueLive(current);
-        m_status.LiveRead(QDateTime::currentDateTimeUtc());
-        m_log.Write(LogLevel::Debug, "live", QStringLiteral("live values read"));
-    });
     m_worker = std::make_unique<PollingWorker>(m_link, *m_steps, m_view, m_environment.polling);
     m_discovery = std::make_unique<StationDiscovery>(m_link, m_environment.discovery);
-    m_linkState = std::make_unique<LinkStateLog>(m_link, m_log, m_status, m_environment.polling.tick,
+    m_linkState = std::make_unique<LinkStateLog>(m_link, m_log, *m_status, m_environment.polling.tick,
                                                  m_environment.consoleSearchTime);
 }
 
@@ -217,6 +210,6 @@ void StationService::Stop()
     m_worker->Stop();
     m_linkState.reset();
     m_uploads.reset(); // its uploaders use the database, which the document closes
-    m_status.Stopped();
+    m_status->Stopped();
     m_linkLock.Release();
 }

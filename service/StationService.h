@@ -69,7 +69,7 @@ public:
     const QString& DataDir() const { return m_dataDir; }
     QString SettingsPath() const;
     CBrelvaneDoc* Document() const { return m_document.get(); }
-    ServiceState State() const { return m_status.State(); }
+    ServiceState State() const { return m_status->State(); }
 
 private:
     bool ChooseAdapter();
@@ -84,7 +84,7 @@ private:
     ServiceLog& m_log;
     LoggedBoxes m_boxes{m_log};
     ServiceView m_view{m_log};
-    ServiceStatus m_status;
+    std::shared_ptr<ServiceStatus> m_status; // also a reading sink of the document
     FolderLinkLock m_linkLock;
     StationLink m_link;
     PasswordVault m_vault;

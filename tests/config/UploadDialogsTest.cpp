@@ -3,7 +3,8 @@
 
 #include "settings/PrivateProfile.h"
 #include "settings/PasswordVault.h"
-#include "config/UploadHosts.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
@@ -110,8 +111,9 @@ TEST_F(UploadDialogs, WeatherUndergroundSaveWritesTheFixedValuesInKeyOrder)
 
     SaveConfirmed(dialog);
     const QString upload = QStringLiteral("Upload");
-    EXPECT_EQ(Stored(upload, QStringLiteral("Web")), QString::fromLatin1(UploadHosts::kWeatherUndergroundSite));
-    EXPECT_EQ(Stored(upload, QStringLiteral("Server")), QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
+    EXPECT_EQ(Stored(upload, QStringLiteral("Web")), QString(DescriptionOf(UploadTarget::WeatherUnderground).website));
+    EXPECT_EQ(Stored(upload, QStringLiteral("Server")),
+              QString(DescriptionOf(UploadTarget::WeatherUnderground).defaultHost));
     EXPECT_EQ(Stored(upload, QStringLiteral("ServerType")), QStringLiteral("2"));
     EXPECT_EQ(Stored(upload, QStringLiteral("ServerPort")), QStringLiteral("80"));
     EXPECT_EQ(Stored(upload, QStringLiteral("UploadType")), QStringLiteral("1"));
@@ -152,7 +154,7 @@ TEST_F(UploadDialogs, SwitchingWebsitesReloadsEachSectionFromTheFile)
     EXPECT_EQ(dialog.CurrentMode(), UploadInt::Mode::WeatherUnderground);
     EXPECT_FALSE(Find<QComboBox>(dialog, 1305)->isHidden());
     EXPECT_TRUE(Find<QComboBox>(dialog, 1306)->isHidden());
-    EXPECT_EQ(Text(dialog, 1238), QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
+    EXPECT_EQ(Text(dialog, 1238), QString(DescriptionOf(UploadTarget::WeatherUnderground).defaultHost));
     EXPECT_EQ(Text(dialog, 1240), QStringLiteral("wu-id"));
 
     Choose(dialog, 1305, 1);
@@ -215,14 +217,14 @@ TEST_F(UploadDialogs, WeatherBugKeepsItsPortAndStationNumber)
     const UploadInt1 dialog(Ini(), vault, boxes, EnglishTexts());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("weatherbug"));
     EXPECT_TRUE(Find<QLineEdit>(dialog, 1238)->isReadOnly());
-    EXPECT_EQ(Text(dialog, 1238), QString::fromLatin1(UploadHosts::kWeatherBugHost));
+    EXPECT_EQ(Text(dialog, 1238), QString(DescriptionOf(UploadTarget::WeatherBug).defaultHost));
     EXPECT_EQ(Text(dialog, 1239), QStringLiteral("bug-id"));
     EXPECT_EQ(Text(dialog, 1241), QStringLiteral("42"));
     Find<QLineEdit>(dialog, 1240)->setText(QStringLiteral("bug-password"));
     Find<QCheckBox>(dialog, 1237)->setChecked(true);
     SaveConfirmed(dialog);
 
-    EXPECT_EQ(Stored(section, QStringLiteral("Server")), QString::fromLatin1(UploadHosts::kWeatherBugHost));
+    EXPECT_EQ(Stored(section, QStringLiteral("Server")), QString(DescriptionOf(UploadTarget::WeatherBug).defaultHost));
     EXPECT_EQ(Stored(section, QStringLiteral("ServerPort")), QStringLiteral("9000"));
     EXPECT_EQ(Stored(section, QStringLiteral("Num")), QStringLiteral("42"));
     EXPECT_EQ(Stored(section, QStringLiteral("Autosend")), QStringLiteral("1"));

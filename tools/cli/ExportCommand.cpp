@@ -39,8 +39,7 @@ std::optional<DownloadParams> StoredUnits(const QString& databasePath, MessageBo
 {
     CRecordStore store(boxes);
     DownloadParams units;
-    store.m_pParams = &units;
-    if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits) != 0)
+    if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits, units) != 0)
         return std::nullopt;
     return units;
 }

@@ -141,7 +141,11 @@ void StationService::BuildLink()
         [this](const SyncReport& report) {
             m_view.DownloadSucceeded();
             m_status->Downloaded(QDateTime::currentDateTimeUtc(), report.Text());
-            m_log.Write(LogLevel::Info, "download", report.Text());
+            // A download every minute that found nothing new is no news; a gap always is.
+            const LogLevel level = report.gap ? LogLevel::Warning
+                : report.stored > 0           ? LogLevel::Info
+                                              : LogLevel::Debug;
+            m_log.Write(level, "download", report.Text());
         },
         Qt::DirectConnection);
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_view);

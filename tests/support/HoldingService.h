@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 // skyrilld as a process of its own, holding a data folder's console link;
@@ -11,8 +12,10 @@
 // nothing leaves this machine. SIGTERM ends it when it goes.
 class HoldingService {
 public:
-    explicit HoldingService(const QString& dataDir)
+    explicit HoldingService(const QString& dataDir,
+                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
+        m_process.setProcessEnvironment(environment);
         m_process.setReadChannel(QProcess::StandardError);
         m_process.start(QStringLiteral(SKYRILLD_PROGRAM),
                         {QStringLiteral("--data-dir"), dataDir, QStringLiteral("--console"), ConsoleText(),

@@ -41,8 +41,9 @@ void LinkStateLog::Check()
     if (connected && m_state != State::Connected) {
         const QString name = m_link.Directory().CurrentName();
         m_log.Write(LogLevel::Info, "link",
-                    QStringLiteral("connected to the console %1 at %2")
-                        .arg(name.isEmpty() ? QStringLiteral("(no name)") : name, address));
+                    name.isEmpty() // a console reached by its address before discovery heard its name
+                        ? QStringLiteral("connected to the console at %1").arg(address)
+                        : QStringLiteral("connected to the console %1 at %2").arg(name, address));
         m_status.Connected(name, address);
         m_state = State::Connected;
         return;

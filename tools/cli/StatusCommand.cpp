@@ -72,8 +72,9 @@ void StatusText(const FolderStatus& status, const std::optional<std::vector<Uplo
     else
         out << "service: not running\n";
     if (status.Connected())
-        out << "console: " << status.state.consoleName << " at " << status.state.consoleAddress << ", connected since "
-            << LocalText(status.state.connectedSinceUtc) << '\n';
+        out << "console: " << (status.state.consoleName.isEmpty() ? QString() : status.state.consoleName + u' ')
+            << "at " << status.state.consoleAddress << ", connected since " << LocalText(status.state.connectedSinceUtc)
+            << '\n';
     else
         out << "console: not connected\n";
     out << "last live read: " << LocalText(status.state.lastLiveReadUtc) << '\n';

@@ -34,6 +34,12 @@ QString AddressText(const StationLink& link)
 
 } // namespace
 
+void LinkStateLog::ConsoleChanged()
+{
+    m_state = State::Searching;
+    m_searchStarted = std::chrono::steady_clock::now();
+}
+
 void LinkStateLog::Check()
 {
     const bool connected = !m_link.Connection().Disconnected();

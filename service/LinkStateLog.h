@@ -23,6 +23,9 @@ public:
     void Start();
     // One look at the link; the timer calls it every period.
     void Check();
+    // Another console was chosen: the link is searched for anew, and the end
+    // of the connection to the one before is no failure to tell.
+    void ConsoleChanged();
 
 private:
     enum class State { Searching, SearchToldOnce, Connected, Lost };

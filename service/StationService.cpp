@@ -193,13 +193,16 @@ void StationService::Reload()
     if (!m_running)
         return;
     m_uploads->Start();
-    QString console = QStringLiteral("unchanged");
-    if (const auto address
-        = ConsoleAddress::Parse(ChosenStation::ReadAddress(SettingsPath()), m_link.Options().consolePort)) {
-        m_link.ChooseAddress(*address); // another console ends the connection; the worker connects anew
-        console = address->Text();
+    const auto address
+        = ConsoleAddress::Parse(ChosenStation::ReadAddress(SettingsPath()), m_link.Options().consolePort);
+    if (address && address != m_link.Directory().GivenAddress()) {
+        m_log.Write(LogLevel::Info, "service",
+                    QStringLiteral("Main.ini read again; the console at %1 is used from now on").arg(address->Text()));
+        m_linkState->ConsoleChanged();  // the connection that ends now did not fail
+        m_link.ChooseAddress(*address); // ends the connection to another console; the worker connects anew
+    } else {
+        m_log.Write(LogLevel::Info, "service", QStringLiteral("Main.ini read again; the console is the same"));
     }
-    m_log.Write(LogLevel::Info, "service", QStringLiteral("Main.ini read again; console %1").arg(console));
     LogUploads();
 }
 

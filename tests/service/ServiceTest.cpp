@@ -6,6 +6,7 @@
 #include "UploadTestSupport.h"
 
 #include "link/Frames.h"
+#include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/CRecordStore.h"
@@ -230,6 +231,31 @@ TEST_F(ServiceTest, HangUpTakesAChangedUploadAccount)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(after.Requests().front().Value(QStringLiteral("ID")), QStringLiteral("NEWID"));
     EXPECT_EQ(m_log.Count(QStringLiteral("info service: Main.ini read again")), 1);
+}
+
+// SIGHUP takes a console address written into Main.ini meanwhile (as the
+// window's console picker writes it): the service connects to that console.
+TEST_F(ServiceTest, HangUpTakesAChangedConsole)
+{
+    ASSERT_TRUE(m_console.Start());
+    ConsoleSimulator other{{.tcpPort = 0, .discoveryPort = 0}};
+    ASSERT_TRUE(other.Start());
+    const QString otherText = QStringLiteral("127.0.0.1:%1").arg(other.TcpPort());
+    bool hungUp = false;
+
+    const auto run = RunServiceUntil(Options(), Environment(), m_log.Log(), [&] {
+        if (!hungUp && m_log.Count(QStringLiteral("connected to the console")) == 1) {
+            PrivateProfile::WriteString(SettingsPath(), MainIni::kDeviceSection, MainIni::kConsoleAddressKey,
+                                        otherText);
+            std::raise(SIGHUP);
+            hungUp = true;
+        }
+        return other.ExchangeCount(Frames::kReadCurrent) > 0
+            && m_log.Count(QStringLiteral("info link: connected to the console at %1").arg(otherText)) == 1;
+    });
+
+    ASSERT_TRUE(run.reachedGoal) << m_log.Text().toStdString();
+    EXPECT_EQ(m_log.Count(QStringLiteral("stopped answering")), 0);
 }
 
 // A console that is away at the start is said once, however long it stays

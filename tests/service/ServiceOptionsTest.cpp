@@ -1,13 +1,20 @@
+#include "CaseName.h"
+
 #include "service/ServiceOptions.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct OptionsCase {
+    const char* name;
     QStringList arguments;
     int exitCode; // -1: the service runs
     const char* said;
+
+    friend void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ServiceCommandLine : public testing::TestWithParam<OptionsCase> { };
@@ -30,19 +37,26 @@ TEST_P(ServiceCommandLine, AnswersOrRefusesAsSkyrillCliDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceCommandLine,
-    testing::Values(
-        OptionsCase{{QStringLiteral("--help")}, 0, "--log-level <level>"},
-        OptionsCase{{QStringLiteral("--version")}, 0, "skyrilld " SKYRILL_VERSION},
-        OptionsCase{{QStringLiteral("--console"), QStringLiteral("10.0.0.7:0")}, 2, "skyrilld: --console needs"},
-        OptionsCase{{QStringLiteral("--log-level"), QStringLiteral("loud")}, 2, "not \"loud\""},
-        OptionsCase{
-            {QStringLiteral("--demo"), QStringLiteral("--bind"), QStringLiteral("10.0.0.2")}, 2, "takes neither"},
-        OptionsCase{{QStringLiteral("extra")}, 2, "unexpected argument \"extra\""},
-        OptionsCase{{QStringLiteral("--frobnicate")}, 2, "skyrilld: Unknown option"},
-        OptionsCase{{QStringLiteral("--console"), QStringLiteral("10.0.0.7"), QStringLiteral("--log-level"),
-                     QStringLiteral("debug")},
-                    -1,
-                    ""}));
+    testing::Values(OptionsCase{"Help", {QStringLiteral("--help")}, 0, "--log-level <level>"},
+                    OptionsCase{"Version", {QStringLiteral("--version")}, 0, "skyrilld " SKYRILL_VERSION},
+                    OptionsCase{"BadConsolePort",
+                                {QStringLiteral("--console"), QStringLiteral("10.0.0.7:0")},
+                                2,
+                                "skyrilld: --console needs"},
+                    OptionsCase{
+                        "UnknownLevel", {QStringLiteral("--log-level"), QStringLiteral("loud")}, 2, "not \"loud\""},
+                    OptionsCase{"DemoWithBind",
+                                {QStringLiteral("--demo"), QStringLiteral("--bind"), QStringLiteral("10.0.0.2")},
+                                2,
+                                "takes neither"},
+                    OptionsCase{"StrayArgument", {QStringLiteral("extra")}, 2, "unexpected argument \"extra\""},
+                    OptionsCase{"UnknownOption", {QStringLiteral("--frobnicate")}, 2, "skyrilld: Unknown option"},
+                    OptionsCase{"Runs",
+                                {QStringLiteral("--console"), QStringLiteral("10.0.0.7"), QStringLiteral("--log-level"),
+                                 QStringLiteral("debug")},
+                                -1,
+                                ""}),
+    CaseName{});
 
 TEST(ServiceCommandLine, TakesTheConsoleTheFolderAndTheLevel)
 {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cerrno>
 #include <csignal>
@@ -15,10 +16,19 @@ QString LockPath(const QString& dataDirectory)
     return QDir(dataDirectory).filePath(QLatin1StringView(DatabaseNames::kLinkLockFileName));
 }
 
-bool Runs(qint64 pid)
+// Whether the process that wrote the lock still runs that program: a PID the
+// system gave to another program since is no holder.
+bool Runs(const FolderLinkLock::Holder& holder)
 {
     // Signal 0 only asks whether the process exists; EPERM means it does, under another user.
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    if (holder.pid <= 0 || (::kill(static_cast<pid_t>(holder.pid), 0) != 0 && errno != EPERM))
+        return false;
+    QFile command(QStringLiteral("/proc/%1/comm").arg(holder.pid));
+    if (!command.open(QIODevice::ReadOnly))
+        return true; // no way to tell: it runs
+    // The kernel keeps the first 15 bytes of the program's name.
+    const QByteArray name = command.readAll().trimmed();
+    return holder.program.toLocal8Bit().left(15) == name;
 }
 
 } // namespace
@@ -52,7 +62,7 @@ std::optional<FolderLinkLock::Holder> FolderLinkLock::OtherHolder(const QString&
     QString host;
     if (!file.getLockInfo(&holder.pid, &host, &holder.program))
         return std::nullopt;
-    if (holder.pid == QCoreApplication::applicationPid() || !Runs(holder.pid))
+    if (holder.pid == QCoreApplication::applicationPid() || !Runs(holder))
         return std::nullopt;
     return holder;
 }

@@ -1,15 +1,20 @@
 // The station service over many live cycles (a download after every second
-// one, as the window does): its CPU time per cycle against the bare steps of
-// the same cycle (the document's reads of the console, no worker, uploads or
-// state) in the same run, and its resident memory from cycle 100 to the end,
-// which must stay flat.
+// one, as the window does) on a database of 500,000 records: its CPU time per
+// cycle against the bare steps of the same cycle (the document's reads of the
+// console, no worker, uploads or state) in the same run, and its resident
+// memory from cycle 100 to the end, which must stay flat.
+#include "BenchRecords.h"
+
 #include "link/Frames.h"
 #include "link/SilentView.h"
 #include "link/StationLink.h"
 #include "service/ServiceLog.h"
 #include "service/StationService.h"
 #include "station/MessageBoxes.h"
+#include "station/OleDate.h"
 #include "store/CBrelvaneDoc.h"
+#include "store/CRecordStore.h"
+#include "store/DatabaseNames.h"
 #include "store/DocumentPollingSteps.h"
 #include "tools/simulator/ConsoleSimulator.h"
 #include "tools/simulator/HistoryLayout.h"
@@ -41,21 +46,37 @@ double CpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double ResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
-}
-
 class QuietBoxes : public MessageBoxes {
 public:
     BoxResult Show(const MessageBoxRequest& request) override { return request.defaultButton; }
 };
+
+constexpr int kStoredRecords = 500000;
+
+// A history database of 500,000 records (about a year at one a minute, before
+// the console's own), made once in the benchmark folder and copied for each run.
+bool CopyLargeDatabase(const QString& dataDir)
+{
+    const QString kept = QDir(BenchFolder()).filePath(QStringLiteral("service-500000.db"));
+    if (!QFile::exists(kept)) {
+        QuietBoxes boxes;
+        CRecordStore store(boxes);
+        if (store.Open(kept + QStringLiteral(".part")) != 0)
+            return false;
+        BenchRecords make;
+        std::vector<WeatherRecord> records;
+        records.reserve(kStoredRecords);
+        const double first = *OleDate::FromParts(2023, 6, 1);
+        for (int index = 0; index < kStoredRecords; ++index)
+            records.push_back(make.At(OleDate::AddSeconds(first, 60.0 * index)));
+        if (!StoreInOneTransaction(store, records))
+            return false;
+        store.Close();
+        if (!QFile::rename(kept + QStringLiteral(".part"), kept))
+            return false;
+    }
+    return QFile::copy(kept, QDir(dataDir).filePath(QLatin1StringView(DatabaseNames::kDatabaseFileName)));
+}
 
 std::unique_ptr<ConsoleSimulator> FullConsole()
 {
@@ -117,6 +138,10 @@ void BM_ServiceLiveCycles(benchmark::State& state)
             return;
         }
         QTemporaryDir folder;
+        if (!CopyLargeDatabase(folder.path())) {
+            state.SkipWithError("the database of 500,000 records cannot be made");
+            return;
+        }
         ServiceLog log(LogLevel::Error);
         StationServiceEnvironment environment;
         environment.link = LinkOptions{console->TcpPort(), 2000ms, 2000ms};

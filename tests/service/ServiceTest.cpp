@@ -259,31 +259,42 @@ TEST_F(ServiceTest, HangUpTakesAChangedConsole)
 }
 
 // A console that is away at the start is said once, however long it stays
-// away; the service waits for it and connects when it comes.
-TEST_F(ServiceTest, AConsoleAwayAtTheStartIsToldOnceAndTakenWhenItComes)
+// away; the service waits for it and connects when it comes. One that goes
+// away later is said once too.
+TEST_F(ServiceTest, AConsoleAwayIsToldOnceAndTakenWhenItComes)
 {
     auto reserved = std::make_unique<ClosedPort>();
     const quint16 port = reserved->Port();
     std::unique_ptr<ConsoleSimulator> late;
+    bool wentAway = false;
     int checksAfterTelling = 0;
+    const auto toldOnceAndMore = [&](const QString& told) {
+        // Many more looks at the link after the first word of it: still said once.
+        return m_log.Count(told) > 0 && ++checksAfterTelling >= 50;
+    };
 
     const auto run = RunServiceUntil(Options(port), Environment(port, port), m_log.Log(), [&] {
         if (!late) {
-            // Many more looks at the link after the first word of it: still said once.
-            if (m_log.Count(QStringLiteral("does not answer")) == 0 || ++checksAfterTelling < 50)
+            if (!toldOnceAndMore(QStringLiteral("does not answer")))
                 return false;
             reserved.reset();
             late = std::make_unique<ConsoleSimulator>(SimulatorOptions{.tcpPort = port, .discoveryPort = 0});
-            if (!late->Start())
-                return true; // fails below
+            checksAfterTelling = 0;
+            return !late->Start(); // fails below
         }
-        return m_log.Count(QStringLiteral("connected to the console")) == 1;
+        if (!wentAway && m_log.Count(QStringLiteral("connected to the console")) == 1) {
+            late->Stop();
+            wentAway = true;
+            checksAfterTelling = 0;
+        }
+        return wentAway && toldOnceAndMore(QStringLiteral("stopped answering"));
     });
 
     ASSERT_TRUE(run.reachedGoal) << m_log.Text().toStdString();
-    ASSERT_NE(late, nullptr);
     EXPECT_EQ(m_log.Count(QStringLiteral("warning link: the console at 127.0.0.1:%1 does not answer").arg(port)), 1)
         << m_log.Text().toStdString();
+    EXPECT_EQ(m_log.Count(QStringLiteral("info link: connected to the console at 127.0.0.1:%1").arg(port)), 1);
+    EXPECT_EQ(m_log.Count(QStringLiteral("warning link: the console stopped answering")), 1);
     EXPECT_EQ(run.exitCode, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "config/UploadSettingsFile.h"
 #include "settings/DataDirectory.h"
 #include "service/DemoConsole.h"
+#include "service/SavedConsole.h"
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "widgets/DialogBoxes.h"
@@ -91,10 +92,7 @@ bool CBrelvaneApp::InitInstance()
     if (!TakeFolderLink())
         return false;
     if (!m_readOnly) {
-        m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
-            ChosenStation::Remember(path, name);
-            ChosenStation::RememberAddress(path, address);
-        });
+        SavedConsole::RememberConnectedConsoles(m_link, SettingsPath());
 
         // The adapter picker offers the address discovery asked from last time first.
         m_link.Directory().ChooseAdapter(ChosenStation::ReadLocalAddress(SettingsPath()), -1);
@@ -232,12 +230,7 @@ void CBrelvaneApp::StartUploads()
 
 void CBrelvaneApp::StartLink()
 {
-    // A console given by its address is tried before discovery has heard anything.
-    const QString settings = SettingsPath();
-    if (const auto address = ConsoleAddress::Parse(ChosenStation::ReadAddress(settings), m_link.Options().consolePort))
-        m_link.Directory().UseRememberedAddress(*address, ChosenStation::Read(settings));
-    m_discovery->Start([path = SettingsPath()] { return ChosenStation::Read(path); },
-                       [worker = m_worker.get()] { worker->Start(); });
+    SavedConsole::StartLink(m_link, *m_discovery, *m_worker, SettingsPath());
 }
 
 void CBrelvaneApp::ShowMemoryCleared()

@@ -1,6 +1,7 @@
 #include "service/StationService.h"
 
 #include "service/DemoConsole.h"
+#include "service/SavedConsole.h"
 #include "service/ServiceLog.h"
 #include "settings/ChosenStation.h"
 #include "settings/DataDirectory.h"
@@ -122,10 +123,7 @@ bool StationService::ChooseAdapter()
 
 void StationService::BuildLink()
 {
-    m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
-        ChosenStation::Remember(path, name);
-        ChosenStation::RememberAddress(path, address);
-    });
+    SavedConsole::RememberConnectedConsoles(m_link, SettingsPath());
     if (m_choice.console)
         m_link.ChooseAddress(*m_choice.console); // remembered, and so taken up by StartLink
 
@@ -179,12 +177,7 @@ void StationService::LogUploads()
 
 void StationService::StartLink()
 {
-    // A console given by its address is tried before discovery has heard anything.
-    const QString settings = SettingsPath();
-    if (const auto address = ConsoleAddress::Parse(ChosenStation::ReadAddress(settings), m_link.Options().consolePort))
-        m_link.Directory().UseRememberedAddress(*address, ChosenStation::Read(settings));
-    m_discovery->Start([path = SettingsPath()] { return ChosenStation::Read(path); },
-                       [worker = m_worker.get()] { worker->Start(); });
+    SavedConsole::StartLink(m_link, *m_discovery, *m_worker, SettingsPath());
     m_linkState->Start();
 }
 

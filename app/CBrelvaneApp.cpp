@@ -2,7 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CopyDataChannel.h"
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 #include "settings/DataDirectory.h"
 #include "service/DemoConsole.h"
 #include "service/SavedConsole.h"

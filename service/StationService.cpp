@@ -8,6 +8,7 @@
 #include "store/CBrelvaneDoc.h"
 #include "store/DocumentPollingSteps.h"
 #include "upload/UploadService.h"
+#include "upload/UploadSettingsFile.h"
 #include "upload/UploadSink.h"
 #include "upload/UploadTarget.h"
 
@@ -72,6 +73,8 @@ bool StationService::Start()
     }
     if (!ChooseAdapter())
         return false;
+    // A Main.ini copied in with passwords typed in the clear keeps them so no longer than this.
+    UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
     BuildLink();
     m_status->Started();
     m_log.Write(LogLevel::Info, "service", QStringLiteral("running for the data folder %1").arg(folder));
@@ -185,6 +188,7 @@ void StationService::Reload()
 {
     if (!m_running)
         return;
+    UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
     m_uploads->Start();
     const auto address
         = ConsoleAddress::Parse(ChosenStation::ReadAddress(SettingsPath()), m_link.Options().consolePort);

@@ -10,7 +10,7 @@
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
 #include "config/UploadMenu.h"
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 #include "resources/ControlId.h"
 #include "texts/TextId.h"
 

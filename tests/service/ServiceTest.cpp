@@ -7,6 +7,7 @@
 
 #include "link/Frames.h"
 #include "settings/MainIni.h"
+#include "settings/PasswordVault.h"
 #include "settings/PrivateProfile.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/CRecordStore.h"
@@ -169,6 +170,10 @@ TEST_F(ServiceTest, RunsTheWindowsWorkStoresEachRecordOnceUploadsAndTellsItsStat
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(StoredRecords(), m_layout.RecordCount() + kRecordedLater);
     EXPECT_EQ(upload.Requests().front().Value(QStringLiteral("ID")), QStringLiteral("ITEST1"));
+    // The password typed into Main.ini in the clear is kept protected from the start on, and still sent.
+    EXPECT_TRUE(PasswordVault::IsProtected(
+        PrivateProfile::ReadString(SettingsPath(), QStringLiteral("Custom"), QStringLiteral("Password"))));
+    EXPECT_EQ(upload.Requests().front().Value(QStringLiteral("PASSWORD")), QStringLiteral("pw"));
     EXPECT_TRUE(status.value(QStringLiteral("ServiceRunning")).toBool());
     EXPECT_NE(status.value(QStringLiteral("ServicePid")).toInteger(), 0);
     const QJsonObject console = status.value(QStringLiteral("Console")).toObject();

@@ -1,4 +1,4 @@
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"

@@ -73,8 +73,7 @@ bool StationService::Start()
     }
     if (!ChooseAdapter())
         return false;
-    // A Main.ini copied in with passwords typed in the clear keeps them so no longer than this.
-    UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
+    ProtectPlainPasswords();
     BuildLink();
     m_status->Started();
     m_log.Write(LogLevel::Info, "service", QStringLiteral("running for the data folder %1").arg(folder));
@@ -122,6 +121,15 @@ bool StationService::ChooseAdapter()
                                "remembered or given console address is used")
                     .arg(bind));
     return true;
+}
+
+void StationService::ProtectPlainPasswords()
+{
+    // A Main.ini copied in with passwords typed in the clear keeps them so no longer than this.
+    if (!UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords())
+        m_log.Write(LogLevel::Warning, "upload",
+                    QStringLiteral("an upload password stays in the clear in %1: the key file %2 cannot be written")
+                        .arg(QDir::toNativeSeparators(SettingsPath()), m_vault.KeyFilePath()));
 }
 
 void StationService::BuildLink()
@@ -188,7 +196,7 @@ void StationService::Reload()
 {
     if (!m_running)
         return;
-    UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
+    ProtectPlainPasswords();
     m_uploads->Start();
     const auto address
         = ConsoleAddress::Parse(ChosenStation::ReadAddress(SettingsPath()), m_link.Options().consolePort);

@@ -73,6 +73,7 @@ public:
 
 private:
     bool ChooseAdapter();
+    void ProtectPlainPasswords();
     void BuildLink();
     void StartUploads();
     void LogUploads();

@@ -171,6 +171,25 @@ enum : int {
     // After a download that found records overwritten before they could be read.
     HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
 
+    // The Reports window (the reports themselves keep the common English layout).
+    ReportsMenuItem = 3720,
+    ReportsTitle = 3721,
+    ReportMonth = 3722,
+    ReportYear = 3723,
+    ReportRecords = 3724,
+    ReportShow = 3725,
+    ReportSave = 3726,
+    ReportPrint = 3727,
+    ReportClose = 3728,
+    ReportNotWritten = 3729, // format: the file
+    ReportNoHistory = 3730,
+    ReportTextFiles = 3731,
+
+    // Found by trying the program as its users would.
+    PlainPasswordKept = 3600, // format: the key file of the protected passwords
+    SearchEnded = 3601,       // format: consoles on the picker's list
+    ReadingsStale = 3602,     // format: the date and time of the last reading
+
     // A data folder whose console link another program (the station service) keeps.
     ServiceHoldsFolder = 3650, // format: the folder, who holds it ("skyrilld, PID 1234")
     AnotherProgram = 3651,

@@ -3,6 +3,7 @@
 
 #include "settings/PrivateProfile.h"
 #include "station/StationData.h"
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseRepair.h"
 #include "store/HistoryDownloader.h"
 #include "store/ReadingSinks.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -22,6 +24,7 @@
 
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
@@ -642,4 +645,109 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
 INSTANTIATE_TEST_SUITE_P(Rings, ChangedRingTest, ::testing::ValuesIn(kChangedRings),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(DownloadTest, AfterARepairTheConsolesRecordsReplaceCarriedRowsAndNothingIsStoredTwice)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 1, 20));
+    ASSERT_EQ(Download(), DownloadResult::Completed);
+    ASSERT_THAT(Rows(), SizeIs(20));
+    m_store.Close();
+    {
+        // What damage inside the rows can leave readable: a plausible value changed, and impossible ones.
+        SqliteConnection connection(DatabasePath());
+        connection.Execute("UPDATE Records SET OutTemp = OutTemp + 5 WHERE Light = 3");
+        connection.Execute("UPDATE Records SET AbsPressure = 7.0e55 WHERE Light = 5");
+        connection.Execute("UPDATE Records SET RainDay = -2.6e-160 WHERE Light = 7");
+    }
+    const DatabaseRepair::Outcome repaired = DatabaseRepair::Repair(DatabasePath());
+    EXPECT_EQ(repaired.recordsKept, 18);
+    EXPECT_EQ(repaired.recordsSetAside, 2);
+    ASSERT_EQ(m_store.Open(DatabasePath()), 0);
+
+    m_simulator.Console().ResetCounters();
+    HistoryDownloader downloader(m_simulator.History(), {SettingsPath(), 0ms});
+    ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
+    const SyncReport report = downloader.LastReport();
+    EXPECT_EQ(report.alreadyStored, 17);
+    EXPECT_EQ(report.stored, 3);
+    EXPECT_EQ(report.replaced, 1);
+    EXPECT_THAT(report.Text().toStdString(), HasSubstr("1 of them replaced rows a repair had carried"));
+
+    // Every record of the console once, with the console's readings.
+    std::vector<int> indexes = Indexes();
+    std::sort(indexes.begin(), indexes.end());
+    EXPECT_EQ(indexes, Range(0, 19));
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Records WHERE AbsPressure > 2000 OR RainDay < 0"), 0);
+    EXPECT_NEAR(QueryNumber(DatabasePath(), "SELECT OutTemp FROM Records WHERE Light = 3"),
+                HistoryLayout::SyntheticRecord(3).OutTemp.value_or(0), 0.05);
+}
+
 } // namespace
+
+namespace {
+
+// Per day by plain SQL over Records, with the day running from one midnight (excluded) to the next:
+// the rows, rain, highest and lowest temperature, time-weighted mean and the gust.
+std::vector<std::vector<double>> DaysBySql(const QString& path)
+{
+    SqliteConnection connection(path);
+    SqliteStatement query(connection,
+                          "SELECT CAST(Time AS INTEGER) + (Time > CAST(Time AS INTEGER)) - 1 AS d, COUNT(*),"
+                          " SUM(Rain), MAX(OutTemp), MIN(OutTemp), SUM(OutTemp * Interval) / SUM(Interval), MAX(Gust)"
+                          " FROM Records GROUP BY d ORDER BY d");
+    std::vector<std::vector<double>> days;
+    while (query.Step()) {
+        std::vector<double>& day = days.emplace_back();
+        for (int column = 0; column < 7; ++column)
+            day.push_back(query.Double(column));
+    }
+    return days;
+}
+
+std::vector<std::vector<double>> DaysOfTable(const QString& path)
+{
+    SqliteConnection connection(path);
+    std::vector<std::vector<double>> days;
+    for (const DailySummary& day : DailySummaryTable::Read(connection, 0, 1000000))
+        days.push_back({static_cast<double>(day.day), static_cast<double>(day.records), day.rain,
+                        day.high ? day.high->value : -1.0, day.low ? day.low->value : -1.0,
+                        day.temperatureSum / day.temperatureSeconds, day.gust ? day.gust->value : -1.0});
+    return days;
+}
+
+void ExpectSameDays(const std::vector<std::vector<double>>& actual, const std::vector<std::vector<double>>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t day = 0; day < actual.size(); ++day)
+        for (std::size_t column = 0; column < actual[day].size(); ++column)
+            EXPECT_NEAR(actual[day][column], expected[day][column], 1e-4) << "day " << day << ", column " << column;
+}
+
+} // namespace
+
+TEST_F(DownloadTest, DailySummariesFollowEachDownloadAndEqualARecomputation)
+{
+    // 170 records from noon: into the next day.
+    m_simulator.Console().LayOutHistory(Layout(1, 6, 10));
+    ASSERT_EQ(Download(), DownloadResult::Completed);
+    const auto first = DaysBySql(DatabasePath());
+    ASSERT_EQ(first.size(), 2U);
+    ExpectSameDays(DaysOfTable(DatabasePath()), first);
+
+    // Forty more: the second day grows, the first stays.
+    for (int index = 170; index < 170 + 40; ++index)
+        m_simulator.Console().RecordHistory(
+            Indexed([](int i) { return static_cast<std::uint32_t>(1000 + 3 * i); })(index),
+            kFirstRecordTime.addSecs(300 * index));
+    ASSERT_EQ(Download(), DownloadResult::Completed);
+    const auto second = DaysBySql(DatabasePath());
+    ASSERT_EQ(second.size(), 2U);
+    EXPECT_EQ(second[0], first[0]);
+    EXPECT_EQ(second[1][1], first[1][1] + 40);
+    ExpectSameDays(DaysOfTable(DatabasePath()), second);
+
+    // A repair works the table out again from the rows it carries.
+    SqliteConnection(DatabasePath()).Execute("DELETE FROM DailySummaries");
+    m_store.Close();
+    DatabaseRepair::Repair(DatabasePath());
+    ExpectSameDays(DaysOfTable(DatabasePath()), second);
+}

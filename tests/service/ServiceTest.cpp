@@ -247,8 +247,10 @@ TEST_F(ServiceTest, HangUpTakesAChangedConsole)
     ASSERT_TRUE(other.Start());
     const QString otherText = QStringLiteral("127.0.0.1:%1").arg(other.TcpPort());
     bool hungUp = false;
+    // Discovery hears nobody: both consoles bear one name, and one of the remembered name that discovery hears wins.
+    const ClosedPort noDiscovery;
 
-    const auto run = RunServiceUntil(Options(), Environment(), m_log.Log(), [&] {
+    const auto run = RunServiceUntil(Options(), Environment(m_console.TcpPort(), noDiscovery.Port()), m_log.Log(), [&] {
         if (!hungUp && m_log.Count(QStringLiteral("connected to the console")) == 1) {
             PrivateProfile::WriteString(SettingsPath(), MainIni::kDeviceSection, MainIni::kConsoleAddressKey,
                                         otherText);

@@ -1,5 +1,6 @@
 #include "service/StationService.h"
 
+#include "mqtt/MqttPublisher.h"
 #include "service/DemoConsole.h"
 #include "service/SavedConsole.h"
 #include "service/ServiceLog.h"
@@ -144,6 +145,7 @@ void StationService::BuildLink()
     // transaction, the rows it stores; the state notes the time of each live read.
     m_document->Sinks().Add(std::make_shared<UploadSink>(m_uploads->Feed()));
     m_document->Sinks().Add(m_status);
+    StartMqtt();
     // Emitted on the worker's thread; both take it from any thread.
     QObject::connect(
         m_document.get(), &CBrelvaneDoc::SyncReported, m_document.get(),
@@ -176,6 +178,23 @@ void StationService::StartUploads()
     LogUploads();
 }
 
+void StationService::StartMqtt()
+{
+    StopMqtt();
+    // Its broker's state is told by the publisher's own log; nothing waits on it here.
+    m_mqtt = MqttPublisher::StartFromSettings(
+        SettingsPath(), [this](const QString& stored) { return m_vault.Reveal(stored); }, [](const MqttStatus&) {});
+    m_document->Sinks().Add(m_mqtt);
+}
+
+void StationService::StopMqtt()
+{
+    if (!m_mqtt)
+        return;
+    m_document->Sinks().Remove(m_mqtt.get());
+    m_mqtt.reset(); // says "offline", disconnects and joins its thread
+}
+
 void StationService::LogUploads()
 {
     QStringList names;
@@ -198,6 +217,7 @@ void StationService::Reload()
         return;
     ProtectPlainPasswords();
     m_uploads->Start();
+    StartMqtt();
     const auto address
         = ConsoleAddress::Parse(ChosenStation::ReadAddress(SettingsPath()), m_link.Options().consolePort);
     if (address && address != m_link.Directory().GivenAddress()) {
@@ -221,6 +241,7 @@ void StationService::Stop()
     m_discovery->Stop();
     m_worker->Stop();
     m_linkState.reset();
+    StopMqtt();
     m_uploads.reset(); // its uploaders use the database, which the document closes
     m_status->Stopped();
     m_linkLock.Release();

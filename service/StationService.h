@@ -22,6 +22,7 @@
 
 class CBrelvaneDoc;
 class DocumentPollingSteps;
+class MqttPublisher;
 class ServiceLog;
 class UploadService;
 
@@ -76,6 +77,8 @@ private:
     void ProtectPlainPasswords();
     void BuildLink();
     void StartUploads();
+    void StartMqtt();
+    void StopMqtt();
     void LogUploads();
     void StartLink();
 
@@ -91,6 +94,7 @@ private:
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<UploadService> m_uploads;
+    std::shared_ptr<MqttPublisher> m_mqtt; // among the document's sinks; replaced on SIGHUP
     std::unique_ptr<DocumentPollingSteps> m_steps;
     std::unique_ptr<PollingWorker> m_worker;
     std::unique_ptr<StationDiscovery> m_discovery;

@@ -223,6 +223,10 @@ enum : int {
     UploadName = 3810,
     UploadBacklogHours = 3811,
     UploadRapidFire = 3812,
+
+    // A data folder whose console link another program (the station service) keeps.
+    ServiceHoldsFolder = 3650, // format: the folder, who holds it ("skyrilld, PID 1234")
+    AnotherProgram = 3651,
 };
 
 } // namespace TextId

@@ -2,7 +2,7 @@
 #include "ScriptedBoxes.h"
 
 #include "settings/PrivateProfile.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
 #include "config/UploadAccountDialog.h"
@@ -10,7 +10,7 @@
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
 #include "config/UploadMenu.h"
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 #include "resources/ControlId.h"
 #include "texts/TextId.h"
 

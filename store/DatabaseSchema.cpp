@@ -105,16 +105,24 @@ void UpgradeToVersion5(SqliteConnection& connection)
     DailySummaryTable::Rebuild(connection);
 }
 
-// Version 6: the queue of the shared archive, empty until the mirror is enabled.
+// Version 6: each service's count of queued observations older than the
+// backlog it accepts, and that age.
 void UpgradeToVersion6(SqliteConnection& connection)
+{
+    UploadTables::AddBacklogColumns(connection);
+}
+
+// Version 7: the queue of the shared archive, empty until the mirror is enabled.
+void UpgradeToVersion7(SqliteConnection& connection)
 {
     MirrorQueue::CreateTables(connection);
 }
 
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3,
-                                                        &UpgradeToVersion4, &UpgradeToVersion5, &UpgradeToVersion6};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4,
+       &UpgradeToVersion5, &UpgradeToVersion6, &UpgradeToVersion7};
 
 } // namespace
 

@@ -64,6 +64,21 @@ void MirrorQueue::Add(SqliteConnection& connection, std::span<const StoredRecord
     }
 }
 
+long long MirrorQueue::CountWaiting(const QString& path)
+{
+    SqliteConnection connection(path, SqliteConnection::Access::ReadOnly);
+    SqliteStatement table(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    table.Bind(1,
+               QString::fromLatin1(DatabaseNames::kMirrorQueue.data(),
+                                   static_cast<qsizetype>(DatabaseNames::kMirrorQueue.size())));
+    table.Step();
+    if (table.Integer(0) == 0)
+        return 0;
+    SqliteStatement count(connection, "SELECT count(*) FROM " + Queue());
+    count.Step();
+    return count.Integer(0);
+}
+
 std::unique_ptr<MirrorQueue> MirrorQueue::Open(const QString& path)
 {
     auto connection = std::make_unique<SqliteConnection>(path);

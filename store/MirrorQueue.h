@@ -35,6 +35,10 @@ public:
     // Queues rows a download has just stored, on its open connection.
     static void Add(SqliteConnection& connection, std::span<const StoredRecord> rows);
 
+    // How many rows wait in the file, opened only to read (a file an older
+    // program wrote has no queue: none).
+    static long long CountWaiting(const QString& path);
+
     // Opens the file, bringing it to the current schema.
     static std::unique_ptr<MirrorQueue> Open(const QString& path);
     ~MirrorQueue();

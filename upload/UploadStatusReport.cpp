@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -52,6 +53,12 @@ QString StatusLine(const UploadStatus& status)
         parts << QStringLiteral("not uploading: %1").arg(status.blockReason);
     if (status.superseded > 0)
         parts << QStringLiteral("%1 superseded by newer readings").arg(status.superseded);
+    if (status.tooOld > 0 && status.tooOldHours > 0)
+        parts << QStringLiteral("%1 older than %2 h not sent")
+                     .arg(QLocale(QLocale::English).toString(status.tooOld))
+                     .arg(status.tooOldHours);
+    if (status.tooOld > 0 && status.tooOldHours == 0)
+        parts << QStringLiteral("%1 too old to send").arg(QLocale(QLocale::English).toString(status.tooOld));
     if (status.dropped > 0)
         parts << QStringLiteral("%1 dropped (older than %2 days)").arg(status.dropped).arg(UploadOutbox::kKeptDays);
     return UploadTargetName(status.target) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
@@ -83,7 +90,7 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
             statuses.push_back(outbox.StatusOf(target));
         // The shared archive, once it has been used: what waits is its own queue.
         UploadStatus archive = outbox.StatusOf(UploadTarget::SharedArchive);
-        archive.waiting = MirrorQueue::Open(databasePath)->Count();
+        archive.waiting = MirrorQueue::CountWaiting(databasePath);
         if (!archive.Untouched())
             statuses.push_back(archive);
         return statuses;
@@ -117,6 +124,8 @@ QByteArray UploadStatusJson(const std::vector<UploadStatus>& statuses)
             {QStringLiteral("blockReason"), status.blockReason},
             {QStringLiteral("superseded"), status.superseded},
             {QStringLiteral("dropped"), status.dropped},
+            {QStringLiteral("tooOld"), status.tooOld},
+            {QStringLiteral("tooOldHours"), status.tooOldHours},
         });
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("services"), services}}).toJson(QJsonDocument::Indented);

@@ -8,6 +8,8 @@
 #include "settings/DataDirectory.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/DocumentPollingSteps.h"
+#include "upload/PostgresMirrorService.h"
+#include "upload/PostgresMirrorSink.h"
 #include "upload/UploadService.h"
 #include "upload/UploadSettingsFile.h"
 #include "upload/UploadSink.h"
@@ -145,6 +147,10 @@ void StationService::BuildLink()
     // transaction, the rows it stores; the state notes the time of each live read.
     m_document->Sinks().Add(std::make_shared<UploadSink>(m_uploads->Feed()));
     m_document->Sinks().Add(m_status);
+    // The shared archive queues the stored rows in the same transaction.
+    m_archive = std::make_unique<PostgresMirrorService>(
+        m_document->DatabasePath(), SettingsPath(), [this](const QString& stored) { return m_vault.Reveal(stored); });
+    m_document->Sinks().Add(m_archive->Sink());
     StartMqtt();
     // Emitted on the worker's thread; both take it from any thread.
     QObject::connect(
@@ -242,6 +248,9 @@ void StationService::Stop()
     m_worker->Stop();
     m_linkState.reset();
     StopMqtt();
+    if (m_archive)
+        m_document->Sinks().Remove(m_archive->Sink().get());
+    m_archive.reset(); // joins the mirror's thread; a batch in flight stays queued unless the server confirmed it
     m_uploads.reset(); // its uploaders use the database, which the document closes
     m_status->Stopped();
     m_linkLock.Release();

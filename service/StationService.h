@@ -23,6 +23,7 @@
 class CBrelvaneDoc;
 class DocumentPollingSteps;
 class MqttPublisher;
+class PostgresMirrorService;
 class ServiceLog;
 class UploadService;
 
@@ -94,7 +95,8 @@ private:
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<UploadService> m_uploads;
-    std::shared_ptr<MqttPublisher> m_mqtt; // among the document's sinks; replaced on SIGHUP
+    std::shared_ptr<MqttPublisher> m_mqtt;            // among the document's sinks; replaced on SIGHUP
+    std::unique_ptr<PostgresMirrorService> m_archive; // its sink among the document's sinks
     std::unique_ptr<DocumentPollingSteps> m_steps;
     std::unique_ptr<PollingWorker> m_worker;
     std::unique_ptr<StationDiscovery> m_discovery;

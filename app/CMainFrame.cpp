@@ -3,7 +3,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CommandId.h"
 #include "app/HelpPage.h"
-#include "app/MenuMnemonics.h"
+#include "app/shell/MenuMnemonics.h"
 #include "app/Language.h"
 #include "app/Selectdev.h"
 #include "texts/StatusTexts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ConnectedJobs.h"
-#include "app/ConsoleWatch.h"
+#include "app/shell/ConsoleWatch.h"
 #include "texts/InterfaceTexts.h"
 
 #include "store/SyncReport.h"

@@ -10,7 +10,7 @@
 #include "settings/DataDirectory.h"
 #include "app/Language.h"
 #include "settings/PrivateProfile.h"
-#include "app/SingleInstanceLock.h"
+#include "app/shell/SingleInstanceLock.h"
 #include "resources/ControlId.h"
 #include "settings/PasswordVault.h"
 #include "display/CMaxMin.h"

@@ -34,7 +34,11 @@ struct WeatherRecord {
     float UV = 0.0F;
     std::int32_t UVI = 0;
     std::int32_t No = 0; // running number within one download
-    std::int32_t Spare[3] = {};
+    // What the PC's time zone made of Time when the record was downloaded
+    // (see store/LocalTimeOffsets.h): minutes east of UTC, and a LocalTimeKind.
+    std::int32_t UtcOffset = 0;
+    std::int32_t LocalTimeKind = 0;
+    std::int32_t Spare = 0;
     std::int32_t Page = 0;   // console memory page of a history record
     std::int32_t PageNo = 0; // position within that page
 

@@ -4,7 +4,9 @@
 #include "station/WeatherRecord.h"
 #include "store/RainSums.h"
 #include "store/ReadingSink.h"
+#include "store/LocalTimeOffsets.h"
 #include "store/RecordPage.h"
+#include "store/SetAsideRecords.h"
 #include "store/SyncReport.h"
 
 #include <QString>
@@ -107,6 +109,21 @@ public:
     // second) and the same readings as the console recorded them.
     [[nodiscard]] int HoldsRecord(const WeatherRecord& record, bool& held);
 
+    // The set-aside records (CRecordStoreSetAside.cpp, see SetAsideRecords).
+    // A record of a changed ring: when Records holds its time and offset with
+    // other readings, it goes to SetAsideRecords and setAside is true.
+    [[nodiscard]] int SetAsideIfTimeTaken(const WeatherRecord& record, double downloadTime, bool& setAside);
+    [[nodiscard]] int ListSetAside(std::vector<SetAsideRecords::Entry>& entries);
+    // Moves those with from <= Time <= to into Records (replacing the rows of
+    // their times) with their rain sums, in one transaction.
+    [[nodiscard]] int RestoreSetAside(double from, double to, int& restored);
+    // The time, offset and kind of the row stored last; empty for no rows.
+    [[nodiscard]] int LastStoredZone(std::optional<std::pair<double, ZoneReading>>& zone);
+
+    // Binds every Records column of the record to the parameter of its name
+    // (Settime to now).
+    static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
+
     // Adds the report of a download that ended at `time`, and lets the oldest
     // reports go so that the table stays small.
     [[nodiscard]] int SaveSyncReport(const SyncReport& report, double time);
@@ -172,7 +189,6 @@ private:
     void OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement);
     std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
     void TransferParam(int groups, bool toDatabase, DownloadParams& params, SqliteStatement& row);
-    static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
 
     MessageBoxes& m_boxes;
     QString m_path; // of the last Open, also when it failed: every message names the file

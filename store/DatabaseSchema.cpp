@@ -8,6 +8,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
+#include "store/RecordZoneUpgrade.h"
 #include "store/UploadTables.h"
 
 #include <map>
@@ -96,10 +97,16 @@ void UpgradeToVersion4(SqliteConnection& connection)
     UploadTables::Prepare(connection);
 }
 
+// Version 5: each record's UTC offset, and the records set aside.
+void UpgradeToVersion5(SqliteConnection& connection)
+{
+    RecordZoneUpgrade::Run(connection);
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
 constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
-    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4};
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4, &UpgradeToVersion5};
 
 } // namespace
 

@@ -18,9 +18,18 @@ struct SyncReport {
     int stored = 0;        // of those, new rows in the database
     int alreadyStored = 0; // of those, records the database held already
     std::optional<SyncGap> gap;
+    // Records of a changed ring at times already stored with other readings,
+    // kept in SetAsideRecords instead of Records, and the span of their times.
+    int setAside = 0;
+    std::optional<SyncGap> setAsideSpan = std::nullopt; // lastStored: the first, oldestOnConsole: the last
+    // The first record after a changed ring whose counter is not this
+    // console's since the stored one: its rain is unknown (stored as 0).
+    std::optional<double> rainUnknownBefore = std::nullopt;
     // How long the console can go on recording at its current interval before
     // it overwrites a record that has not been downloaded.
     std::chrono::seconds untilOverwrite{0};
+
+    void CountSetAside(double time);
 
     // One line of English for the status line and the command line.
     QString Text() const;

@@ -316,12 +316,13 @@ namespace {
 // The readings a record was recorded with. Left out: what the download
 // derives (rain and its sums), where it lay in the ring, when it was stored,
 // and the relative pressure, which follows the console's offset at the time
-// of the download.
+// of the download. The UTC offset is compared: the repeated hour's two
+// records differ in it.
 bool IsReading(const RecordFields::Field& field)
 {
     using namespace RecordFields;
-    for (std::string_view derived :
-         {Time, Settime, No, Page, PageNo, RelPressure, Rain, RainDay, RainWeek, RainMonth, RainYear, RainTotals})
+    for (std::string_view derived : {Time, Settime, No, Page, PageNo, RelPressure, Rain, RainDay, RainWeek, RainMonth,
+                                     RainYear, RainTotals, RecordFields::LocalTimeKind})
         if (field.name == derived)
             return false;
     return true;

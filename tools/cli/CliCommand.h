@@ -32,6 +32,7 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
 int RunWatch(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunSetAside(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
@@ -41,5 +42,6 @@ QList<QCommandLineOption> DownloadOptions();
 QList<QCommandLineOption> WatchOptions();
 QList<QCommandLineOption> SettingsOptions();
 QList<QCommandLineOption> UploadStatusOptions();
+QList<QCommandLineOption> SetAsideOptions();
 QList<QCommandLineOption> RepairOptions();
 QList<QCommandLineOption> ExportOptions();

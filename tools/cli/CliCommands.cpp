@@ -27,6 +27,10 @@ std::span<const CliCommand> CliCommands()
                    "upload-status --data-dir DIR [--json]: each upload service's last success, last failure and "
                    "what waits",
                    &RunUploadStatus, &UploadStatusOptions},
+        CliCommand{"set-aside",
+                   "set-aside --data-dir DIR [--json] [--restore SPAN]: the records of a changed ring at times "
+                   "already stored with other readings; --restore moves those of SPAN into the history",
+                   &RunSetAside, &SetAsideOptions},
         CliCommand{"repair",
                    "repair --data-dir DIR: keep a damaged database aside and carry what can be read into a new one",
                    &RunRepair, &RepairOptions},

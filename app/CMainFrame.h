@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 class CBrelvaneDoc;
 class CMAXMINDAY;
@@ -131,10 +132,11 @@ private:
     ConnectedJobs m_jobs; // what the dialogs write through
     ConsoleWatch m_consoleWatch;
     ConsoleStatus m_consoleStatus;
-    int m_readsShown = 0;       // the live reads the open max/min dialogs have taken in
-    QString m_downloadText;     // the progress of a download under way
-    QString m_lastDownloadText; // when the last complete download ended, and what it stored
-    QString m_uploadText;       // the first upload service that fails, and why
+    int m_readsShown = 0;                  // the live reads the open max/min dialogs have taken in
+    QString m_downloadText;                // the progress of a download under way
+    QString m_lastDownloadText;            // when the last complete download ended, and what it stored
+    std::optional<int> m_toldClockMinutes; // the console's clock as the log was last told of it
+    QString m_uploadText;                  // the first upload service that fails, and why
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
     CMaxMin* m_maxMinDlg = nullptr;

@@ -15,6 +15,7 @@
 #include "store/HistoryRecordDecoder.h"
 #include "store/LocalTimeOffsets.h"
 #include "store/ReadingSinks.h"
+#include "store/RecordTimeChecks.h"
 #include "store/RecordSpool.h"
 
 #include <QtGlobal>
@@ -426,6 +427,18 @@ bool ContinueOffsets(CRecordStore& store, DownloadRun& run)
     return true;
 }
 
+// What the record times tell of the console's clock, into the report.
+void TellTimes(std::span<const std::uint8_t, kMemoryHeaderEnd> header, const HistoryFetchPlan& plan,
+               std::span<const WeatherRecord> records, std::optional<double> newestStored, SyncReport& report)
+{
+    const double now = OleDate::Now();
+    RecordTimeChecks::CountOddTimes(records, now, newestStored, report);
+    const auto newest = ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord());
+    const std::int32_t interval = PageInterval(header, plan.NewestPage());
+    if (!plan.emptyMemory && newest && interval != kInvalidInterval)
+        report.consoleClockMinutes = RecordTimeChecks::ConsoleClockMinutes(*newest, interval, now);
+}
+
 // One pass: the header, the records after the stored position, and storing them.
 StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions& options, StationData& block,
                            const HistoryProgress& progress, const std::stop_token& stop, SyncReport& report)
@@ -487,6 +500,7 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
                                run.RainUnknownBefore(),
                                options.sinks};
     report.untilOverwrite = UntilOverwrite(header, plan);
+    TellTimes(header, plan, *records, AfterRepair(positionTime) ? std::nullopt : positionTime, report);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
     if (stored == StoreOutcome::Stored) {
         state.Downloading = 0;

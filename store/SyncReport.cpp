@@ -34,6 +34,12 @@ QString DurationText(std::chrono::seconds span)
 
 } // namespace
 
+QString SyncReport::ClockText(int minutes)
+{
+    return minutes < 0 ? QStringLiteral("The console's clock is %1 minutes behind this computer's").arg(-minutes)
+                       : QStringLiteral("The console's clock is %1 minutes ahead of this computer's").arg(minutes);
+}
+
 void SyncReport::CountSetAside(double time)
 {
     ++setAside;
@@ -61,6 +67,13 @@ QString SyncReport::Text() const
     if (rainUnknownBefore)
         text += QStringLiteral(" Rain before %1 unknown: counter of another console.")
                     .arg(DateTimeText(*rainUnknownBefore));
+    if (consoleClockMinutes)
+        text += QLatin1Char(' ') + ClockText(*consoleClockMinutes) + QLatin1Char('.');
+    if (datedAhead > 0)
+        text += QStringLiteral(" %1 records dated in the future were stored.").arg(datedAhead);
+    if (datedBeforeRing > 0)
+        text += QStringLiteral(" %1 records dated long before the newest stored record were stored.")
+                    .arg(datedBeforeRing);
     text += QStringLiteral(" At the current interval the console overwrites records not yet downloaded in %1.")
                 .arg(DurationText(untilOverwrite));
     return text;

@@ -25,11 +25,19 @@ struct SyncReport {
     // The first record after a changed ring whose counter is not this
     // console's since the stored one: its rain is unknown (stored as 0).
     std::optional<double> rainUnknownBefore = std::nullopt;
+    // The minutes by which the console's clock is surely ahead (positive) or
+    // behind (negative) the PC's, when more than two (see RecordTimeChecks).
+    std::optional<int> consoleClockMinutes = std::nullopt;
+    int datedAhead = 0;      // records dated more than an interval ahead of the PC's clock
+    int datedBeforeRing = 0; // records dated before the newest stored one by more than the ring's span
     // How long the console can go on recording at its current interval before
     // it overwrites a record that has not been downloaded.
     std::chrono::seconds untilOverwrite{0};
 
     void CountSetAside(double time);
+
+    // "The console's clock is 14 minutes behind this computer's", in English.
+    static QString ClockText(int minutes);
 
     // One line of English for the status line and the command line.
     QString Text() const;

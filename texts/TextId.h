@@ -170,6 +170,14 @@ enum : int {
     UploadFailing = 3400, // format: the service, the reason
     // After a download that found records overwritten before they could be read.
     HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
+
+    // After a download: what the times of the console's records told.
+    RecordsSetAside = 3850,        // format: how many, the first and the last time
+    RainUnknownBefore = 3851,      // format: the time of the first record after a changed ring
+    ConsoleClockBehind = 3852,     // format: minutes
+    ConsoleClockAhead = 3853,      // format: minutes
+    RecordsDatedAhead = 3854,      // format: how many
+    RecordsDatedBeforeRing = 3855, // format: how many
 };
 
 } // namespace TextId

@@ -704,3 +704,52 @@ INSTANTIATE_TEST_SUITE_P(Rings, ChangedRingTest, ::testing::ValuesIn(kChangedRin
                          [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
+
+namespace {
+
+// A memory of 10 records at one minute whose newest one the console wrote at
+// `newestMinutes` from the PC's now (by the console's clock).
+struct ClockCase {
+    const char* name;
+    int newestMinutes;
+    std::optional<int> clockMinutes; // what the report says of the console's clock
+    int datedAhead;
+
+    friend void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const ClockCase kClocks[] = {
+    {"OnTime", 0, std::nullopt, 0},
+    {"FourteenMinutesBehind", -15, -14, 0},
+    // Minutes 1..10 ahead: all but the first lie more than an interval ahead.
+    {"TenMinutesAhead", 10, 10, 9},
+    // A memory that stopped being written long ago says nothing of the clock.
+    {"StoppedLastWeek", -7 * 24 * 60, std::nullopt, 0},
+};
+
+class ConsoleClockTest : public DownloadTest, public ::testing::WithParamInterface<ClockCase> { };
+
+TEST_P(ConsoleClockTest, TheReportTellsOfAClockThatIsOffAndOfRecordsDatedAhead)
+{
+    const ClockCase& clock = GetParam();
+    HistoryLayout layout = Layout(1, 1, 10);
+    layout.intervalValue = 1;
+    layout.firstRecordTime = QDateTime::currentDateTime().addSecs(60 * (clock.newestMinutes - 9));
+    m_simulator.Console().LayOutHistory(layout);
+    HistoryDownloader downloader(m_simulator.History(), {QString(), 0ms});
+    ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
+
+    const SyncReport& report = downloader.LastReport();
+    EXPECT_EQ(report.consoleClockMinutes, clock.clockMinutes);
+    EXPECT_EQ(report.datedAhead, clock.datedAhead);
+    EXPECT_EQ(report.stored, 10);
+    if (clock.clockMinutes == -14) {
+        EXPECT_TRUE(report.Text().contains(QStringLiteral("The console's clock is 14 minutes behind this computer's.")))
+            << report.Text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, ConsoleClockTest, ::testing::ValuesIn(kClocks),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace

@@ -36,7 +36,12 @@ void UploadSettingsFile::WriteFlag(const QString& section, const QString& key, b
 
 std::optional<QString> UploadSettingsFile::ReadPassword(const QString& section) const
 {
-    return m_vault.Reveal(Read(section, MainIni::kPasswordKey));
+    return ReadSecret(section, MainIni::kPasswordKey);
+}
+
+std::optional<QString> UploadSettingsFile::ReadSecret(const QString& section, const QString& key) const
+{
+    return m_vault.Reveal(Read(section, key));
 }
 
 bool UploadSettingsFile::WritePassword(const QString& section, const QString& password) const

@@ -25,14 +25,15 @@ public:
     // cannot be created or read): the stored value is then left as it is
     // rather than written in the clear.
     [[nodiscard]] bool WritePassword(const QString& section, const QString& password) const;
+    // Any secret field of a section, as ReadPassword and WritePassword do it for Password.
+    std::optional<QString> ReadSecret(const QString& section, const QString& key) const;
+    [[nodiscard]] bool WriteSecret(const QString& section, const QString& key, const QString& secret) const;
     // Protects every upload secret (each field a service's description marks
     // secret) an older file keeps in the clear. One
     // that cannot be protected stays as it is, readable as before.
     void ProtectPlainPasswords() const;
 
 private:
-    [[nodiscard]] bool WriteSecret(const QString& section, const QString& key, const QString& secret) const;
-
     QString m_path;
     const PasswordVault& m_vault;
 };

@@ -5,9 +5,11 @@
 #include "config/PasswordVault.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
+#include "config/UploadAccountDialog.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
+#include "config/UploadMenu.h"
 #include "config/UploadSettingsFile.h"
 #include "resources/ControlId.h"
 #include "texts/TextId.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -321,3 +324,62 @@ TEST(UploadPasswords, PlainPasswordsOfAnOlderFileAreProtectedWithoutASave)
 }
 
 } // namespace
+
+namespace {
+
+// A service without a dialog of its own, as a later one is registered.
+constexpr UploadSettingsField kExampleFields[] = {
+    {QLatin1StringView("StationID"), QLatin1StringView("Station ID"), true, false},
+    {QLatin1StringView("Key"), QLatin1StringView("API key"), true, true},
+};
+const UploadTargetDescription kExampleService{.target = static_cast<UploadTarget>(90),
+                                              .key = QLatin1StringView("example"),
+                                              .name = QLatin1StringView("Example network"),
+                                              .section = QLatin1StringView("Example"),
+                                              .defaultHost = {},
+                                              .website = {},
+                                              .fields = kExampleFields,
+                                              .timings = {}};
+
+} // namespace
+
+TEST_F(UploadDialogs, AnAccountDialogIsBuiltFromTheServicesFieldsAndKeepsItsSecretsProtected)
+{
+    Store(QStringLiteral("Example"), QStringLiteral("StationID"), QStringLiteral("EX-1"));
+    const UploadAccountDialog dialog(kExampleService, Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Example network"));
+    auto* id = dialog.findChild<QLineEdit*>(QStringLiteral("StationID"));
+    auto* key = dialog.findChild<QLineEdit*>(QStringLiteral("Key"));
+    ASSERT_NE(id, nullptr);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(id->text(), QStringLiteral("EX-1"));
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+    key->setText(QStringLiteral("example-secret"));
+    Find<QCheckBox>(dialog, 1237)->setChecked(true);
+    SaveConfirmed(dialog);
+
+    EXPECT_FALSE(FileText().contains(QStringLiteral("example-secret")));
+    EXPECT_EQ(vault.Reveal(Stored(QStringLiteral("Example"), QStringLiteral("Key"))), QStringLiteral("example-secret"));
+    EXPECT_EQ(Stored(QStringLiteral("Example"), QStringLiteral("Autosend")), QStringLiteral("1"));
+    const UploadAccountDialog reopened(kExampleService, Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("Key"))->text(), QStringLiteral("example-secret"));
+}
+
+TEST_F(UploadDialogs, TheUploadMenuHasOneItemForEveryRegisteredService)
+{
+    std::vector<UploadTarget> covered;
+    std::vector<int> commands;
+    for (const UploadMenuEntry& entry : UploadMenuEntries()) {
+        ASSERT_FALSE(entry.targets.empty());
+        EXPECT_EQ(entry.name, QString(DescriptionOf(entry.targets.front()).name));
+        covered.insert(covered.end(), entry.targets.begin(), entry.targets.end());
+        commands.push_back(entry.commandId);
+        EXPECT_NE(MakeUploadDialog(entry, Ini(), vault, boxes, EnglishTexts(), nullptr), nullptr);
+    }
+    std::ranges::sort(covered);
+    std::vector<UploadTarget> registered = AllUploadTargets();
+    std::ranges::sort(registered);
+    EXPECT_EQ(covered, registered);
+    std::ranges::sort(commands);
+    EXPECT_EQ(std::ranges::adjacent_find(commands), commands.end());
+}

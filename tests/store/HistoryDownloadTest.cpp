@@ -63,17 +63,8 @@ double TimeOfIndex(int index, int intervalSeconds)
     return OleDate::AddSeconds(OleDate::FromQDateTime(kFirstRecordTime), static_cast<double>(index) * intervalSeconds);
 }
 
-class DownloadTest : public StoreTest {
+class DownloadTest : public ConsoleStoreTest {
 protected:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        ASSERT_TRUE(m_simulator.Start());
-        m_block.Store = &m_store;
-        m_block.LiveRelPressure = 1016.8F;
-        m_block.LiveAbsPressure = 1004.2F;
-    }
-
     QString SettingsPath() const { return m_folder.filePath(QStringLiteral("Main.ini")); }
 
     DownloadResult Download()
@@ -132,9 +123,6 @@ protected:
             values.push_back(value);
         return values;
     }
-
-    SimulatedConsole m_simulator;
-    StationData m_block;
 };
 
 } // namespace

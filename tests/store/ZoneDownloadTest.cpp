@@ -68,22 +68,8 @@ std::vector<QDateTime> Every5Minutes(const QDateTime& from, const QDateTime& to)
     return times;
 }
 
-struct StoredZoneRow {
-    WeatherRecord record;
-    long long setAside;
-};
-
-class ZoneDownloadTest : public StoreTest {
+class ZoneDownloadTest : public ConsoleStoreTest {
 protected:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        ASSERT_TRUE(m_simulator.Start());
-        m_block.Store = &m_store;
-        m_block.LiveRelPressure = 1016.8F;
-        m_block.LiveAbsPressure = 1004.2F;
-    }
-
     void Record(const std::vector<QDateTime>& times)
     {
         for (const QDateTime& time : times) {
@@ -118,8 +104,6 @@ protected:
         return rows;
     }
 
-    SimulatedConsole m_simulator;
-    StationData m_block;
     int m_recorded = 0;
 };
 

@@ -115,7 +115,7 @@ public:
     [[nodiscard]] int SetAsideIfTimeTaken(const WeatherRecord& record, double downloadTime, bool& setAside);
     [[nodiscard]] int ListSetAside(std::vector<SetAsideRecords::Entry>& entries);
     // Moves those with from <= Time <= to into Records (replacing the rows of
-    // their times) with their rain sums, in one transaction.
+    // their times) and refills the rain sums from there on, in one transaction.
     [[nodiscard]] int RestoreSetAside(double from, double to, int& restored);
     // The time, offset and kind of the row stored last; empty for no rows.
     [[nodiscard]] int LastStoredZone(std::optional<std::pair<double, ZoneReading>>& zone);

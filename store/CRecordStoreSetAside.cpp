@@ -32,15 +32,18 @@ int CRecordStore::RestoreSetAside(double from, double to, int& restored)
     if (BeginTransaction() != 0)
         return 1;
     std::vector<StoredRecordRef> rows;
-    const int moved = Run([&] {
-        for (const auto& [rowId, time] : SetAsideRecords::Restore(WritableConnection(), from, to))
+    int moved = 0;
+    const int failed = Run([&] {
+        const SetAsideRecords::Restored result = SetAsideRecords::Restore(WritableConnection(), from, to);
+        moved = result.moved;
+        for (const auto& [rowId, time] : result.later)
             rows.push_back({rowId, time});
     });
-    if (moved != 0 || (!rows.empty() && FillRainSums(rows) != 0) || CommitTransaction() != 0) {
+    if (failed != 0 || (!rows.empty() && FillRainSums(rows) != 0) || CommitTransaction() != 0) {
         RollbackTransaction();
         return 1;
     }
-    restored = static_cast<int>(rows.size());
+    restored = moved;
     return 0;
 }
 

@@ -99,9 +99,10 @@ std::vector<Entry> List(SqliteConnection& connection, std::optional<double> from
     return entries;
 }
 
-std::vector<std::pair<long long, double>> Restore(SqliteConnection& connection, double from, double to)
+Restored Restore(SqliteConnection& connection, double from, double to)
 {
-    std::vector<std::pair<long long, double>> restored;
+    Restored result;
+    int moved = 0;
     SqliteStatement remove(connection, "DELETE" + SameTimeIn(DatabaseNames::kRecords));
     SqliteStatement move(connection,
                          "INSERT INTO " + Quoted(DatabaseNames::kRecords) + " (" + Columns() + ") SELECT " + Columns()
@@ -115,12 +116,20 @@ std::vector<std::pair<long long, double>> Restore(SqliteConnection& connection, 
             statement->Reset();
             statement->Bind(statement->ParameterIndex("id"), entry.id);
             statement->Step();
-            if (statement == &move)
-                restored.emplace_back(connection.LastInsertRowId(), entry.record.Time);
         }
+        ++moved;
     }
     DatabaseSchema::RebuildRainDays(connection);
-    return restored;
+    // The sums of every row from the span on count the restored rain.
+    const std::string time = Quoted(RecordFields::Time);
+    SqliteStatement later(connection,
+                          "SELECT rowid, " + time + " FROM " + Quoted(DatabaseNames::kRecords) + " WHERE " + time
+                              + " >= :from ORDER BY " + time + ", rowid");
+    later.Bind(later.ParameterIndex("from"), from - OleDate::kOneSecond);
+    while (moved > 0 && later.Step())
+        result.later.emplace_back(later.Integer(0), later.Double(1));
+    result.moved = moved;
+    return result;
 }
 
 std::string ReasonText(SetAsideReason reason)

@@ -43,10 +43,16 @@ void Add(SqliteConnection& connection, const WeatherRecord& record, double setAs
 // The records set aside with from <= Time <= to (all when empty), oldest first.
 std::vector<Entry> List(SqliteConnection& connection, std::optional<double> from = {}, std::optional<double> to = {});
 
+struct Restored {
+    int moved = 0;
+    // The rows of Records from the span on (rowid, time), whose rain sums now
+    // count the restored rain; none when nothing moved.
+    std::vector<std::pair<long long, double>> later;
+};
+
 // Moves the records set aside with from <= Time <= to into Records, each
-// replacing the rows there of its time and offset, refills the rain per day
-// and returns the new rows of Records (rowid, time) for their rain sums.
-std::vector<std::pair<long long, double>> Restore(SqliteConnection& connection, double from, double to);
+// replacing the rows there of its time and offset, and refills the rain per day.
+Restored Restore(SqliteConnection& connection, double from, double to);
 
 // A short English text of the reason, for listings.
 std::string ReasonText(SetAsideReason reason);

@@ -28,6 +28,7 @@ WeatherRecord Reading(double time, float outTemp)
     record.Time = time;
     record.OutTemp = outTemp;
     record.UtcOffset = 120;
+    record.Rain = 1.0F;
     return record;
 }
 
@@ -37,7 +38,8 @@ protected:
 
     QString DatabasePath() const { return dataDir.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)); }
 
-    // Records at 10:00 and 10:05 with 12 °C; another console's 10:00 and 10:05 with 20 °C set aside.
+    // Records at 10:00 and 10:05 with 12 °C and no rain; another console's
+    // 10:00 and 10:05 with 20 °C and 1 mm each set aside.
     void SetUp() override
     {
         SqliteConnection database(DatabasePath());
@@ -93,6 +95,9 @@ TEST_F(SetAsideCommand, RestoreReplacesTheStoredRecordsOfTheSpanOnly)
     EXPECT_EQ(Number("SELECT OutTemp FROM Records ORDER BY Time LIMIT 1"), 20.0);
     EXPECT_EQ(Number("SELECT OutTemp FROM Records ORDER BY Time DESC LIMIT 1"), 12.0);
     EXPECT_EQ(Number("SELECT count(*) FROM SetAsideRecords"), 1);
+    // The day's rain of the later stored row counts the restored millimetre.
+    EXPECT_EQ(Number("SELECT RainDay FROM Records ORDER BY Time DESC LIMIT 1"), 1.0);
+    EXPECT_EQ(Number("SELECT sum(Rain) FROM RainDays"), 1.0);
 }
 
 TEST_F(SetAsideCommand, ABadSpanIsAUsageError)

@@ -17,6 +17,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
+#include "store/SyncReportFindings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -389,6 +390,7 @@ int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
             insert.Bind(insert.ParameterIndex(GapTo), report.gap->oldestOnConsole);
         }
         insert.Step();
+        SyncReportFindings::Write(connection, connection.LastInsertRowId(), report);
         SqliteStatement trim(connection, "DELETE FROM " + Quoted(kSyncReports) + " WHERE rowid <= :last");
         trim.Bind(trim.ParameterIndex("last"), connection.LastInsertRowId() - kReportsKept);
         trim.Step();

@@ -7,8 +7,9 @@
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
+#include "store/SyncReportFindings.h"
+#include "store/TableColumns.h"
 
-#include <set>
 #include <string>
 
 namespace RecordZoneUpgrade {
@@ -16,24 +17,10 @@ namespace {
 
 using SqlText::Quoted;
 
-std::set<std::string> RecordsColumns(SqliteConnection& connection)
-{
-    std::set<std::string> columns;
-    SqliteStatement info(connection, "PRAGMA table_info(" + Quoted(DatabaseNames::kRecords) + ")");
-    while (info.Step())
-        columns.insert(info.Value(1).toString().toStdString());
-    return columns;
-}
-
 void AddMissingColumns(SqliteConnection& connection)
 {
-    const std::set<std::string> present = RecordsColumns(connection);
-    for (std::string_view column : {RecordFields::UtcOffset, RecordFields::LocalTimeKind}) {
-        if (present.contains(std::string(column)))
-            continue;
-        connection.Execute(
-            ("ALTER TABLE " + Quoted(DatabaseNames::kRecords) + " ADD COLUMN " + Quoted(column) + " INTEGER").c_str());
-    }
+    for (std::string_view column : {RecordFields::UtcOffset, RecordFields::LocalTimeKind})
+        AddColumnIfMissing(connection, DatabaseNames::kRecords, column, "INTEGER");
 }
 
 void FillOffsets(SqliteConnection& connection)
@@ -62,6 +49,7 @@ void Run(SqliteConnection& connection)
     AddMissingColumns(connection);
     FillOffsets(connection);
     SetAsideRecords::Create(connection);
+    SyncReportFindings::AddColumns(connection);
 }
 
 } // namespace RecordZoneUpgrade

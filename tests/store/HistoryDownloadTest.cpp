@@ -682,6 +682,9 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT Stored " + lastReport), report.stored);
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT AlreadyStored " + lastReport), report.alreadyStored);
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT GapTo IS NOT NULL " + lastReport), report.gap.has_value());
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT SetAside " + lastReport), report.setAside);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT RainUnknownBefore IS NOT NULL " + lastReport),
+              report.rainUnknownBefore.has_value());
 
     // The position now belongs to this ring: nothing more is fetched.
     ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);

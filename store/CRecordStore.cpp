@@ -148,6 +148,7 @@ void CRecordStore::Close()
     m_insertRecord.reset();
     m_addRainDay.reset();
     m_findRecord.reset();
+    m_findTime.reset();
     m_transaction.reset();
     m_writable.reset();
     m_damageTold = false;
@@ -448,7 +449,7 @@ int CRecordStore::DeleteAll()
             cursor = {};
         SqliteConnection& connection = WritableConnection();
         SqliteTransaction unit(connection);
-        for (std::string_view table : {kRecords, kParam, kRainDays})
+        for (std::string_view table : {kRecords, kParam, kRainDays, SetAsideRecords::kTable})
             connection.Execute(("DELETE FROM " + Quoted(table)).c_str());
         unit.Commit();
     });

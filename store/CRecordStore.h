@@ -138,7 +138,8 @@ public:
     // error; other exceptions pass through.
     [[nodiscard]] int WithTransaction(const std::function<void(RecordsTransaction&)>& fn);
 
-    // Empties Records and Param in one transaction.
+    // Empties Records and Param (and what hangs on Records: the rain per day,
+    // the records set aside) in one transaction.
     [[nodiscard]] int DeleteAll();
 
     // One transaction around several operations (the history download).
@@ -197,6 +198,7 @@ private:
     std::unique_ptr<SqliteStatement> m_insertRecord;
     std::unique_ptr<SqliteStatement> m_addRainDay;
     std::unique_ptr<SqliteStatement> m_findRecord;
+    std::unique_ptr<SqliteStatement> m_findTime; // of a record to set aside
     std::unique_ptr<SqliteTransaction> m_transaction;
     long long m_lastAppendedRowId = 0;
     std::optional<bool> m_writable; // of the open file: unchecked, passed, damaged

@@ -14,7 +14,9 @@ int CRecordStore::SetAsideIfTimeTaken(const WeatherRecord& record, double downlo
 {
     return Run([&] {
         SqliteConnection& connection = WritableConnection();
-        setAside = SetAsideRecords::TimeTaken(connection, record);
+        if (!m_findTime)
+            m_findTime = SetAsideRecords::TimeTakenQuery(connection);
+        setAside = SetAsideRecords::TimeTaken(*m_findTime, record);
         if (setAside)
             SetAsideRecords::Add(connection, record, downloadTime,
                                  SetAsideRecords::SetAsideReason::OtherReadingsAtStoredTime);

@@ -324,7 +324,7 @@ struct StoreRequest {
     const StartingPosition& fetchedFrom;
     const std::vector<WeatherRecord>& records;
     std::optional<double> positionTime;      // of the new position
-    bool skipHeld = false;                   // leave out records the database holds already, set aside other readings
+    bool skipHeld = false;                   // leave out records the database holds already
     std::optional<double> rainUnknownBefore; // the first record's time when its rain is unknown
     const ReadingSinks* sinks;
 };
@@ -384,7 +384,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             continue;
         }
         bool setAside = false;
-        if (request.skipHeld && store.SetAsideIfTimeTaken(record, downloadTime, setAside) != 0)
+        if (store.SetAsideIfTimeTaken(record, downloadTime, setAside) != 0)
             return rollback(StoreOutcome::Failed);
         if (setAside) {
             report.CountSetAside(record.Time);

@@ -57,11 +57,16 @@ void Create(SqliteConnection& connection)
     connection.Execute(sql.c_str());
 }
 
-bool TimeTaken(SqliteConnection& connection, const WeatherRecord& record)
+std::unique_ptr<SqliteStatement> TimeTakenQuery(SqliteConnection& connection)
 {
-    SqliteStatement find(connection, "SELECT 1" + SameTimeIn(DatabaseNames::kRecords) + " LIMIT 1");
-    BindSameTime(find, record.Time, record.UtcOffset);
-    return find.Step();
+    return std::make_unique<SqliteStatement>(connection, "SELECT 1" + SameTimeIn(DatabaseNames::kRecords) + " LIMIT 1");
+}
+
+bool TimeTaken(SqliteStatement& query, const WeatherRecord& record)
+{
+    query.Reset();
+    BindSameTime(query, record.Time, record.UtcOffset);
+    return query.Step();
 }
 
 void Add(SqliteConnection& connection, const WeatherRecord& record, double setAsideAt, SetAsideReason reason)

@@ -2,11 +2,13 @@
 
 #include "station/WeatherRecord.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class SqliteConnection;
+class SqliteStatement;
 
 // Records of a changed ring that the database could not take without
 // putting a second reading beside one it holds: the console (another one, or
@@ -34,9 +36,11 @@ struct Entry {
 // The table (when missing); part of the schema's upgrade.
 void Create(SqliteConnection& connection);
 
+// The query of TimeTaken, prepared once for a download's records.
+std::unique_ptr<SqliteStatement> TimeTakenQuery(SqliteConnection& connection);
 // Whether Records holds a row at the record's time (within a second) with
 // its UTC offset.
-bool TimeTaken(SqliteConnection& connection, const WeatherRecord& record);
+bool TimeTaken(SqliteStatement& query, const WeatherRecord& record);
 
 void Add(SqliteConnection& connection, const WeatherRecord& record, double setAsideAt, SetAsideReason reason);
 

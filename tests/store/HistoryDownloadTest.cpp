@@ -575,6 +575,19 @@ const ChangedRingCase kChangedRings[] = {
      0,
      0.0F,
      400},
+    // The console's clock was set back an hour after minute 400 (no change
+    // of the PC's zone) in the same ring: minutes 340..395 come again with
+    // other readings and are set aside, those it stored a moment ago too.
+    {"ClockSetBackInTheSameRing",
+     ThreePages,
+     [](ConsoleSimulator& console) {
+         Record(console, 370, 400, 0);
+         Record(console, 340, 395, 1);
+     },
+     0,
+     std::nullopt,
+     {},
+     12},
     // The console's clock was set back an hour at minute 200 (no change of
     // the PC's zone): minutes 140..195 come twice, the second time with
     // other readings, which are set aside. The memory now starts at minute

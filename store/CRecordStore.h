@@ -115,7 +115,8 @@ public:
     [[nodiscard]] int SetAsideIfTimeTaken(const WeatherRecord& record, double downloadTime, bool& setAside);
     [[nodiscard]] int ListSetAside(std::vector<SetAsideRecords::Entry>& entries);
     // Moves those with from <= Time <= to into Records (replacing the rows of
-    // their times) and refills the rain sums from there on, in one transaction.
+    // their times) and refills the rain sums and daily summaries from there on,
+    // in one transaction.
     [[nodiscard]] int RestoreSetAside(double from, double to, int& restored);
     // The time, offset and kind of the row stored last; empty for no rows.
     [[nodiscard]] int LastStoredZone(std::optional<std::pair<double, ZoneReading>>& zone);
@@ -155,6 +156,8 @@ public:
                                     const std::function<void(int)>& rowDone = {});
     // Both of the above.
     [[nodiscard]] int FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone = {});
+    // Works the daily summaries (DailySummaryTable) of the days the rows fall in out again.
+    [[nodiscard]] int FillDailySummaries(std::span<const StoredRecordRef> rows);
 
     // Paging through a time range (from < Time <= to) without loading it whole.
     [[nodiscard]] std::optional<long long> CountRange(double from, double to);

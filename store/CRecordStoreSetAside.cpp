@@ -41,7 +41,8 @@ int CRecordStore::RestoreSetAside(double from, double to, int& restored)
         for (const auto& [rowId, time] : result.later)
             rows.push_back({rowId, time});
     });
-    if (failed != 0 || (!rows.empty() && FillRainSums(rows) != 0) || CommitTransaction() != 0) {
+    if (failed != 0 || (!rows.empty() && (FillRainSums(rows) != 0 || FillDailySummaries(rows) != 0))
+        || CommitTransaction() != 0) {
         RollbackTransaction();
         return 1;
     }

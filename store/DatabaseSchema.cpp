@@ -1,5 +1,6 @@
 #include "store/DatabaseSchema.h"
 
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/RecordFields.h"
@@ -97,16 +98,23 @@ void UpgradeToVersion4(SqliteConnection& connection)
     UploadTables::Prepare(connection);
 }
 
-// Version 5: each record's UTC offset, and the records set aside.
+// Version 5: the summary of each day, worked out from the rows the file holds.
 void UpgradeToVersion5(SqliteConnection& connection)
+{
+    DailySummaryTable::Create(connection);
+    DailySummaryTable::Rebuild(connection);
+}
+
+// Version 6: each record's UTC offset, and the records set aside.
+void UpgradeToVersion6(SqliteConnection& connection)
 {
     RecordZoneUpgrade::Run(connection);
 }
 
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
-    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4, &UpgradeToVersion5};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3,
+                                                        &UpgradeToVersion4, &UpgradeToVersion5, &UpgradeToVersion6};
 
 } // namespace
 

@@ -207,12 +207,12 @@ TEST_F(ZoneDownloadTest, TheUpgradeFillsTheOffsetsOfRowsAnEarlierProgramStored)
     times.insert(times.end(), again.begin(), again.end());
     m_store.Close();
     {
-        // A file as the program of version 4 left it.
+        // A file as the program of the version before left it.
         SqliteConnection database(DatabasePath());
         database.Execute("DROP TABLE SetAsideRecords");
         database.Execute("ALTER TABLE Records DROP COLUMN UtcOffset");
         database.Execute("ALTER TABLE Records DROP COLUMN LocalTimeKind");
-        database.Execute("PRAGMA user_version = 4");
+        database.Execute(("PRAGMA user_version = " + std::to_string(DatabaseSchema::kCurrentVersion - 1)).c_str());
         SqliteStatement insert(database, "INSERT INTO Records (Time, Light) VALUES (?1, ?2)");
         for (std::size_t i = 0; i < times.size(); ++i) {
             insert.Reset();

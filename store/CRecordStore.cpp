@@ -270,8 +270,9 @@ int CRecordStore::SavePositionTime(std::optional<double> time)
 
 // ---- Cursors ---------------------------------------------------------------
 
-void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record)
+void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& given)
 {
+    const WeatherRecord record = WithKnownOffset(given);
     for (const RecordFields::Field& field : RecordFields::kAll) {
         const int parameter = row.ParameterIndex(field.name);
         switch (field.type) {
@@ -342,8 +343,9 @@ std::string FindRecordSql()
 
 } // namespace
 
-int CRecordStore::HoldsRecord(const WeatherRecord& record, bool& held)
+int CRecordStore::HoldsRecord(const WeatherRecord& given, bool& held)
 {
+    const WeatherRecord record = WithKnownOffset(given);
     return Run([&] {
         if (!m_findRecord)
             m_findRecord = Prepare(FindRecordSql());

@@ -122,7 +122,7 @@ public:
     [[nodiscard]] int LastStoredZone(std::optional<std::pair<double, ZoneReading>>& zone);
 
     // Binds every Records column of the record to the parameter of its name
-    // (Settime to now).
+    // (Settime to now; an unknown UTC offset to the zone's for its time alone).
     static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
 
     // Adds the report of a download that ended at `time`, and lets the oldest

@@ -23,6 +23,17 @@ qint64 UtcSecondsOf(double localTime, std::int32_t offsetMinutes)
     return WallSeconds(localTime) - static_cast<qint64>(offsetMinutes) * 60;
 }
 
+WeatherRecord WithKnownOffset(const WeatherRecord& record)
+{
+    WeatherRecord known = record;
+    if (known.UtcOffset == kUnknownUtcOffset) {
+        const ZoneReading zone = LocalTimeOffsets().Next(known.Time);
+        known.UtcOffset = zone.offsetMinutes;
+        known.LocalTimeKind = static_cast<std::int32_t>(zone.kind);
+    }
+    return known;
+}
+
 LocalTimeOffsets::LocalTimeOffsets(QTimeZone zone) : m_zone(std::move(zone))
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "station/WeatherRecord.h"
+
 #include <QTimeZone>
 
 #include <cstdint>
@@ -56,6 +58,10 @@ private:
     std::optional<double> m_previousTime;
     ZoneReading m_previous;
 };
+
+// A record whose offset is unknown (kUnknownUtcOffset) gets the one of its
+// time alone, as a walk that starts there gives it; others stay as they are.
+WeatherRecord WithKnownOffset(const WeatherRecord& record);
 
 // Seconds since 1970 UTC of a local date-time serial with that offset.
 qint64 UtcSecondsOf(double localTime, std::int32_t offsetMinutes);

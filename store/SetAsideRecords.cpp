@@ -4,6 +4,7 @@
 #include "store/CRecordStore.h"
 #include "store/DatabaseNames.h"
 #include "store/DatabaseSchema.h"
+#include "store/LocalTimeOffsets.h"
 #include "store/RecordFields.h"
 #include "store/RecordRowReader.h"
 #include "store/SqlText.h"
@@ -65,7 +66,7 @@ std::unique_ptr<SqliteStatement> TimeTakenQuery(SqliteConnection& connection)
 bool TimeTaken(SqliteStatement& query, const WeatherRecord& record)
 {
     query.Reset();
-    BindSameTime(query, record.Time, record.UtcOffset);
+    BindSameTime(query, record.Time, WithKnownOffset(record).UtcOffset);
     return query.Step();
 }
 

@@ -64,12 +64,14 @@ UploadObservation LiveObservation(const WeatherRecord& current, const QDateTime&
 
 std::optional<UploadObservation> HistoryObservation(const WeatherRecord& record, std::optional<double> rainHour)
 {
-    if (!OleDate::ToParts(record.Time))
+    const QDateTime local = OleDate::ToQDateTime(record.Time);
+    if (!local.isValid())
         return std::nullopt;
     UploadObservation observation = CommonReadings(record, rainHour);
     // The offset the PC's zone gave the record when it was stored: the
     // repeated hour's two records get two UTC times.
-    observation.utcSeconds = UtcSecondsOf(record.Time, record.UtcOffset);
+    observation.utcSeconds = record.UtcOffset == kUnknownUtcOffset ? local.toSecsSinceEpoch()
+                                                                   : UtcSecondsOf(record.Time, record.UtcOffset);
     // History keeps the console's raw UV reading; the index comes from it.
     if (!IsNoValue(record.UV))
         observation.uvIndex = static_cast<double>(UVIndexFromRaw(record.UV));

@@ -28,6 +28,7 @@ class CMainFrame;
 class ConsoleJobs;
 class CopyDataChannel;
 class DocumentPollingSteps;
+class MqttPublisher;
 class UploadService;
 class UploadSink;
 
@@ -62,6 +63,8 @@ public:
         PollingOptions polling{};
         // How long discovery may go unheard before the window says no console was found.
         std::chrono::milliseconds consoleSearchTime = std::chrono::seconds(30);
+        // One line for standard error: why this copy ends in favour of another.
+        std::function<void(const QString&)> tellStandardError = WriteStandardError;
     };
 
     CBrelvaneApp(ProgramOptions options, Environment environment);
@@ -86,13 +89,19 @@ public:
 
     static StartupDialogs RealDialogs();
     static bool StartDetached(const QString& program, const QStringList& arguments);
+    static void WriteStandardError(const QString& line);
 
 private:
     bool TakeSingleInstanceLock();
+    // This copy ends: the one running on the same folder came forward (shown) or could not be reached.
+    void DeferToRunningCopy(bool shown);
     void Tell(int textId, const QString& folder = {});
     void CreateWindows();
     void ConnectLinkReports();
     void StartUploads();
+    // (Re)starts the MQTT publisher with the [MQTT] settings of Main.ini.
+    void StartMqtt();
+    void StopMqtt();
     void StartLink();
     void ShowMemoryCleared();
     void RestartProgram();
@@ -108,12 +117,14 @@ private:
     UiThreadCall m_uiThread;
     QtMessageBoxes m_boxes{m_uiThread, m_environment.presentBox};
     ViewMessageRelay m_relay{m_uiThread};
-    SingleInstanceLock m_hInstanceMutex;
+    SingleInstanceLock m_startingLock;   // per user, while this copy starts
+    SingleInstanceLock m_hInstanceMutex; // per data folder, while this copy runs
     StationLink m_link;
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<UploadService> m_uploads;
     std::shared_ptr<UploadSink> m_uploadSink; // among the document's sinks
+    std::shared_ptr<MqttPublisher> m_mqtt;    // among the document's sinks; replaced when its dialog saves
     std::unique_ptr<DocumentPollingSteps> m_steps;
     std::unique_ptr<ValuesReadSteps> m_readSteps; // m_steps, noting the first complete live read
     std::unique_ptr<PollingWorker> m_worker;

@@ -9,6 +9,8 @@
 #include "texts/StatusTexts.h"
 #include "texts/TextId.h"
 #include "config/CSetting.h"
+#include "config/MqttDialog.h"
+#include "config/MqttStatusTexts.h"
 #include "config/UploadDialog.h"
 #include "config/UploadMenu.h"
 #include "display/CMAXMINDAY.h"
@@ -29,6 +31,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QStringList>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -162,8 +165,23 @@ void CMainFrame::RefreshConsoleStatus()
     const QDateTime now = QDateTime::currentDateTime();
     m_consoleStatus = m_consoleWatch.Update(ConsoleWatch::Read(m_services.link), now);
     SetPaneText(DownloadPane, FirstPaneText());
+    TellStaleness(now);
     if (m_consoleWatch.TakeNoneFoundNotice(now))
         ShowNoConsoleNotice();
+}
+
+void CMainFrame::TellStaleness(const QDateTime& now)
+{
+    if (const int reads = m_services.consoleReads(); reads != m_readsSeen) {
+        m_readsSeen = reads;
+        m_lastReadingAt = now;
+    }
+    // Stale from the moment the status pane says the console is not answering.
+    const bool stale = m_consoleStatus.state != ConsoleStatus::State::Connected && m_lastReadingAt.isValid();
+    if (stale == m_staleTold)
+        return;
+    m_staleTold = stale;
+    Q_EMIT readingsStale(stale ? m_lastReadingAt : QDateTime());
 }
 
 void CMainFrame::ShowNewReadings()
@@ -182,13 +200,21 @@ QString CMainFrame::FirstPaneText() const
 {
     // While the console answers, pane 2 names it and this pane gives the
     // download's news; otherwise this pane says what is wrong.
+    // A failing upload joins the download's news rather than replacing it;
+    // the pane's tooltip holds the whole line where the pane cuts it.
     if (m_consoleStatus.state == ConsoleStatus::State::Connected) {
+        QStringList news;
         if (!m_downloadText.isEmpty())
-            return m_downloadText;
+            news.append(m_downloadText);
+        else if (!m_lastDownloadText.isEmpty())
+            news.append(m_lastDownloadText);
         if (!m_uploadText.isEmpty())
-            return m_uploadText;
-        if (!m_lastDownloadText.isEmpty())
-            return m_lastDownloadText;
+            news.append(m_uploadText);
+        // The broker's state, once MQTT is on: connected, or why not.
+        if (m_mqttStatus.state != MqttState::Off)
+            news.append(MqttStatusText(m_mqttStatus, MqttStatusTexts(m_services.texts)));
+        if (!news.isEmpty())
+            return news.join(QStringLiteral(" · "));
     }
     return StatusTexts::Console(m_consoleStatus, m_services.texts, PickerName());
 }
@@ -250,6 +276,25 @@ void CMainFrame::ShowSyncReport(const SyncReport& report)
     RefreshConsoleStatus();
 }
 
+void CMainFrame::ShowMqttStatus(const MqttStatus& status)
+{
+    m_mqttStatus = status;
+    if (m_mqttDialog)
+        m_mqttDialog->ShowStatus(MqttStatusText(status, MqttStatusTexts(m_services.texts)));
+    RefreshConsoleStatus();
+}
+
+void CMainFrame::RunMqttDialog()
+{
+    const Services& s = m_services;
+    MqttDialog dialog(s.settingsPath, s.vault, s.boxes, s.texts, this);
+    m_mqttDialog = &dialog;
+    dialog.ShowStatus(MqttStatusText(m_mqttStatus, MqttStatusTexts(s.texts)));
+    if (s.mqttSettingsSaved)
+        connect(&dialog, &MqttDialog::Saved, this, s.mqttSettingsSaved);
+    dialog.exec();
+}
+
 void CMainFrame::ShowUploadState()
 {
     m_uploadText.clear();
@@ -287,6 +332,8 @@ void CMainFrame::BuildMenu()
             MenuMnemonics services;
             for (const UploadMenuEntry& service : UploadMenuEntries())
                 AddCommand(upload, services.Marked(service.name), service.commandId);
+            // The broker beside the weather services.
+            AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::MqttMenu)), CommandId::Mqtt);
         }
         // Nor have the reports over the archive: they follow the graph.
         if (entry.commandId == CommandId::Graph)
@@ -376,6 +423,7 @@ void CMainFrame::OnCommand(int commandId)
     case CommandId::Graph:
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
+    case CommandId::Mqtt: RunMqttDialog(); break;
     case CommandId::Reports:
         RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
         break;

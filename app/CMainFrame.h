@@ -5,9 +5,11 @@
 #include "texts/InterfaceTexts.h"
 
 #include "store/SyncReport.h"
+#include "mqtt/MqttStatus.h"
 #include "upload/UploadTarget.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <chrono>
@@ -33,6 +35,7 @@ struct HistoryDownloadState;
 // the dashboard, and a status bar of three panes that the device link writes.
 // It opens the dialogs of the menu commands, shows text other programs send
 // it, and restarts the program after a language change.
+class MqttDialog;
 class UploadService;
 
 class CMainFrame : public QMainWindow {
@@ -65,6 +68,8 @@ public:
         // The uploads, whose state the upload dialogs show and which reread an account once
         // its dialog saved it; none in tests that do not upload.
         UploadService* uploads = nullptr;
+        // The MQTT dialog saved its settings: the publisher starts again with them.
+        std::function<void()> mqttSettingsSaved = nullptr;
     };
 
     CMainFrame(Services services, QWidget* view, QWidget* parent = nullptr);
@@ -82,6 +87,11 @@ public:
 
     // The window's one size: 908 pixels wide, the dashboard's height plus menu and status bar.
     void FixSize();
+
+Q_SIGNALS:
+    // The console stopped answering after the reading of lastReading, or
+    // (an invalid time) answers again: the dashboard greys its values meanwhile.
+    void readingsStale(const QDateTime& lastReading);
 
 public Q_SLOTS:
     // Text another program sent through the copy-data channel.
@@ -102,6 +112,8 @@ public Q_SLOTS:
     void ClearDownloadProgress();
     // Pane 0 tells of an upload service that fails, until it succeeds again.
     void ShowUploadState();
+    // The MQTT publisher's broker state, for the status bar and an open MQTT dialog.
+    void ShowMqttStatus(const MqttStatus& status);
     // What the last complete download stored, and the records the console lost before it, if any.
     void ShowSyncReport(const SyncReport& report);
 
@@ -119,11 +131,14 @@ private:
     void RunDialog(Arguments&&... arguments);
     // An upload dialog for the accounts of these services.
     void RunUploadDialog(const UploadMenuEntry& entry);
+    void RunMqttDialog();
     void OnLanguage();
     void CreateKeptDialogs();
     // True when the console answers and its values were read; otherwise the user is told why not.
     bool ConsoleReady();
     QString FirstPaneText() const;
+    // Takes in a new live read, and tells when the readings turn stale or current.
+    void TellStaleness(const QDateTime& now);
     void ShowNoConsoleNotice();
     // The picker's menu item, as texts name it.
     QString PickerName() const;
@@ -133,10 +148,15 @@ private:
     ConsoleWatch m_consoleWatch;
     ConsoleStatus m_consoleStatus;
     int m_readsShown = 0;                  // the live reads the open max/min dialogs have taken in
+    int m_readsSeen = 0;                   // the live reads whose time is m_lastReadingAt
+    QDateTime m_lastReadingAt;             // of the newest complete live read; invalid before the first
+    bool m_staleTold = false;              // readingsStale last said the readings are stale
     QString m_downloadText;                // the progress of a download under way
     QString m_lastDownloadText;            // when the last complete download ended, and what it stored
     std::optional<int> m_toldClockMinutes; // the console's clock as the log was last told of it
     QString m_uploadText;                  // the first upload service that fails, and why
+    MqttStatus m_mqttStatus;
+    QPointer<MqttDialog> m_mqttDialog; // while it is open
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
     CMaxMin* m_maxMinDlg = nullptr;

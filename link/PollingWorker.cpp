@@ -6,6 +6,8 @@
 #include "link/StoppableSleep.h"
 #include "link/ViewMessages.h"
 
+#include <algorithm>
+
 PollingWorker::PollingWorker(StationLink& link, PollingSteps& steps, ViewMessages& view, PollingOptions options)
     : m_link(link)
     , m_steps(steps)
@@ -49,11 +51,22 @@ void PollingWorker::Run(const std::stop_token& stop)
     m_lastLiveOk = true;
     while (!stop.stop_requested()) {
         const TickEnd end = Tick(stop);
-        if (!SleepUnlessStopped(stop, m_options.tick))
+        if (!WaitAfter(end, stop))
             return;
-        if (end == TickEnd::SleepAndFinish)
+        if (end != TickEnd::Sleep)
             FinishTick();
     }
+}
+
+bool PollingWorker::WaitAfter(TickEnd end, const std::stop_token& stop)
+{
+    switch (end) {
+    case TickEnd::Connected: return !stop.stop_requested();
+    case TickEnd::AwaitConsole: return m_link.Directory().WaitForChoice(stop, m_options.tick);
+    case TickEnd::Sleep:
+    case TickEnd::SleepAndFinish: break;
+    }
+    return SleepUnlessStopped(stop, m_options.tick);
 }
 
 PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
@@ -65,12 +78,13 @@ PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
 
     if (m_link.Directory().CurrentAddress().isEmpty()) {
         m_view.NoConsoleChosen();
-        return TickEnd::SleepAndFinish;
+        return TickEnd::AwaitConsole;
     }
     if (m_link.Connection().Disconnected()) {
-        if (m_link.ConnectStation())
-            m_view.DeviceConnected(m_link.Directory().CurrentName());
-        return TickEnd::SleepAndFinish;
+        if (!m_link.ConnectStation())
+            return TickEnd::SleepAndFinish;
+        m_view.DeviceConnected(m_link.Directory().CurrentName());
+        return TickEnd::Connected;
     }
 
     m_view.PollCounters(m_pollCount, m_pollFailCount, m_pollTick);
@@ -79,6 +93,8 @@ PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
     if (tick >= kLiveReadPeriod && tick % kLiveReadPeriod == 0) {
         if (LiveRead(stop)) {
             m_lastLiveOk = true;
+            // The values just read are shown now, not a tick later.
+            m_view.Repaint();
         } else if (m_lastLiveOk) {
             // One retry on the next tick.
             m_lastLiveOk = false;
@@ -93,7 +109,12 @@ PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
     }
 
     if (m_pollTick > kDownloadAfter) {
+        if (!DownloadDue()) {
+            m_pollTick = 1; // the cycle ends as after a download
+            return TickEnd::SleepAndFinish;
+        }
         const bool downloaded = Download(stop);
+        DownloadEnded(downloaded);
         m_pollTick = 0;
         if (!downloaded) {
             ++m_pollFailCount;
@@ -127,6 +148,22 @@ bool PollingWorker::Download(const std::stop_token& stop)
         return false;
     ++m_pollCount;
     return m_steps.DownloadHistory(stop);
+}
+
+bool PollingWorker::DownloadDue()
+{
+    if (m_cyclesToWait == 0)
+        return true;
+    --m_cyclesToWait;
+    return false;
+}
+
+void PollingWorker::DownloadEnded(bool downloaded)
+{
+    // A store that keeps failing (a full disk) is not hammered every minute,
+    // and comes back by itself once it works again.
+    m_downloadWait = downloaded ? 0 : std::clamp(m_downloadWait * 2, 1, kLongestDownloadWait);
+    m_cyclesToWait = downloaded ? 0 : m_downloadWait - 1;
 }
 
 void PollingWorker::FinishTick()

@@ -23,6 +23,8 @@ CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QO
     // file and the cause; the program goes on with live readings.
     if (m_recordStore.Open(DatabasePath()) < 0)
         return;
+    // The file is checked while the console is found and first read.
+    m_recordStore.StartWriteCheck();
     // The units and the position of the last run are back before the console is first read.
     DownloadParams params = m_stationData.Snapshot().Params;
     // A failed load has been shown; the defaults stand until the console is read.
@@ -77,6 +79,10 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         data.Params.m_nPage = work.Params.m_nPage;
         data.Params.m_nPage_Record = work.Params.m_nPage_Record;
     });
+    {
+        std::lock_guard failureLock(m_reportMutex);
+        m_lastDownloadFailure = downloader.LastFailure();
+    }
     if (result == DownloadResult::Completed) {
         {
             std::lock_guard reportLock(m_reportMutex);
@@ -85,6 +91,12 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         Q_EMIT SyncReported(downloader.LastReport());
     }
     return result;
+}
+
+QString CBrelvaneDoc::LastDownloadFailure() const
+{
+    std::lock_guard lock(m_reportMutex);
+    return m_lastDownloadFailure;
 }
 
 std::optional<SyncReport> CBrelvaneDoc::LastSyncReport() const

@@ -1,5 +1,6 @@
 #include "store/CRecordStore.h"
 
+#include "store/BackgroundQuickCheck.h"
 #include "station/MessageBoxes.h"
 #include "station/OleDate.h"
 #include "store/DailySummaryTable.h"
@@ -92,7 +93,9 @@ int CRecordStore::Run(const std::function<void()>& operation, int failure)
 
 void CRecordStore::ShowError(const QString& text) const
 {
-    m_boxes.Show({text, QString(), BoxIcon::Error, BoxButtons::Ok, BoxResult::Ok});
+    // The store works on the polling thread while nobody may be at the desk:
+    // it tells and goes on, the operation reports its failure to the caller.
+    m_boxes.Notify({text, QString(), BoxIcon::Error, BoxButtons::Ok, BoxResult::Ok});
 }
 
 SqliteConnection& CRecordStore::Connection() const
@@ -105,11 +108,20 @@ SqliteConnection& CRecordStore::Connection() const
 SqliteConnection& CRecordStore::WritableConnection()
 {
     SqliteConnection& connection = Connection();
-    if (!m_writable)
-        m_writable = DatabaseRepair::QuickCheck(connection).isEmpty();
+    if (!m_writable) {
+        // The check StartWriteCheck started, or else one on this connection.
+        const auto started = std::move(m_writeCheck);
+        m_writable = (started ? started->Finding() : DatabaseRepair::QuickCheck(connection)).isEmpty();
+    }
     if (!*m_writable)
         throw DatabaseError(DatabaseFailure::Damaged, m_path, DatabaseRepair::Advice(m_path));
     return connection;
+}
+
+void CRecordStore::StartWriteCheck()
+{
+    if (m_connection && !m_writable && !m_writeCheck)
+        m_writeCheck = std::make_unique<BackgroundQuickCheck>(m_path);
 }
 
 int CRecordStore::CheckWritable()
@@ -142,8 +154,18 @@ int CRecordStore::Open(const QString& path)
     return result == 0 ? 0 : -1;
 }
 
+int CRecordStore::OpenToRead(const QString& path)
+{
+    Close();
+    m_path = path;
+    const int result
+        = Run([&] { m_connection = std::make_unique<SqliteConnection>(path, SqliteConnection::Access::ReadOnly); });
+    return result == 0 ? 0 : -1;
+}
+
 void CRecordStore::Close()
 {
+    m_writeCheck.reset();
     for (CursorState& cursor : m_cursors)
         cursor = {};
     m_insertRecord.reset();
@@ -270,14 +292,18 @@ int CRecordStore::SavePositionTime(std::optional<double> time)
 
 // ---- Cursors ---------------------------------------------------------------
 
-void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& given)
+void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& given, double storedAt)
 {
     const WeatherRecord record = WithKnownOffset(given);
+    // The statement names its parameters in the order of the fields
+    // (ColumnList): the engine numbers them so, and a name looked up for
+    // each of the fields of every row would cost more than the insert.
+    int parameter = 0;
     for (const RecordFields::Field& field : RecordFields::kAll) {
-        const int parameter = row.ParameterIndex(field.name);
+        ++parameter;
         switch (field.type) {
         case RecordFields::Type::DateTime:
-            row.Bind(parameter, field.dateTime ? record.*field.dateTime : OleDate::Now());
+            row.Bind(parameter, field.dateTime ? record.*field.dateTime : storedAt);
             break;
         case RecordFields::Type::Integer: row.Bind(parameter, record.*field.integer); break;
         case RecordFields::Type::Single: row.Bind(parameter, static_cast<double>(record.*field.single)); break;
@@ -297,19 +323,25 @@ int CRecordStore::AppendRecord(const WeatherRecord& record)
                                        + Quoted(RainDays::Day) + ") DO UPDATE SET " + Quoted(RainDays::Rain) + " = "
                                        + Quoted(RainDays::Rain) + " + excluded." + Quoted(RainDays::Rain));
             }
-            // The row and its share of the day's rain go in together or not at all.
-            SqliteTransaction unit(connection);
-            BindRecord(*m_insertRecord, record);
+            // The row and its share of the day's rain go in together or not at
+            // all; a row without rain is one statement, whole by itself.
+            const bool rained = record.Rain != 0.0F;
+            std::optional<SqliteTransaction> unit;
+            if (rained)
+                unit.emplace(connection);
+            // The rows of one transaction are stored at one moment, and the
+            // clock's local time is dear enough to be read once for them all.
+            BindRecord(*m_insertRecord, record, m_transaction ? m_transactionTime : OleDate::Now());
             m_insertRecord->Step();
             m_insertRecord->Reset();
             const long long rowId = connection.LastInsertRowId();
-            if (record.Rain != 0.0F) {
+            if (rained) {
                 m_addRainDay->Bind(m_addRainDay->ParameterIndex("day"), RainDayOf(record.Time));
                 m_addRainDay->Bind(m_addRainDay->ParameterIndex("rain"), static_cast<double>(record.Rain));
                 m_addRainDay->Step();
                 m_addRainDay->Reset();
+                unit->Commit();
             }
-            unit.Commit();
             m_lastAppendedRowId = rowId;
         },
         2);
@@ -363,6 +395,38 @@ int CRecordStore::HoldsRecord(const WeatherRecord& given, bool& held)
                 find.Bind(parameter, RecordFields::Read(record, field));
         }
         held = find.Step();
+    });
+}
+
+int CRecordStore::RemoveRecordAt(const WeatherRecord& record, bool& removed)
+{
+    return Run([&] {
+        SqliteConnection& connection = WritableConnection();
+        SqliteTransaction unit(connection);
+        SqliteStatement find(connection,
+                             "SELECT rowid, " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain)
+                                 + FromRecords() + Quoted(RecordFields::Time)
+                                 + " BETWEEN ?1 AND ?2 ORDER BY rowid LIMIT 1");
+        find.Bind(1, record.Time - OleDate::kOneSecond);
+        find.Bind(2, record.Time + OleDate::kOneSecond);
+        removed = find.Step();
+        if (!removed)
+            return;
+        const long long rowId = find.Integer(0);
+        const double time = find.Double(1);
+        const double rain = find.IsNull(2) ? 0.0 : find.Double(2);
+        SqliteStatement remove(connection, "DELETE FROM " + Quoted(kRecords) + " WHERE rowid = ?1");
+        remove.Bind(1, rowId);
+        remove.Step();
+        if (rain != 0.0) {
+            SqliteStatement day(connection,
+                                "UPDATE " + Quoted(kRainDays) + " SET " + Quoted(RainDays::Rain) + " = "
+                                    + Quoted(RainDays::Rain) + " - ?1 WHERE " + Quoted(RainDays::Day) + " = ?2");
+            day.Bind(1, rain);
+            day.Bind(2, RainDayOf(time));
+            day.Step();
+        }
+        unit.Commit();
     });
 }
 
@@ -466,6 +530,7 @@ int CRecordStore::BeginTransaction()
         if (m_transaction)
             throw DatabaseError(QStringLiteral("A transaction is already open."));
         m_transaction = std::make_unique<SqliteTransaction>(WritableConnection());
+        m_transactionTime = OleDate::Now();
     });
 }
 
@@ -514,6 +579,13 @@ std::optional<long long> CRecordStore::CountRange(double from, double to)
 {
     std::optional<long long> count;
     Run([&] { count = RecordRangePager(Connection()).Count(from, to); });
+    return count;
+}
+
+std::optional<long long> CRecordStore::CountRangeUpTo(double from, double to, long long atMost)
+{
+    std::optional<long long> count;
+    Run([&] { count = RecordRangePager(Connection()).CountUpTo(from, to, atMost); });
     return count;
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+class BackgroundQuickCheck;
 class MessageBoxes;
 class RecordsTransaction;
 class SqliteConnection;
@@ -57,9 +58,18 @@ public:
     // Opens the file, creating it with both tables when missing; an open store
     // is closed first. 0, or -1 after the error was shown.
     [[nodiscard]] int Open(const QString& path);
+    // Opens an existing file for reading only (an export, a report): nothing
+    // is created or written, so a file in a read-only folder can be read.
+    [[nodiscard]] int OpenToRead(const QString& path);
     void Close();
     bool IsOpen() const;
-    // Before the first write into the file: SQLite's quick check. A damaged
+    // What writes into the file calls as early as it can: starts SQLite's
+    // quick check of it on a connection of its own (BackgroundQuickCheck),
+    // unless it ran or runs already, so that the first write waits only for
+    // what is left of it. Readers never pay for it.
+    void StartWriteCheck();
+    // Before the first write into the file: the verdict of that check, or of
+    // one on the store's own connection when none was started. A damaged
     // file is never written into: every write then fails, and only the first
     // failure is told (with the way out, see DatabaseRepair).
     [[nodiscard]] int CheckWritable();
@@ -108,6 +118,11 @@ public:
     // Whether a row holds this record already: the same time (within a
     // second) and the same readings as the console recorded them.
     [[nodiscard]] int HoldsRecord(const WeatherRecord& record, bool& held);
+    // After a repair: removes the row stored at the record's time (within a
+    // second), whose readings the damage may have changed, so that the
+    // console's record takes its place; its rain leaves the day's total.
+    // removed tells whether there was one.
+    [[nodiscard]] int RemoveRecordAt(const WeatherRecord& record, bool& removed);
 
     // The set-aside records (CRecordStoreSetAside.cpp, see SetAsideRecords).
     // A record of a changed ring: when Records holds its time and offset with
@@ -121,9 +136,11 @@ public:
     // The time, offset and kind of the row stored last; empty for no rows.
     [[nodiscard]] int LastStoredZone(std::optional<std::pair<double, ZoneReading>>& zone);
 
-    // Binds every Records column of the record to the parameter of its name
-    // (Settime to now; an unknown UTC offset to the zone's for its time alone).
-    static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
+    // Binds every Records column of the record to the statement's first
+    // parameters, in the order of the columns (RecordFields::kAll); storedAt
+    // fills the columns no record field fills (Settime), and an unknown UTC
+    // offset takes the zone's for the record's time alone.
+    static void BindRecord(SqliteStatement& row, const WeatherRecord& record, double storedAt);
 
     // Adds the report of a download that ended at `time`, and lets the oldest
     // reports go so that the table stays small.
@@ -161,6 +178,8 @@ public:
 
     // Paging through a time range (from < Time <= to) without loading it whole.
     [[nodiscard]] std::optional<long long> CountRange(double from, double to);
+    // No more than atMost (RecordRangePager::CountUpTo).
+    [[nodiscard]] std::optional<long long> CountRangeUpTo(double from, double to, long long atMost);
     // Up to `limit` records after `after` (from the start of the range when empty).
     // With `columns` (names of Records columns) only the time and those are
     // read; the record's other fields keep their defaults.
@@ -203,6 +222,8 @@ private:
     std::unique_ptr<SqliteStatement> m_findRecord;
     std::unique_ptr<SqliteStatement> m_findTime; // of a record to set aside
     std::unique_ptr<SqliteTransaction> m_transaction;
+    std::unique_ptr<BackgroundQuickCheck> m_writeCheck; // until the first write takes its verdict
+    double m_transactionTime = 0;                       // when m_transaction began
     long long m_lastAppendedRowId = 0;
     std::optional<bool> m_writable; // of the open file: unchecked, passed, damaged
     bool m_damageTold = false;

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -325,6 +326,7 @@ struct StoreRequest {
     const std::vector<WeatherRecord>& records;
     std::optional<double> positionTime;      // of the new position
     bool skipHeld = false;                   // leave out records the database holds already
+    bool replaceCarried = false;             // after a repair: a record takes the place of a row at its time
     std::optional<double> rainUnknownBefore; // the first record's time when its rain is unknown
     const ReadingSinks* sinks;
 };
@@ -375,6 +377,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     rows.reserve(request.records.size());
     int held = 0;
     const double downloadTime = OleDate::Now();
+    std::set<long long> secondsStored; // the times this call stored: the repeated hour keeps both of its records
     for (const WeatherRecord& record : request.records) {
         bool alreadyStored = false;
         if (request.skipHeld && store.HoldsRecord(record, alreadyStored) != 0)
@@ -383,6 +386,13 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             ++held;
             continue;
         }
+        const long long second = std::llround(record.Time / OleDate::kOneSecond);
+        if (request.replaceCarried && !secondsStored.contains(second)) {
+            bool removed = false;
+            if (store.RemoveRecordAt(record, removed) != 0)
+                return rollback(StoreOutcome::Failed);
+            report.replaced += removed ? 1 : 0;
+        }
         bool setAside = false;
         if (store.SetAsideIfTimeTaken(record, downloadTime, setAside) != 0)
             return rollback(StoreOutcome::Failed);
@@ -390,6 +400,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             report.CountSetAside(record.Time);
             continue;
         }
+        secondsStored.insert(second);
         if (store.AppendRecord(record) != 0)
             return rollback(StoreOutcome::Failed);
         rows.push_back({store.LastAppendedRowId(), record.Time});
@@ -441,7 +452,8 @@ void TellTimes(std::span<const std::uint8_t, kMemoryHeaderEnd> header, const His
 
 // One pass: the header, the records after the stored position, and storing them.
 StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions& options, StationData& block,
-                           const HistoryProgress& progress, const std::stop_token& stop, SyncReport& report)
+                           const HistoryProgress& progress, const std::stop_token& stop, SyncReport& report,
+                           QString& failure)
 {
     const double startTime = OleDate::Now();
     std::array<std::uint8_t, kMemoryHeaderEnd> header{};
@@ -454,8 +466,12 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
         return StoreOutcome::Failed;
 
     RecordSpool spool;
-    if (!spool.Create())
+    const auto spoolFailed = [&spool, &failure] {
+        failure = spool.Failure();
         return StoreOutcome::Failed;
+    };
+    if (!spool.Create())
+        return spoolFailed();
 
     report = {};
     const bool ringChanged = RingChanged(header, block.Params, positionTime);
@@ -483,12 +499,14 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     if (ringChanged && fetchedFrom->stored && !AfterRepair(positionTime))
         rainStart.storedCounterTime = positionTime;
     if (!run.Fetch(plan, rainStart, spool))
-        return StoreOutcome::Failed;
+        return spool.Failure().isEmpty() ? StoreOutcome::Failed : spoolFailed();
     if (plan.emptyMemory)
         block.Params.RainCounter = LiveRainCounter(block.Current);
 
     const auto records = spool.ReadAll();
-    if (!records || stop.stop_requested())
+    if (!records)
+        return spoolFailed();
+    if (stop.stop_requested())
         return StoreOutcome::Failed;
     block.Params.m_nPage = plan.NewestPage();
     block.Params.m_nPage_Record = plan.NewestRecord();
@@ -497,6 +515,7 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
                                *records,
                                ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()),
                                ringChanged,
+                               AfterRepair(positionTime),
                                run.RainUnknownBefore(),
                                options.sinks};
     report.untilOverwrite = UntilOverwrite(header, plan);
@@ -521,16 +540,20 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
                                                   const std::stop_token& stop)
 {
     m_report = {};
-    // A damaged file is found before the console is read for it.
-    if (!block.Store || block.Store->CheckWritable() != 0)
+    m_failure.clear();
+    // A damaged file is refused at the first write, which waits for the
+    // verdict of the check started here or earlier: the console is read
+    // meanwhile, so the check of a large file costs the download little.
+    if (!block.Store)
         return DownloadResult::Failed;
+    block.Store->StartWriteCheck();
     const DownloadParams paramsBefore = block.Params;
     StoreOutcome outcome = StoreOutcome::PositionMoved;
     // Another download that stored meanwhile moved the position: fetch again
     // from there. A few rounds, so that two downloads can never keep each other busy.
     for (int round = 0; round < kFetchRounds && outcome == StoreOutcome::PositionMoved; ++round) {
         block.Params = paramsBefore;
-        outcome = FetchAndStore(m_console, m_options, block, progress, stop, m_report);
+        outcome = FetchAndStore(m_console, m_options, block, progress, stop, m_report, m_failure);
     }
     if (outcome != StoreOutcome::Stored) {
         m_report = {};

@@ -27,9 +27,11 @@ WeatherRecord WithKnownOffset(const WeatherRecord& record)
 {
     WeatherRecord known = record;
     if (known.UtcOffset == kUnknownUtcOffset) {
-        const ZoneReading zone = LocalTimeOffsets().Next(known.Time);
-        known.UtcOffset = zone.offsetMinutes;
-        known.LocalTimeKind = static_cast<std::int32_t>(zone.kind);
+        // The zone once per thread: rows are stored by the thousand.
+        thread_local const LocalTimeOffsets zone;
+        const LocalTimeOffsets::Candidates candidates = zone.CandidatesOf(known.Time);
+        known.UtcOffset = candidates.earlier;
+        known.LocalTimeKind = static_cast<std::int32_t>(candidates.kind);
     }
     return known;
 }

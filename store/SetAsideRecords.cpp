@@ -76,7 +76,7 @@ void Add(SqliteConnection& connection, const WeatherRecord& record, double setAs
                            "INSERT INTO " + Quoted(kTable) + " (" + Columns() + ", " + Quoted(SetAsideAt) + ", "
                                + Quoted(Reason) + ") VALUES (" + Parameters() + ", :" + std::string(SetAsideAt)
                                + ", :" + std::string(Reason) + ")");
-    CRecordStore::BindRecord(insert, record);
+    CRecordStore::BindRecord(insert, record, setAsideAt);
     insert.Bind(insert.ParameterIndex(SetAsideAt), setAsideAt);
     insert.Bind(insert.ParameterIndex(Reason), static_cast<int>(reason));
     insert.Step();

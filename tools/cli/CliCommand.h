@@ -35,6 +35,7 @@ int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream&
 int RunSetAside(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunMqttTest(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunReport(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 QList<QCommandLineOption> DiscoverOptions();
@@ -46,4 +47,5 @@ QList<QCommandLineOption> UploadStatusOptions();
 QList<QCommandLineOption> SetAsideOptions();
 QList<QCommandLineOption> RepairOptions();
 QList<QCommandLineOption> ExportOptions();
+QList<QCommandLineOption> MqttTestOptions();
 QList<QCommandLineOption> ReportOptionsOfCli();

@@ -9,6 +9,24 @@
 #include <QTime>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// The thread waits rather than a timer, whose millisecond steps would add
+// their own lateness to a round trip asked for; it sleeps up to a moment
+// before and spins the rest, as a sleep may overshoot by the scheduler's slack.
+void WaitUntil(std::chrono::steady_clock::time_point due)
+{
+    constexpr auto kSpin = std::chrono::microseconds(200);
+    std::this_thread::sleep_until(due - kSpin);
+    while (std::chrono::steady_clock::now() < due) {
+    }
+}
+
+} // namespace
+
 ConsoleConnection::ConsoleConnection(QTcpSocket* socket, SharedConsole& console, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
@@ -30,6 +48,7 @@ void ConsoleConnection::ReadRequests()
 
 void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame)
 {
+    const auto received = std::chrono::steady_clock::now();
     const auto request = TunnelRequest::Parse(frame);
     if (!request) {
         m_console.CountIgnoredFrame();
@@ -45,13 +64,20 @@ void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame)
         return;
     }
 
-    auto inner = m_console.WithState(
-        [&](ConsoleState& state) { return ConsoleCommands::Answer(*request, state, QTime::currentTime()); });
+    const bool forget = fault && fault->kind == Fault::Kind::ForgetWrite;
+    auto inner = m_console.WithState([&](ConsoleState& state) {
+        ConsoleState forgotten;
+        if (forget)
+            forgotten = state; // the answer comes from a copy that is then dropped
+        return ConsoleCommands::Answer(*request, forget ? forgotten : state, QTime::currentTime());
+    });
     if (!inner)
         return;
     if (fault)
         fault->DisturbInner(*inner);
     auto answer = TunnelFrame::WrapInner(*inner);
+    if (fault && fault->kind == Fault::Kind::Late)
+        WaitUntil(received + fault->pause);
     if (!fault) {
         Queue({answer}, {});
         return;

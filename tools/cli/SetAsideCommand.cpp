@@ -5,7 +5,6 @@
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,15 +107,13 @@ int RunSetAside(const QStringList& arguments, QTextStream& out, QTextStream& err
             return kExitUsage;
         }
     }
-    const QString databasePath = CommandLine::DatabasePath(*dataDirectory);
-    if (!QFileInfo::exists(databasePath)) {
-        err << "skyrill-cli: no history database in " << *dataDirectory << '\n';
+    const std::optional<QString> databasePath = CommandLine::ExistingDatabasePath(*dataDirectory, err);
+    if (!databasePath)
         return kExitFailure;
-    }
 
     ErrorStreamBoxes boxes(err);
     CRecordStore store(boxes);
-    if (store.Open(databasePath) != 0)
+    if (store.Open(*databasePath) != 0)
         return kExitFailure;
     if (span) {
         int restored = 0;

@@ -105,16 +105,24 @@ void UpgradeToVersion5(SqliteConnection& connection)
     DailySummaryTable::Rebuild(connection);
 }
 
-// Version 6: each record's UTC offset, and the records set aside.
+// Version 6: each service's count of queued observations older than the
+// backlog it accepts, and that age.
 void UpgradeToVersion6(SqliteConnection& connection)
+{
+    UploadTables::AddBacklogColumns(connection);
+}
+
+// Version 7: each record's UTC offset, and the records set aside.
+void UpgradeToVersion7(SqliteConnection& connection)
 {
     RecordZoneUpgrade::Run(connection);
 }
 
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3,
-                                                        &UpgradeToVersion4, &UpgradeToVersion5, &UpgradeToVersion6};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4,
+       &UpgradeToVersion5, &UpgradeToVersion6, &UpgradeToVersion7};
 
 } // namespace
 

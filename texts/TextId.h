@@ -209,6 +209,25 @@ enum : int {
     SearchEnded = 3601,       // format: consoles on the picker's list
     ReadingsStale = 3602,     // format: the date and time of the last reading
 
+    // The settings of the upload services added after the first release, as
+    // their account dialog labels them.
+    UploadUrl = 3800,
+    UploadStationId = 3801,
+    UploadPassword = 3802,
+    UploadApiKey = 3803,
+    UploadStationPassword = 3804,
+    UploadKey = 3805,
+    UploadSiteId = 3806,
+    UploadUser = 3807,
+    UploadPasscode = 3808,
+    UploadName = 3810,
+    UploadBacklogHours = 3811,
+    UploadRapidFire = 3812,
+
+    // A data folder whose console link another program (the station service) keeps.
+    ServiceHoldsFolder = 3650, // format: the folder, who holds it ("skyrilld, PID 1234")
+    AnotherProgram = 3651,
+
     // After a download: what the times of the console's records told.
     RecordsSetAside = 3850,        // format: how many, the first and the last time
     RainUnknownBefore = 3851,      // format: the time of the first record after a changed ring

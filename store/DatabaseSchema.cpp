@@ -10,6 +10,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
+#include "store/RecordZoneUpgrade.h"
 #include "store/UploadTables.h"
 
 #include <map>
@@ -112,8 +113,14 @@ void UpgradeToVersion6(SqliteConnection& connection)
     UploadTables::AddBacklogColumns(connection);
 }
 
-// Version 7: the queue of the shared archive, empty until the mirror is enabled.
+// Version 7: each record's UTC offset, and the records set aside.
 void UpgradeToVersion7(SqliteConnection& connection)
+{
+    RecordZoneUpgrade::Run(connection);
+}
+
+// Version 8: the queue of the shared archive, empty until the mirror is enabled.
+void UpgradeToVersion8(SqliteConnection& connection)
 {
     MirrorQueue::CreateTables(connection);
 }
@@ -122,7 +129,7 @@ using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
 constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
     = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4,
-       &UpgradeToVersion5, &UpgradeToVersion6, &UpgradeToVersion7};
+       &UpgradeToVersion5, &UpgradeToVersion6, &UpgradeToVersion7, &UpgradeToVersion8};
 
 } // namespace
 

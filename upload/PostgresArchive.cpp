@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -113,6 +114,10 @@ void AppendNumber(QByteArray& data, double value)
     data.append(text.data(), end - text.data());
 }
 
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kSecondsPerMinute = 60.0;
+constexpr double kUnixEpochSerial = 25569.0; // 1970-01-01 as a day number
+
 // Local day numbers as seconds since 1970 UTC, for a batch. Asking the zone
 // for each of a million rows would cost more than the rest of the catch-up;
 // every zone keeps one offset through each local half hour, so the offset is
@@ -130,8 +135,6 @@ public:
 
 private:
     static constexpr double kHalfHoursPerDay = 48.0;
-    static constexpr double kSecondsPerDay = 86400.0;
-    static constexpr double kUnixEpochSerial = 25569.0; // 1970-01-01 as a day number
     std::unordered_map<long long, int> m_offsets;
 };
 
@@ -143,6 +146,27 @@ void AppendEscaped(QByteArray& data, const QByteArray& text)
             data += '\\';
         data += c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c;
     }
+}
+
+constexpr std::size_t FieldIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i)
+        if (RecordFields::kAll[i].name == name)
+            return i;
+    throw std::invalid_argument("not a column of Records");
+}
+
+// The record's instant: its own UTC offset where the download worked one out
+// (which keeps the two records of a repeated daylight-saving hour apart),
+// else the PC's zone at its date.
+double RecordInstant(const MirrorRow& row, UtcSeconds& utc)
+{
+    constexpr std::size_t kTime = FieldIndex(RecordFields::Time);
+    constexpr std::size_t kOffset = FieldIndex(RecordFields::UtcOffset);
+    const std::optional<double>& offset = row.values[kOffset];
+    if (offset && *offset != static_cast<double>(kUnknownUtcOffset))
+        return (*row.values[kTime] - kUnixEpochSerial) * kSecondsPerDay - *offset * kSecondsPerMinute;
+    return utc.Of(*row.values[kTime]);
 }
 
 QByteArray CopyData(const QString& station, std::span<const MirrorRow> rows)
@@ -159,10 +183,12 @@ QByteArray CopyData(const QString& station, std::span<const MirrorRow> rows)
         for (std::size_t i = 0; i < row.values.size(); ++i) {
             data += '\t';
             const bool dateTime = RecordFields::kAll[i].type == Type::DateTime;
-            if (row.values[i])
-                AppendNumber(data, dateTime ? utc.Of(*row.values[i]) : *row.values[i]);
-            else
+            if (!row.values[i])
                 data += "\\N";
+            else if (RecordFields::kAll[i].name == RecordFields::Time)
+                AppendNumber(data, RecordInstant(row, utc));
+            else
+                AppendNumber(data, dateTime ? utc.Of(*row.values[i]) : *row.values[i]);
         }
         data += '\n';
     }

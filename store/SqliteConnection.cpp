@@ -42,13 +42,17 @@ void SqliteConnection::Closer::operator()(sqlite3* db) const
     sqlite3_close_v2(db);
 }
 
-SqliteConnection::SqliteConnection(const QString& path) : m_path(path)
+SqliteConnection::SqliteConnection(const QString& path, Access access) : m_path(path)
 {
-    KeepToOwner(path);
+    if (access == Access::ReadWrite)
+        KeepToOwner(path);
     sqlite3* raw = nullptr;
     const QByteArray utf8 = path.toUtf8();
-    const int rc = sqlite3_open_v2(utf8.constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    // A query-only reader still opens read-write: a reader of a WAL file
+    // takes its read locks in the -shm file, which needs writing.
+    const int create = access == Access::ReadWrite ? SQLITE_OPEN_CREATE : 0;
+    const int rc
+        = sqlite3_open_v2(utf8.constData(), &raw, SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_FULLMUTEX, nullptr);
     m_db.reset(raw); // a failed open still hands back a handle that must be closed
     if (rc != SQLITE_OK) {
         if (!raw)
@@ -57,6 +61,8 @@ SqliteConnection::SqliteConnection(const QString& path) : m_path(path)
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, static_cast<int>(kBusyTimeout.count()));
+    if (access == Access::QueryOnly)
+        Execute("PRAGMA query_only = ON");
 }
 
 void SqliteConnection::Execute(const char* sql)

@@ -12,8 +12,13 @@ struct sqlite3;
 // connections (from several threads) may be open on the same file.
 class SqliteConnection {
 public:
-    // Opens the file, creating it when missing. Throws DatabaseError.
-    explicit SqliteConnection(const QString& path);
+    enum class Access {
+        ReadWrite, // the file is made when missing
+        QueryOnly, // an existing file only; every write is refused (a reader that must never change it)
+    };
+
+    // Opens the file. Throws DatabaseError.
+    explicit SqliteConnection(const QString& path, Access access = Access::ReadWrite);
 
     // Runs statements that return no rows. Throws DatabaseError.
     void Execute(const char* sql);

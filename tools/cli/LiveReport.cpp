@@ -1,6 +1,6 @@
 #include "tools/cli/LiveReport.h"
 
-#include "tools/cli/RecordSets.h"
+#include "station/RecordSets.h"
 
 #include "station/Decoders.h"
 #include "station/NoValue.h"

@@ -1,7 +1,7 @@
-#include "tools/cli/LiveJson.h"
+#include "station/LiveJson.h"
 
-#include "tools/cli/AlarmSwitchNames.h"
-#include "tools/cli/RecordSets.h"
+#include "station/AlarmSwitchNames.h"
+#include "station/RecordJson.h"
 
 #include "station/AlarmLimitRules.h"
 #include "station/NoValue.h"
@@ -10,34 +10,11 @@
 
 #include <QJsonValue>
 
-#include <charconv>
-
 namespace {
 
 QString Key(const char* name)
 {
     return QString::fromLatin1(name);
-}
-
-// The shortest decimal that reads back as the float: 21.3 rather than the
-// 21.299999237060547 its widening to double would print.
-QJsonValue Number(float value)
-{
-    if (IsNoValue(value))
-        return QJsonValue::Null;
-    char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text), value);
-    return QByteArray(text, written.ptr - text).toDouble();
-}
-
-QJsonValue Number(std::int32_t value)
-{
-    return IsNoValue(value) ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
-}
-
-QJsonValue FieldValue(const WeatherRecord& record, const RecordField& field)
-{
-    return field.real ? Number(record.*field.real) : Number(record.*field.whole);
 }
 
 // An impossible console stamp decodes as the date-time 0.
@@ -64,15 +41,13 @@ void AddRecordSet(QJsonObject& json, const StationData& block, const RecordSet& 
             json[Key(set.timeTableName)] = QJsonValue::Null;
         return;
     }
-    QJsonObject values;
     QJsonObject times;
     for (const RecordField& field : set.fields) {
-        values[Key(field.name)] = FieldValue(block.*set.record, field);
         if (set.timeTable && field.timeIndex >= 0)
             times[Key(field.name)]
                 = TimeValue(set.times, (block.*set.timeTable)[static_cast<std::size_t>(field.timeIndex)]);
     }
-    json[Key(set.name)] = values;
+    json[Key(set.name)] = RecordJson(block.*set.record, set.fields);
     if (set.timeTable)
         json[Key(set.timeTableName)] = times;
 }
@@ -80,7 +55,7 @@ void AddRecordSet(QJsonObject& json, const StationData& block, const RecordSet& 
 QJsonValue LimitValue(const AlarmLimit& limit, const StationData& block)
 {
     const WeatherRecord& limits = block.*limit.limits;
-    return limit.value ? Number(limits.*limit.value) : Number(limits.*limit.humidity);
+    return limit.value ? RecordNumber(limits.*limit.value) : RecordNumber(limits.*limit.humidity);
 }
 
 } // namespace

@@ -35,3 +35,7 @@ struct RecordSet {
 
 // Current readings, all-time maxima and minima, today's maxima and minima.
 std::span<const RecordSet> RecordSets();
+
+// The fields of the current readings (the first set): what a live read and a
+// history record both fill.
+std::span<const RecordField> CurrentFields();

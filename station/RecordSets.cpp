@@ -1,4 +1,4 @@
-#include "tools/cli/RecordSets.h"
+#include "station/RecordSets.h"
 
 #include <array>
 
@@ -62,4 +62,9 @@ const std::array kSets = {
 std::span<const RecordSet> RecordSets()
 {
     return kSets;
+}
+
+std::span<const RecordField> CurrentFields()
+{
+    return kCurrent;
 }

@@ -14,6 +14,7 @@ set(library_folders
     link skyrill_link
     store skyrill_store
     upload skyrill_upload
+    web skyrill_web
     history skyrill_history
     history/windows skyrill_history_windows
     resources skyrill_resources
@@ -30,6 +31,7 @@ set(uses_skyrill_texts skyrill_station)
 set(uses_skyrill_link skyrill_station)
 set(uses_skyrill_store skyrill_station skyrill_settings skyrill_link)
 set(uses_skyrill_upload skyrill_station skyrill_settings skyrill_link skyrill_store)
+set(uses_skyrill_web skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store)
 set(uses_skyrill_history skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store)
 set(uses_skyrill_resources "")
 set(uses_skyrill_widgets skyrill_station skyrill_texts)

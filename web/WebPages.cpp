@@ -95,6 +95,8 @@ QString Cards(const InterfaceTexts& texts)
     const QString low = Text(texts, TextId::Low);
     QString cards;
     for (const RecordField& field : CurrentFields()) {
+        if (field.kind == QuantityKind::Direction)
+            continue; // the compass shows it
         const QString name = QString::fromLatin1(field.name);
         cards += QStringLiteral(
                      "<div class=\"card\" id=\"card-%1\"><h2>%2</h2><p class=\"value\" id=\"Current.%1\">–</p>")

@@ -8,6 +8,7 @@
   const field = document.getElementById('field');
   const chartElement = document.getElementById('chart');
   const rangeText = document.getElementById('range');
+  const valueText = document.getElementById('value');
   let chart = null;
   let chosen = null; // the range of the buttons or the inputs
   let loading = 0;
@@ -50,13 +51,19 @@
         if (chart === null) {
           chart = new Dygraph(chartElement, options.file, {
             labels: options.labels, dateWindow: options.dateWindow, connectSeparatedPoints: true,
-            legend: 'follow', zoomCallback: zoomed,
+            zoomCallback: zoomed, highlightCallback: highlighted, unhighlightCallback: () => { valueText.textContent = ''; },
           });
         } else {
           chart.updateOptions(options);
         }
         showRange(from, to);
       });
+  }
+
+  function highlighted(event, x, points) {
+    const point = points.find((candidate) => candidate.yval !== null && !Number.isNaN(candidate.yval));
+    valueText.textContent = point
+      ? new Date(x).toLocaleString(document.documentElement.lang) + ': ' + point.yval : '';
   }
 
   function zoomed(minX, maxX) {
@@ -86,6 +93,10 @@
     if (from < to) choose(from, to);
   });
   field.addEventListener('change', () => load(chosen.from, chosen.to, false));
+
+  // dygraphs' own legend writes style attributes, which the pages' policy
+  // refuses; the value under the pointer is shown in #value instead.
+  Dygraph.PLUGINS = Dygraph.PLUGINS.filter((plugin) => plugin !== Dygraph.Plugins.Legend);
 
   const now = new Date();
   choose(new Date(now.getTime() - day), now);

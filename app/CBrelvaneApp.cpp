@@ -19,6 +19,7 @@
 #include "store/CBrelvaneDoc.h"
 #include "settings/ChosenStation.h"
 #include "upload/UploadService.h"
+#include "upload/UploadSink.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -57,6 +58,8 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
 CBrelvaneApp::~CBrelvaneApp()
 {
     StopThreads();
+    if (m_document)
+        m_document->Sinks().Remove(m_uploadSink.get());
     m_uploads.reset(); // its uploaders use the database, which the document closes
 }
 
@@ -130,16 +133,10 @@ void CBrelvaneApp::CreateWindows()
 {
     m_document = std::make_unique<CBrelvaneDoc>(m_strDataDir, m_boxes);
     StartUploads();
-    // The rows a download stores enter the upload outbox in the download's own transaction.
-    m_document->SetStoreHooks({
-        .beforeCommit =
-            [feed = &m_uploads->Feed()](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
-                feed->QueueStoredRecords(connection, rows);
-            },
-        .afterCommit = [feed = &m_uploads->Feed()] { feed->WakeUploaders(); },
-    });
+    // The window's outputs: the uploads take every live read and, in the download's own transaction, the rows it stores.
+    m_uploadSink = std::make_shared<UploadSink>(m_uploads->Feed());
+    m_document->Sinks().Add(m_uploadSink);
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
-    m_steps->OnLiveRead([feed = &m_uploads->Feed()](const WeatherRecord& current) { feed->QueueLive(current); });
     m_readSteps = std::make_unique<ValuesReadSteps>(*m_steps);
     m_worker = std::make_unique<PollingWorker>(m_link, *m_readSteps, m_relay, m_environment.polling);
     m_jobs = std::make_unique<ConsoleJobs>(JobEnvironment{

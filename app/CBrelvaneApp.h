@@ -29,6 +29,7 @@ class ConsoleJobs;
 class CopyDataChannel;
 class DocumentPollingSteps;
 class UploadService;
+class UploadSink;
 
 // The program: keeps one copy running, prepares the data folder and the
 // interface language, lets the user pick the network adapter, then builds the
@@ -112,6 +113,7 @@ private:
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<UploadService> m_uploads;
+    std::shared_ptr<UploadSink> m_uploadSink; // among the document's sinks
     std::unique_ptr<DocumentPollingSteps> m_steps;
     std::unique_ptr<ValuesReadSteps> m_readSteps; // m_steps, noting the first complete live read
     std::unique_ptr<PollingWorker> m_worker;

@@ -9,9 +9,8 @@
 #include "texts/StatusTexts.h"
 #include "texts/TextId.h"
 #include "config/CSetting.h"
-#include "config/UploadInt.h"
-#include "config/UploadInt1.h"
-#include "config/UploadInt2.h"
+#include "config/UploadDialog.h"
+#include "config/UploadMenu.h"
 #include "display/CMAXMINDAY.h"
 #include "display/CMaxMin.h"
 #include "display/CalRain.h"
@@ -43,11 +42,10 @@
 namespace {
 
 const QString kProgramName = QStringLiteral("Skyrill for WiFi");
-constexpr int kUploadText = 3114; // "Upload"
 
 // The statuses of these services, leaving out one the user has never used.
 std::vector<UploadStatus> UsedServices(const std::vector<UploadStatus>& statuses,
-                                       std::initializer_list<UploadTarget> targets)
+                                       const std::vector<UploadTarget>& targets)
 {
     std::vector<UploadStatus> used;
     for (const UploadStatus& status : statuses)
@@ -287,12 +285,10 @@ void CMainFrame::BuildMenu()
         // The upload services have no item of their own in the shipped menus;
         // they sit together in a submenu after the console commands.
         if (entry.commandId == CommandId::Calibration) {
-            QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(kUploadText)));
+            QMenu* upload = menu->addMenu(itemMnemonics[menu].Marked(m_services.texts.Text(TextId::Upload)));
             MenuMnemonics services;
-            AddCommand(upload, services.Marked(QStringLiteral("Weather Underground")),
-                       CommandId::UploadWeatherUnderground);
-            AddCommand(upload, services.Marked(QStringLiteral("WeatherBug")), CommandId::UploadWeatherBug);
-            AddCommand(upload, services.Marked(QStringLiteral("Weathercloud")), CommandId::UploadWeathercloud);
+            for (const UploadMenuEntry& service : UploadMenuEntries())
+                AddCommand(upload, services.Marked(service.name), service.commandId);
         }
     }
 }
@@ -327,15 +323,15 @@ void CMainFrame::RunDialog(Arguments&&... arguments)
     dialog.exec();
 }
 
-template <typename Dialog>
-void CMainFrame::RunUploadDialog(std::initializer_list<UploadTarget> targets)
+void CMainFrame::RunUploadDialog(const UploadMenuEntry& entry)
 {
     const Services& s = m_services;
-    Dialog dialog(s.settingsPath, s.vault, s.boxes, s.texts, this);
+    const std::unique_ptr<UploadDialog> dialog
+        = MakeUploadDialog(entry, s.settingsPath, s.vault, s.boxes, s.texts, this);
     if (s.uploads != nullptr)
-        dialog.ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), targets)).trimmed());
-    if (dialog.exec() == QDialog::Accepted && s.uploads != nullptr)
-        for (const UploadTarget target : targets)
+        dialog->ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), entry.targets)).trimmed());
+    if (dialog->exec() == QDialog::Accepted && s.uploads != nullptr)
+        for (const UploadTarget target : entry.targets)
             s.uploads->SettingsSaved(target);
 }
 
@@ -378,15 +374,14 @@ void CMainFrame::OnCommand(int commandId)
     case CommandId::Graph:
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
-    case CommandId::UploadWeatherUnderground:
-        // One dialog keeps both accounts: Weather Underground's and the custom server's.
-        RunUploadDialog<UploadInt>({UploadTarget::WeatherUnderground, UploadTarget::CustomServer});
-        break;
-    case CommandId::UploadWeatherBug: RunUploadDialog<UploadInt1>({UploadTarget::WeatherBug}); break;
-    case CommandId::UploadWeathercloud: RunUploadDialog<UploadInt2>({UploadTarget::Weathercloud}); break;
     case CommandId::Language: OnLanguage(); break;
     case CommandId::About: RunDialog<CAboutDlg>(s.settingsPath, s.texts); break;
-    default: break;
+    default:
+        // The Upload menu's items (Weather Underground's dialog keeps the custom server's account too).
+        for (const UploadMenuEntry& entry : UploadMenuEntries())
+            if (entry.commandId == commandId)
+                RunUploadDialog(entry);
+        break;
     }
 }
 

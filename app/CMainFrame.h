@@ -25,6 +25,7 @@ class PasswordVault;
 class QLabel;
 class QTimer;
 class StationLink;
+struct UploadMenuEntry;
 struct HistoryDownloadState;
 
 // The program's one top-level window: the menu in the interface language,
@@ -116,8 +117,7 @@ private:
     template <typename Dialog, typename... Arguments>
     void RunDialog(Arguments&&... arguments);
     // An upload dialog for the accounts of these services.
-    template <typename Dialog>
-    void RunUploadDialog(std::initializer_list<UploadTarget> targets);
+    void RunUploadDialog(const UploadMenuEntry& entry);
     void OnLanguage();
     void CreateKeptDialogs();
     // True when the console answers and its values were read; otherwise the user is told why not.

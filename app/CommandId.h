@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/UploadMenu.h"
+
 // Command numbers of the main menu, the same in every language.
 namespace CommandId {
 
@@ -11,9 +13,10 @@ enum : int {
     MaxMin = 32778,
     Language = 32779,
     MaxMinDay = 32780,
-    UploadWeatherUnderground = 32781,
-    UploadWeatherBug = 32787,
-    UploadWeathercloud = 32788,
+    // The Upload menu's own items: config/UploadMenu.h.
+    UploadWeatherUnderground = UploadCommand::kWeatherUnderground,
+    UploadWeatherBug = UploadCommand::kWeatherBug,
+    UploadWeathercloud = UploadCommand::kWeathercloud,
     SelectDevice = 32815,
     Calibration = 32816,
     About = 57664,

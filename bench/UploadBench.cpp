@@ -14,10 +14,11 @@
 #include "EventLoopWait.h"
 #include "FakeWeatherService.h"
 
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploadRequest.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 #include "upload/Uploader.h"
 #include "upload/UploaderThread.h"
 
@@ -73,7 +74,7 @@ UploadAccount Account(const FakeWeatherService& service)
 UploadTimings Unthrottled()
 {
     UploadTimings timings;
-    timings.custom = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+    timings.For(UploadTarget::CustomServer) = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
     return timings;
 }
 
@@ -99,8 +100,9 @@ private:
     {
         if (m_next == m_observations.size())
             return;
-        const QUrl url = UploadRequestUrl(m_account, m_observations[m_next++]);
-        QNetworkReply* reply = m_network->get(UploadNetworkRequest(url, UploadTimings().requestTimeout));
+        const UploadRequest request = DescriptionOf(m_account.target).encode(m_account, m_observations[m_next++]);
+        QNetworkReply* reply = m_network->get(
+            UploadNetworkRequest(std::get<HttpUploadRequest>(request), UploadTimings().requestTimeout));
         connect(reply, &QNetworkReply::finished, this, [this, reply] {
             reply->readAll();
             Next();
@@ -161,7 +163,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
     const QTemporaryDir folder;
     const QString database = folder.filePath(QStringLiteral("Tallowfen.db"));
     {
-        const auto connection = UploadDatabase::Open(database);
+        const auto connection = UploadStore::Open(database);
         UploadOutbox(*connection).Add(kTarget, observations);
     }
     FakeWeatherService service(kTarget);
@@ -171,7 +173,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
     const RunCost cost = meter.Stop();
     // The last removal follows the last answer; the outbox must end empty.
     const bool emptied = done && WaitFor([&] {
-                             const auto connection = UploadDatabase::Open(database);
+                             const auto connection = UploadStore::Open(database);
                              return UploadOutbox(*connection).Count(kTarget) == 0;
                          });
     return emptied ? cost : RunCost{};
@@ -181,7 +183,7 @@ RunCost OutboxCost(const std::vector<UploadObservation>& observations)
 RunCost OutboxWorkCost(const std::vector<UploadObservation>& observations)
 {
     const QTemporaryDir folder;
-    const auto connection = UploadDatabase::OpenForSending(folder.filePath(QStringLiteral("Tallowfen.db")));
+    const auto connection = UploadStore::OpenForSending(folder.filePath(QStringLiteral("Tallowfen.db")));
     UploadOutbox outbox(*connection);
     outbox.Add(kTarget, observations);
     const CostMeter meter;

@@ -38,7 +38,8 @@ set(uses_skyrill_widgets skyrill_station skyrill_texts)
 set(uses_skyrill_history_windows skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store
     skyrill_history skyrill_resources skyrill_widgets)
 set(uses_skyrill_display skyrill_station skyrill_texts skyrill_link skyrill_resources skyrill_widgets)
-set(uses_skyrill_config skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_resources skyrill_widgets)
+set(uses_skyrill_config skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_upload skyrill_resources
+    skyrill_widgets)
 set(uses_skyrill_simulator "")
 set(uses_skyrill_cli_commands skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
     skyrill_history)

@@ -6,8 +6,9 @@
 #include "config/DialogControls.h"
 #include "config/PasswordPrompt.h"
 #include "config/UploadStatusLine.h"
-#include "config/UploadHosts.h"
 #include "settings/MainIni.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,19 +20,11 @@
 
 namespace {
 
-enum Text : int {
-    Website = 3109,
-    Server = 3110,
-    Type = 3111,
-    Port = 3112,
-    UploadType = 3113,
-    Upload = 3114,
-    AutoUpload = 3115
-};
-
 const QString kUpSection = MainIni::kUpSection;
-const QString kWeatherUndergroundSection = MainIni::kUploadSection;
-const QString kCustomSection = MainIni::kCustomSection;
+const QString kWeatherUndergroundSection = DescriptionOf(UploadTarget::WeatherUnderground).section;
+const QString kCustomSection = DescriptionOf(UploadTarget::CustomServer).section;
+// Stored for the service as the plain protocol's port; the upload itself goes over TLS.
+const QString kWeatherUndergroundPort = QStringLiteral("80");
 
 constexpr int kPhp = 2;
 constexpr int kCustomize = 1;
@@ -49,12 +42,12 @@ int ServerTypeIndex(const QString& stored)
 
 UploadInt::UploadInt(const QString& settingsPath, const PasswordVault& vault, MessageBoxes& boxes,
                      const InterfaceTexts& texts, QWidget* parent)
-    : QDialog(parent)
+    : UploadDialog(parent)
     , m_file(settingsPath, vault)
     , m_boxes(boxes)
     , m_texts(texts)
 {
-    setWindowTitle(texts.Text(Upload));
+    setWindowTitle(texts.Text(TextId::Upload));
     BuildControls();
     if (m_file.ReadFlag(kUpSection, MainIni::kTypeKey))
         ShowWeatherUnderground();
@@ -70,7 +63,7 @@ void UploadInt::BuildControls()
     QString customSite = m_file.Read(kCustomSection, MainIni::kWebKey);
     if (customSite.isEmpty())
         customSite = u'(' + t.Text(TextId::Custom) + u')';
-    const QStringList sites = {QString::fromLatin1(UploadHosts::kWeatherUndergroundSite), customSite};
+    const QStringList sites = {QString(DescriptionOf(UploadTarget::WeatherUnderground).website), customSite};
     m_siteList = MakeList(this, 1305, sites);
     m_siteEditable = MakeList(this, 1306, sites);
     m_siteEditable->setEditable(true);
@@ -88,20 +81,20 @@ void UploadInt::BuildControls()
     m_stationId = MakeControl<QLineEdit>(this, 1240);
     m_password = MakeControl<QLineEdit>(this, 1241);
     m_password->setEchoMode(QLineEdit::Password);
-    m_autoUpload = MakeControl<QCheckBox>(this, 1237, t.Text(AutoUpload));
+    m_autoUpload = MakeControl<QCheckBox>(this, 1237, t.Text(TextId::AutoUpload));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(label(1298, Website), 0, 0);
+    grid->addWidget(label(1298, TextId::Website), 0, 0);
     // The two website lists share one place; the mode decides which is shown.
     grid->addWidget(m_siteList, 0, 1);
     grid->addWidget(m_siteEditable, 0, 1);
-    grid->addWidget(label(1299, Server), 1, 0);
+    grid->addWidget(label(1299, TextId::Server), 1, 0);
     grid->addWidget(m_server, 1, 1);
-    grid->addWidget(label(1300, Type), 2, 0);
+    grid->addWidget(label(1300, TextId::UploadServiceType), 2, 0);
     grid->addWidget(m_serverType, 2, 1);
-    grid->addWidget(label(1301, Port), 3, 0);
+    grid->addWidget(label(1301, TextId::UploadPort), 3, 0);
     grid->addWidget(m_port, 3, 1);
-    grid->addWidget(label(1302, UploadType), 4, 0);
+    grid->addWidget(label(1302, TextId::UploadType), 4, 0);
     grid->addWidget(m_uploadType, 4, 1);
     grid->addWidget(MakeControl<QLabel>(this, 1303, QStringLiteral("ID:")), 5, 0);
     grid->addWidget(m_stationId, 5, 1);
@@ -130,8 +123,8 @@ void UploadInt::ShowWeatherUnderground()
     // The service fixes its server, port and upload form.
     m_serverType->setCurrentIndex(kPhp);
     m_uploadType->setCurrentIndex(kCustomize);
-    m_server->setText(QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
-    m_port->setText(QString::fromLatin1(UploadHosts::kWeatherUndergroundPort));
+    m_server->setText(DescriptionOf(UploadTarget::WeatherUnderground).defaultHost);
+    m_port->setText(kWeatherUndergroundPort);
     for (QWidget* fixed : std::initializer_list<QWidget*>{m_server, m_port, m_serverType, m_uploadType})
         fixed->setEnabled(false);
     ShowAccount(kWeatherUndergroundSection);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "config/UploadDialog.h"
 #include "config/UploadSettingsFile.h"
-
-#include <QDialog>
 
 class InterfaceTexts;
 class MessageBoxes;
@@ -16,7 +15,7 @@ class UploadStatusLine;
 // in Main.ini: section Upload for the one, Custom for the other, and [Up] Type
 // telling which one the dialog shows. Choosing a website reloads that
 // section from the file.
-class UploadInt : public QDialog {
+class UploadInt : public UploadDialog {
     Q_OBJECT
 
 public:
@@ -28,7 +27,7 @@ public:
 
     Mode CurrentMode() const { return m_mode; }
     // How the uploads of the two sections went, shown under the account.
-    void ShowUploadStatus(const QString& text);
+    void ShowUploadStatus(const QString& text) override;
 
 private:
     enum class Opening { First, Switch };

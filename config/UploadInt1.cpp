@@ -1,12 +1,12 @@
 #include "config/UploadInt1.h"
 
-#include "config/UploadHosts.h"
-#include "settings/MainIni.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 
 UploadInt1::UploadInt1(const QString& settingsPath, const PasswordVault& vault, MessageBoxes& boxes,
                        const InterfaceTexts& texts, QWidget* parent)
-    : UploadServiceDialog({.section = MainIni::kWeatherBugSection,
-                           .host = QString::fromLatin1(UploadHosts::kWeatherBugHost),
+    : UploadServiceDialog({.section = DescriptionOf(UploadTarget::WeatherBug).section,
+                           .host = DescriptionOf(UploadTarget::WeatherBug).defaultHost,
                            .serverLabelId = 1309,
                            .idLabelId = 1310,
                            .passwordLabelId = 1311,

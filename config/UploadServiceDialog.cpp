@@ -18,13 +18,12 @@
 #include <utility>
 
 namespace {
-enum Text : int { Server = 3110, AutoUpload = 3115 };
 }
 
 UploadServiceDialog::UploadServiceDialog(UploadServiceForm service, const QString& settingsPath,
                                          const PasswordVault& vault, MessageBoxes& boxes, const InterfaceTexts& texts,
                                          QWidget* parent)
-    : QDialog(parent)
+    : UploadDialog(parent)
     , m_service(std::move(service))
     , m_file(settingsPath, vault)
     , m_boxes(boxes)
@@ -42,7 +41,7 @@ void UploadServiceDialog::BuildControls()
     m_stationId = MakeControl<QLineEdit>(this, 1239);
     m_password = MakeControl<QLineEdit>(this, 1240);
     m_password->setEchoMode(QLineEdit::Password);
-    m_autoUpload = MakeControl<QCheckBox>(this, 1237, m_texts.Text(AutoUpload));
+    m_autoUpload = MakeControl<QCheckBox>(this, 1237, m_texts.Text(TextId::AutoUpload));
 
     auto* grid = new QGridLayout(this);
     auto addRow = [grid](QWidget* label, QWidget* field) {
@@ -50,7 +49,7 @@ void UploadServiceDialog::BuildControls()
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
     };
-    addRow(MakeControl<QLabel>(this, m_service.serverLabelId, m_texts.Text(Server) + u':'), m_server);
+    addRow(MakeControl<QLabel>(this, m_service.serverLabelId, m_texts.Text(TextId::Server) + u':'), m_server);
     addRow(MakeControl<QLabel>(this, m_service.idLabelId, QStringLiteral("ID:")), m_stationId);
     addRow(MakeControl<QLabel>(this, m_service.passwordLabelId, m_service.passwordLabel), m_password);
     if (m_service.stationNumberLabelId != 0) {

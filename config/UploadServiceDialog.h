@@ -1,8 +1,7 @@
 #pragma once
 
+#include "config/UploadDialog.h"
 #include "config/UploadSettingsFile.h"
-
-#include <QDialog>
 
 class InterfaceTexts;
 class MessageBoxes;
@@ -23,12 +22,12 @@ struct UploadServiceForm {
 
 // The account at a service with a fixed upload host: station ID, password,
 // (station number) and automatic upload, kept in the service's section of Main.ini.
-class UploadServiceDialog : public QDialog {
+class UploadServiceDialog : public UploadDialog {
     Q_OBJECT
 
 public:
     // How the service's uploads went, shown under the account.
-    void ShowUploadStatus(const QString& text);
+    void ShowUploadStatus(const QString& text) override;
 
 protected:
     UploadServiceDialog(UploadServiceForm service, const QString& settingsPath, const PasswordVault& vault,

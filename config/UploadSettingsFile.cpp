@@ -3,6 +3,8 @@
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "config/PasswordVault.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 
 #include <utility>
 
@@ -34,23 +36,36 @@ void UploadSettingsFile::WriteFlag(const QString& section, const QString& key, b
 
 std::optional<QString> UploadSettingsFile::ReadPassword(const QString& section) const
 {
-    return m_vault.Reveal(Read(section, MainIni::kPasswordKey));
+    return ReadSecret(section, MainIni::kPasswordKey);
+}
+
+std::optional<QString> UploadSettingsFile::ReadSecret(const QString& section, const QString& key) const
+{
+    return m_vault.Reveal(Read(section, key));
 }
 
 bool UploadSettingsFile::WritePassword(const QString& section, const QString& password) const
 {
-    const std::optional<QString> protectedForm = m_vault.Protect(password);
+    return WriteSecret(section, MainIni::kPasswordKey, password);
+}
+
+bool UploadSettingsFile::WriteSecret(const QString& section, const QString& key, const QString& secret) const
+{
+    const std::optional<QString> protectedForm = m_vault.Protect(secret);
     if (protectedForm)
-        Write(section, MainIni::kPasswordKey, *protectedForm);
+        Write(section, key, *protectedForm);
     return protectedForm.has_value();
 }
 
 void UploadSettingsFile::ProtectPlainPasswords() const
 {
-    for (const QString section : {MainIni::kUploadSection, MainIni::kCustomSection, MainIni::kWeatherBugSection,
-                                  MainIni::kWeathercloudSection}) {
-        const QString stored = Read(section, MainIni::kPasswordKey);
-        if (!stored.isEmpty() && !PasswordVault::IsProtected(stored))
-            static_cast<void>(WritePassword(section, stored));
+    for (const UploadTargetDescription& service : UploadTargetDescriptions()) {
+        for (const UploadSettingsField& field : service.fields) {
+            if (!field.secret)
+                continue;
+            const QString stored = Read(service.section, field.key);
+            if (!stored.isEmpty() && !PasswordVault::IsProtected(stored))
+                static_cast<void>(WriteSecret(service.section, field.key, stored));
+        }
     }
 }

@@ -25,7 +25,11 @@ public:
     // cannot be created or read): the stored value is then left as it is
     // rather than written in the clear.
     [[nodiscard]] bool WritePassword(const QString& section, const QString& password) const;
-    // Protects every upload password an older file keeps in the clear. One
+    // Any secret field of a section, as ReadPassword and WritePassword do it for Password.
+    std::optional<QString> ReadSecret(const QString& section, const QString& key) const;
+    [[nodiscard]] bool WriteSecret(const QString& section, const QString& key, const QString& secret) const;
+    // Protects every upload secret (each field a service's description marks
+    // secret) an older file keeps in the clear. One
     // that cannot be protected stays as it is, readable as before.
     void ProtectPlainPasswords() const;
 

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IniDocument document = IniDocument::FromText(FileText(input.ConsumeRemainingBytesAsString()));
 
     for (const QLatin1StringView section : {MainIni::kLanguageSection, MainIni::kDeviceSection, MainIni::kCheckSection,
-                                            MainIni::kUpSection, MainIni::kUploadSection})
+                                            MainIni::kUpSection, QLatin1StringView("Upload")})
         for (const QLatin1StringView key :
              {MainIni::kLanguageKey, MainIni::kDeviceKey, MainIni::kCheckKey, MainIni::kTypeKey, MainIni::kServerKey})
             document.Value(section, key);

@@ -1,8 +1,7 @@
 #include "history/HistoryExporter.h"
 
 #include "history/HistoryRowSource.h"
-#include "history/PdfHistoryWriter.h"
-#include "history/TsvHistoryWriter.h"
+#include "history/HistoryRowWriter.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,7 +14,12 @@ constexpr int kRowsPerPiece = 1000;
 
 HistoryExportFormat HistoryExportRequest::FormatForPath(const QString& path)
 {
-    return QFileInfo(path).suffix() == QLatin1String("csv") ? HistoryExportFormat::Tsv : HistoryExportFormat::Pdf;
+    const QString suffix = QFileInfo(path).suffix();
+    for (const HistoryExportFormatDescription& description : HistoryExportFormats()) {
+        if (suffix == description.suffix)
+            return description.format;
+    }
+    return HistoryExportFormat::Pdf;
 }
 
 HistoryExporter::HistoryExporter(HistoryExportRequest request) : m_request(std::move(request))
@@ -24,28 +28,20 @@ HistoryExporter::HistoryExporter(HistoryExportRequest request) : m_request(std::
 
 HistoryExportResult HistoryExporter::Run(HistoryRowSource& rows)
 {
-    const bool pdf = m_request.format == HistoryExportFormat::Pdf;
-    if (pdf && rows.RowCount() == 0)
+    const HistoryExportFormatDescription& format = DescriptionOf(m_request.format);
+    if (format.needsRows && rows.RowCount() == 0)
         return {HistoryExportResult::Status::NothingToWrite, {}};
 
     QSaveFile file(m_request.path);
     if (!file.open(QIODevice::WriteOnly))
         return HistoryExportResult::Failure(file.errorString());
 
-    HistoryExportResult result;
-    if (pdf) {
-        PdfHistoryWriter writer(file, m_request.headers.pdf, m_request.pdfFont);
-        if (!writer.Begin())
-            return HistoryExportResult::Failure(file.errorString());
-        result = WriteRows(rows, file, writer);
-        if (!writer.Finish() && result.status == HistoryExportResult::Status::Written)
-            result = HistoryExportResult::Failure(file.errorString());
-    } else {
-        TsvHistoryWriter writer(file);
-        writer.WriteHeader(m_request.headers.list);
-        result = WriteRows(rows, file, writer);
-        writer.Flush();
-    }
+    const std::unique_ptr<HistoryRowWriter> writer = format.makeWriter(file, m_request);
+    if (!writer->Begin())
+        return HistoryExportResult::Failure(file.errorString());
+    HistoryExportResult result = WriteRows(rows, file, *writer);
+    if (!writer->Finish() && result.status == HistoryExportResult::Status::Written)
+        result = HistoryExportResult::Failure(file.errorString());
 
     if (result.status != HistoryExportResult::Status::Written) {
         file.cancelWriting();
@@ -56,8 +52,8 @@ HistoryExportResult HistoryExporter::Run(HistoryRowSource& rows)
     return result;
 }
 
-template <typename Writer>
-HistoryExportResult HistoryExporter::WriteRows(HistoryRowSource& rows, const QFileDevice& file, Writer& writer)
+HistoryExportResult HistoryExporter::WriteRows(HistoryRowSource& rows, const QFileDevice& file,
+                                               HistoryRowWriter& writer)
 {
     const long long rowCount = rows.RowCount();
     long long written = 0;

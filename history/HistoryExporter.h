@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/HistoryExportFormats.h"
 #include "history/HistoryHeaders.h"
 
 #include <QFont>
@@ -9,9 +10,8 @@
 #include <functional>
 
 class HistoryRowSource;
+class HistoryRowWriter;
 class QFileDevice;
-
-enum class HistoryExportFormat { Tsv, Pdf };
 
 struct HistoryExportRequest {
     QString path;
@@ -19,7 +19,7 @@ struct HistoryExportRequest {
     HistoryHeaders headers;
     QFont pdfFont;
 
-    // Text when the file name ends in exactly "csv"; anything else, "CSV" included, is a PDF.
+    // The format whose suffix the file name ends in, exactly ("CSV" is not "csv"); a PDF otherwise.
     static HistoryExportFormat FormatForPath(const QString& path);
 };
 
@@ -59,8 +59,7 @@ public:
     void Cancel() { m_cancelled = true; }
 
 private:
-    template <typename Writer>
-    HistoryExportResult WriteRows(HistoryRowSource& rows, const QFileDevice& file, Writer& writer);
+    HistoryExportResult WriteRows(HistoryRowSource& rows, const QFileDevice& file, HistoryRowWriter& writer);
 
     HistoryExportRequest m_request;
     ProgressHandler m_progress;

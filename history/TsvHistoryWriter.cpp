@@ -14,6 +14,24 @@ TsvHistoryWriter::TsvHistoryWriter(QIODevice& device) : m_device(device)
     m_buffer.reserve(kBufferBytes + 4096);
 }
 
+TsvHistoryWriter::TsvHistoryWriter(QIODevice& device, QStringList headers) : TsvHistoryWriter(device)
+{
+    m_headers = std::move(headers);
+}
+
+bool TsvHistoryWriter::Begin()
+{
+    WriteHeader(m_headers);
+    return true;
+}
+
+bool TsvHistoryWriter::Finish()
+{
+    // A device that refused data keeps its error; the export's commit sees it.
+    Flush();
+    return true;
+}
+
 void TsvHistoryWriter::WriteHeader(const QStringList& headers)
 {
     m_buffer.append("\xFF\xFE", 2);

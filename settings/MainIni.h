@@ -30,15 +30,12 @@ inline constexpr QLatin1StringView kLocalAddressKey{"LocalAddress"};
 // [Check] Check: "0" after the first successful history download of a run.
 inline constexpr QLatin1StringView kCheckSection{"Check"};
 inline constexpr QLatin1StringView kCheckKey{"Check"};
-// [Up] Type: "1" selects the section Upload, anything else Custom.
+// [Up] Type: "1" sends to Weather Underground, anything else to the custom server.
 inline constexpr QLatin1StringView kUpSection{"Up"};
 inline constexpr QLatin1StringView kTypeKey{"Type"};
 
-// The upload services' sections and their keys.
-inline constexpr QLatin1StringView kUploadSection{"Upload"};
-inline constexpr QLatin1StringView kCustomSection{"Custom"};
-inline constexpr QLatin1StringView kWeatherBugSection{"weatherbug"};
-inline constexpr QLatin1StringView kWeathercloudSection{"weathercloud"};
+// The keys of the upload services' sections (each service's description
+// names its section).
 inline constexpr QLatin1StringView kServerKey{"Server"};
 inline constexpr QLatin1StringView kServerTypeKey{"ServerType"};
 inline constexpr QLatin1StringView kServerPortKey{"ServerPort"};

@@ -25,10 +25,8 @@ CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QO
         return;
     // The units and the position of the last run are back before the console is first read.
     DownloadParams params = m_stationData.Snapshot().Params;
-    m_recordStore.m_pParams = &params;
     // A failed load has been shown; the defaults stand until the console is read.
-    std::ignore = m_recordStore.LoadParam(CRecordStore::kParamAll);
-    m_recordStore.m_pParams = nullptr;
+    std::ignore = m_recordStore.LoadParam(CRecordStore::kParamAll, params);
     m_stationData.Modify([&](StationData& data) { data.Params = params; });
 }
 
@@ -65,7 +63,7 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
     if (!folder.TryLock())
         return DownloadResult::Busy;
     StationData work = m_stationData.Snapshot();
-    HistoryDownloader downloader(console, {SettingsPath(), retryWait, m_storeHooks});
+    HistoryDownloader downloader(console, {SettingsPath(), retryWait, &m_sinks});
     const auto progress = [&](const HistoryDownloadState& state) {
         m_stationData.Modify([&](StationData& data) { data.Download = state; });
         Q_EMIT HistoryProgress(state.FetchedCount, state.RainDoneCount, state.Downloading != 0);
@@ -87,12 +85,6 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         Q_EMIT SyncReported(downloader.LastReport());
     }
     return result;
-}
-
-void CBrelvaneDoc::SetStoreHooks(HistoryStoreHooks hooks)
-{
-    std::lock_guard lock(m_storeMutex);
-    m_storeHooks = std::move(hooks);
 }
 
 std::optional<SyncReport> CBrelvaneDoc::LastSyncReport() const

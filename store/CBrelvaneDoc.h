@@ -4,6 +4,7 @@
 #include "station/SharedStationData.h"
 #include "store/CRecordStore.h"
 #include "store/HistoryDownloader.h"
+#include "store/ReadingSinks.h"
 
 #include <QObject>
 #include <QString>
@@ -50,8 +51,10 @@ public:
                                                  std::chrono::milliseconds retryWait = std::chrono::seconds(1),
                                                  const std::stop_token& stop = {});
 
-    // What is done with the rows each download stores; set before the first download.
-    void SetStoreHooks(HistoryStoreHooks hooks);
+    // Who takes the readings: every live read the polling steps make and the
+    // rows each download stores. A program fills it once with its outputs
+    // (Add); safe from any thread, also while readings flow.
+    ReadingSinks& Sinks() { return m_sinks; }
 
     // What the last completed download of this run did; empty before the
     // first. Safe from any thread, also while a download runs.
@@ -74,7 +77,7 @@ private:
     std::mutex m_storeMutex; // one user of the record store at a time
     CRecordStore m_recordStore;
     SharedStationData m_stationData;
-    HistoryStoreHooks m_storeHooks; // under m_storeMutex
+    ReadingSinks m_sinks;
     mutable std::mutex m_reportMutex;
     std::optional<SyncReport> m_lastSyncReport;
 };

@@ -10,23 +10,25 @@
 #include "store/RainSumCalculator.h"
 #include "store/RecordFields.h"
 #include "store/RecordRangePager.h"
+#include "store/RecordRowReader.h"
+#include "store/RecordsTransaction.h"
 #include "store/RecordsSql.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
 
 using namespace DatabaseNames;
 using RecordsSql::FromRecords;
-using RecordsSql::OrderByTime;
-using RecordsSql::RangeCondition;
 using SqlText::Quoted;
 
 struct ParamField {
@@ -60,11 +62,6 @@ std::string ColumnList(bool asParameters)
     return list;
 }
 
-std::string RainSumOf(const std::string& condition)
-{
-    return "SELECT sum(" + Quoted(RecordFields::Rain) + ") AS " + Quoted("Sum") + FromRecords() + condition;
-}
-
 } // namespace
 
 CRecordStore::CRecordStore(MessageBoxes& boxes) : m_boxes(boxes)
@@ -76,11 +73,10 @@ CRecordStore::~CRecordStore()
     Close();
 }
 
-template <typename Operation>
-int CRecordStore::Run(Operation&& operation, int failure)
+int CRecordStore::Run(const std::function<void()>& operation, int failure)
 {
     try {
-        std::forward<Operation>(operation)();
+        operation();
         return 0;
     } catch (const DatabaseError& error) {
         // A damaged file is told of once; later refusals to write into it are silent.
@@ -164,9 +160,8 @@ bool CRecordStore::IsOpen() const
 
 // ---- Param row -------------------------------------------------------------
 
-void CRecordStore::TransferParam(int groups, bool toDatabase, SqliteStatement& row)
+void CRecordStore::TransferParam(int groups, bool toDatabase, DownloadParams& params, SqliteStatement& row)
 {
-    DownloadParams& params = *m_pParams;
     if (groups & kParamPosition) {
         if (toDatabase) {
             row.Bind(row.ParameterIndex(Param::RecordTime), params.RecordTime.value);
@@ -192,13 +187,18 @@ void CRecordStore::TransferParam(int groups, bool toDatabase, SqliteStatement& r
 
 int CRecordStore::LoadParam(int groups, bool* rowFound)
 {
+    if (!m_pParams)
+        return Run([] { throw DatabaseError(QStringLiteral("No download parameters to load into.")); });
+    return LoadParam(groups, *m_pParams, rowFound);
+}
+
+int CRecordStore::LoadParam(int groups, DownloadParams& params, bool* rowFound)
+{
     return Run([&] {
-        if (!m_pParams)
-            throw DatabaseError(QStringLiteral("No download parameters to load into."));
         auto row = Prepare("SELECT * FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
         const bool found = row->Step();
         if (found)
-            TransferParam(groups, false, *row);
+            TransferParam(groups, false, params, *row);
         if (rowFound)
             *rowFound = found;
     });
@@ -206,9 +206,14 @@ int CRecordStore::LoadParam(int groups, bool* rowFound)
 
 int CRecordStore::SaveParam()
 {
+    if (!m_pParams)
+        return Run([] { throw DatabaseError(QStringLiteral("No download parameters to save.")); });
+    return SaveParam(*m_pParams);
+}
+
+int CRecordStore::SaveParam(const DownloadParams& params)
+{
     return Run([&] {
-        if (!m_pParams)
-            throw DatabaseError(QStringLiteral("No download parameters to save."));
         SqliteTransaction unit(WritableConnection());
         auto first = Prepare("SELECT rowid FROM " + Quoted(kParam) + " ORDER BY rowid LIMIT 1");
         std::string columns;
@@ -229,7 +234,8 @@ int CRecordStore::SaveParam()
         } else {
             write = Prepare("INSERT INTO " + Quoted(kParam) + " (" + columns + ") VALUES (" + values + ")");
         }
-        TransferParam(kParamAll, true, *write);
+        DownloadParams written = params; // the transfer reads it only
+        TransferParam(kParamAll, true, written, *write);
         write->Step();
         unit.Commit();
     });
@@ -261,134 +267,6 @@ int CRecordStore::SavePositionTime(std::optional<double> time)
 
 // ---- Cursors ---------------------------------------------------------------
 
-CRecordStore::CursorState& CRecordStore::State(Cursor cursor)
-{
-    return m_cursors[static_cast<std::size_t>(cursor)];
-}
-
-const CRecordStore::CursorState& CRecordStore::State(Cursor cursor) const
-{
-    return m_cursors[static_cast<std::size_t>(cursor)];
-}
-
-void CRecordStore::OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement)
-{
-    CursorState& state = State(cursor);
-    state = {};
-    const bool hasRow = statement->Step();
-    state.statement = std::move(statement);
-    state.eof = !hasRow;
-}
-
-SqliteStatement& CRecordStore::CurrentRow(Cursor cursor)
-{
-    Connection();
-    CursorState& state = State(cursor);
-    if (!state.statement || state.eof)
-        throw DatabaseError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    return *state.statement;
-}
-
-bool CRecordStore::IsEof(Cursor cursor) const
-{
-    const CursorState& state = State(cursor);
-    return !state.statement || state.eof;
-}
-
-int CRecordStore::MoveNext(Cursor cursor)
-{
-    return Run([&] {
-        SqliteStatement& row = CurrentRow(cursor);
-        State(cursor).eof = !row.Step();
-    });
-}
-
-void CRecordStore::CloseCursor(Cursor cursor)
-{
-    State(cursor) = {};
-}
-
-QVariant CRecordStore::GetColumn(Cursor cursor, const QString& name)
-{
-    QVariant value;
-    Run([&] {
-        const SqliteStatement& row = CurrentRow(cursor);
-        const int column = row.ColumnIndex(name);
-        if (column < 0)
-            throw DatabaseError(QStringLiteral("Item cannot be found: %1").arg(name));
-        value = row.Value(column);
-    });
-    return value;
-}
-
-// ---- Queries ---------------------------------------------------------------
-
-int CRecordStore::SelectRange(double from, double to, const QString& column)
-{
-    return Run([&] {
-        OpenRangeQuery(Cursor::Record,
-                       "SELECT *" + FromRecords() + RangeCondition() + PresentIn(column) + OrderByTime(), from, to);
-    });
-}
-
-int CRecordStore::SelectMaxMin(double from, double to, const QString& column)
-{
-    return Run([&] {
-        const std::string name = Quoted(CheckedColumn(column));
-        OpenRangeQuery(Cursor::Record,
-                       "SELECT max(" + name + ") AS " + Quoted("MAX1") + ", min(" + name + ") AS " + Quoted("Min1")
-                           + FromRecords() + RangeCondition() + PresentIn(column),
-                       from, to);
-    });
-}
-
-int CRecordStore::SelectCount(double from, double to, const QString& column)
-{
-    return Run([&] {
-        OpenRangeQuery(Cursor::Record,
-                       "SELECT count(*) AS " + Quoted("Count") + FromRecords() + RangeCondition() + PresentIn(column),
-                       from, to);
-    });
-}
-
-int CRecordStore::SelectLatest(int n)
-{
-    return Run([&] {
-        auto query
-            = Prepare("SELECT *" + FromRecords() + "rowid IN (SELECT rowid FROM " + Quoted(kRecords) + " ORDER BY "
-                      + Quoted(RecordFields::Time) + " DESC, rowid DESC LIMIT :n)" + OrderByTime());
-        query->Bind(query->ParameterIndex("n"), n);
-        OpenCursor(Cursor::Latest, std::move(query));
-    });
-}
-
-int CRecordStore::SelectRainSum(double from, double to)
-{
-    return Run([&] { OpenRangeQuery(Cursor::Record, RainSumOf(RangeCondition()), from, to); });
-}
-
-int CRecordStore::SelectRainTotal(double to)
-{
-    return Run(
-        [&] { OpenRangeQuery(Cursor::Record, RainSumOf(Quoted(RecordFields::Time) + " <= :to"), std::nullopt, to); });
-}
-
-void CRecordStore::OpenRangeQuery(Cursor cursor, const std::string& sql, std::optional<double> from, double to)
-{
-    auto query = Prepare(sql);
-    if (from)
-        query->Bind(query->ParameterIndex("from"), *from);
-    query->Bind(query->ParameterIndex("to"), to);
-    OpenCursor(cursor, std::move(query));
-}
-
-std::string CRecordStore::PresentIn(const QString& column)
-{
-    return " AND " + Quoted(CheckedColumn(column)) + " <> 65535";
-}
-
-// ---- Records ---------------------------------------------------------------
-
 void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record)
 {
     for (const RecordFields::Field& field : RecordFields::kAll) {
@@ -401,15 +279,6 @@ void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record)
         case RecordFields::Type::Single: row.Bind(parameter, static_cast<double>(record.*field.single)); break;
         }
     }
-}
-
-int CRecordStore::AppendRecord()
-{
-    if (!m_pRecord) {
-        ShowError(QStringLiteral("No record to append."));
-        return 2;
-    }
-    return AppendRecord(*m_pRecord);
 }
 
 int CRecordStore::AppendRecord(const WeatherRecord& record)
@@ -526,9 +395,45 @@ int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
     });
 }
 
-int CRecordStore::WithConnection(const std::function<void(SqliteConnection&)>& fn)
+std::optional<std::vector<StoredRecord>> CRecordStore::ReadStored(std::span<const StoredRecordRef> rows)
 {
-    return Run([&] { fn(WritableConnection()); });
+    std::optional<std::vector<StoredRecord>> stored;
+    if (rows.empty())
+        return std::vector<StoredRecord>{};
+    const auto [lowest, highest] = std::minmax_element(
+        rows.begin(), rows.end(), [](const StoredRecordRef& a, const StoredRecordRef& b) { return a.rowId < b.rowId; });
+    Run([&] {
+        // One query over the span of their rowids; a download's rows lie together.
+        SqliteStatement query(Connection(),
+                              "SELECT rowid, * FROM " + Quoted(kRecords) + " WHERE rowid BETWEEN ?1 AND ?2");
+        query.Bind(1, lowest->rowId);
+        query.Bind(2, highest->rowId);
+        std::unordered_map<long long, WeatherRecord> found;
+        std::optional<RecordRowReader> reader;
+        while (query.Step()) {
+            if (!reader)
+                reader.emplace(query, true);
+            WeatherRecord record;
+            reader->Read(query, record);
+            found.emplace(query.Integer(0), record);
+        }
+        std::vector<StoredRecord> result;
+        result.reserve(rows.size());
+        for (const StoredRecordRef& row : rows) {
+            if (const auto hit = found.find(row.rowId); hit != found.end())
+                result.push_back({row.rowId, hit->second});
+        }
+        stored = std::move(result);
+    });
+    return stored;
+}
+
+int CRecordStore::WithTransaction(const std::function<void(RecordsTransaction&)>& fn)
+{
+    return Run([&] {
+        RecordsTransaction transaction(WritableConnection());
+        fn(transaction);
+    });
 }
 
 int CRecordStore::DeleteAll()

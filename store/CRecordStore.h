@@ -3,6 +3,7 @@
 #include "station/DownloadParams.h"
 #include "station/WeatherRecord.h"
 #include "store/RainSums.h"
+#include "store/ReadingSink.h"
 #include "store/RecordPage.h"
 #include "store/SyncReport.h"
 
@@ -20,6 +21,7 @@
 #include <string_view>
 
 class MessageBoxes;
+class RecordsTransaction;
 class SqliteConnection;
 class SqliteStatement;
 class SqliteTransaction;
@@ -60,10 +62,14 @@ public:
     // failure is told (with the way out, see DatabaseRepair).
     [[nodiscard]] int CheckWritable();
 
-    // Reads the chosen groups of the first Param row into *m_pParams; an empty
+    // Reads the chosen groups of the first Param row into params; an empty
     // table changes nothing. rowFound (when given) tells whether there was a row.
+    [[nodiscard]] int LoadParam(int groups, DownloadParams& params, bool* rowFound = nullptr);
+    // The same into *m_pParams.
     [[nodiscard]] int LoadParam(int groups, bool* rowFound = nullptr);
-    // Writes both groups of *m_pParams into the first Param row, adding it when the table is empty.
+    // Writes both groups of params into the first Param row, adding it when the table is empty.
+    [[nodiscard]] int SaveParam(const DownloadParams& params);
+    // The same from *m_pParams.
     [[nodiscard]] int SaveParam();
     // The console's time of the record at the stored position; empty when
     // unknown (no row, or a row written before this was kept).
@@ -71,6 +77,7 @@ public:
     // Writes it into the first Param row (SaveParam first); empty writes null.
     [[nodiscard]] int SavePositionTime(std::optional<double> time);
 
+    // The cursor queries (CRecordStoreCursors.cpp).
     // Rows with from < Time <= to, oldest first, leaving out rows whose column holds 65535.
     [[nodiscard]] int SelectRange(double from, double to, const QString& column);
     // One row with MAX1 and Min1 of the column over such rows (null when none).
@@ -104,10 +111,15 @@ public:
     // reports go so that the table stays small.
     [[nodiscard]] int SaveSyncReport(const SyncReport& report, double time);
 
-    // Runs fn on the store's connection, inside the transaction that is open
-    // (for what others keep in the same file). 0, or 1 after a reported
-    // database error; other exceptions pass through.
-    [[nodiscard]] int WithConnection(const std::function<void(SqliteConnection&)>& fn);
+    // The given rows as they are stored now (rain sums filled), in one query,
+    // in their order; a row no longer there is left out. Nothing after a
+    // reported error.
+    [[nodiscard]] std::optional<std::vector<StoredRecord>> ReadStored(std::span<const StoredRecordRef> rows);
+
+    // Runs fn inside the transaction that is open (for what others keep in
+    // the same file, see ReadingSink). 0, or 1 after a reported database
+    // error; other exceptions pass through.
+    [[nodiscard]] int WithTransaction(const std::function<void(RecordsTransaction&)>& fn);
 
     // Empties Records and Param in one transaction.
     [[nodiscard]] int DeleteAll();
@@ -144,8 +156,7 @@ private:
         bool eof = true;
     };
 
-    template <typename Operation>
-    int Run(Operation&& operation, int failure = 1);
+    int Run(const std::function<void()>& operation, int failure = 1);
     void ShowError(const QString& text) const;
     SqliteConnection& Connection() const;
     // The connection, once the file passed its check for writing. Throws DatabaseError.
@@ -160,7 +171,7 @@ private:
     SqliteStatement& CurrentRow(Cursor cursor);
     void OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement);
     std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
-    void TransferParam(int groups, bool toDatabase, SqliteStatement& row);
+    void TransferParam(int groups, bool toDatabase, DownloadParams& params, SqliteStatement& row);
     static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
 
     MessageBoxes& m_boxes;

@@ -183,6 +183,18 @@ void MoveAside(const QString& databasePath, const QString& copyPath)
 
 } // namespace
 
+bool IsDamaged(const QString& databasePath)
+{
+    try {
+        SqliteConnection connection(databasePath);
+        return !QuickCheck(connection).isEmpty();
+    } catch (const DatabaseError& error) {
+        if (error.Failure() == DatabaseFailure::Damaged || error.Failure() == DatabaseFailure::NotADatabase)
+            return true;
+        throw;
+    }
+}
+
 QString QuickCheck(SqliteConnection& connection)
 {
     SqliteStatement check(connection, "PRAGMA quick_check(1)");

@@ -12,6 +12,11 @@ namespace DatabaseRepair {
 // its first finding. Throws DatabaseError when the check cannot run.
 QString QuickCheck(SqliteConnection& connection);
 
+// Whether the file needs repair: a finding of the quick check, or a file
+// SQLite cannot read as a database at all. Throws DatabaseError for any other
+// failure (a file that cannot be opened).
+bool IsDamaged(const QString& databasePath);
+
 // What to do about a damaged database, for the one message that tells of it.
 QString Advice(const QString& databasePath);
 

@@ -8,6 +8,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
+#include "store/UploadTables.h"
 
 #include <map>
 #include <string>
@@ -88,9 +89,17 @@ void UpgradeToVersion3(SqliteConnection& connection)
     connection.Execute((sql + ")").c_str());
 }
 
+// Version 4: the upload outbox and status. A file an earlier program gave
+// them already keeps them with their rows: the tables are the same.
+void UpgradeToVersion4(SqliteConnection& connection)
+{
+    UploadTables::Prepare(connection);
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4};
 
 } // namespace
 

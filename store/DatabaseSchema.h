@@ -3,12 +3,13 @@
 class SqliteConnection;
 
 // Brings a database file to the schema this program uses: the Records and
-// Param tables, the index on Time, the per-day rain table and the download reports. The version is
+// Param tables, the index on Time, the per-day rain table, the download
+// reports and the upload tables (UploadTables). The version is
 // kept in the file (PRAGMA user_version); each upgrade step runs in its own
 // transaction, so a file is always at one whole version.
 namespace DatabaseSchema {
 
-inline constexpr int kCurrentVersion = 3;
+inline constexpr int kCurrentVersion = 4;
 
 // Sets the journal mode and upgrades the file. Throws DatabaseError, also for
 // a file written by a newer program.

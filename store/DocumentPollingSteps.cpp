@@ -4,6 +4,8 @@
 #include "store/CBrelvaneDoc.h"
 #include "store/LinkHistoryConsole.h"
 
+#include <QDateTime>
+
 DocumentPollingSteps::DocumentPollingSteps(CBrelvaneDoc& document, StationLink& link, ViewMessages& view,
                                            RetryWaits waits)
     : m_document(document)
@@ -29,11 +31,6 @@ DocumentPollingSteps::~DocumentPollingSteps()
     QObject::disconnect(m_progress);
 }
 
-void DocumentPollingSteps::OnLiveRead(std::function<void(const WeatherRecord& current)> liveRead)
-{
-    m_liveRead = std::move(liveRead);
-}
-
 bool DocumentPollingSteps::ReadCurrent()
 {
     StationData block = m_document.Snapshot();
@@ -45,8 +42,8 @@ bool DocumentPollingSteps::ReadCurrent()
         data.LiveRelPressure = block.LiveRelPressure;
         data.LiveAbsPressure = block.LiveAbsPressure;
     });
-    if (read && m_liveRead)
-        m_liveRead(block.Current);
+    if (read)
+        m_document.Sinks().LiveRead(block, QDateTime::currentDateTimeUtc());
     return read;
 }
 

@@ -5,8 +5,6 @@
 
 #include <QMetaObject>
 
-#include <functional>
-
 class CBrelvaneDoc;
 class StationLink;
 class ViewMessages;
@@ -15,16 +13,14 @@ class ViewMessages;
 // fills a copy of the document's station data and only what it read goes
 // back into the document; the settings and the history download are the
 // document's own. The download's progress reaches the window as it goes.
+// Each live read that succeeded goes to the document's sinks, on the
+// worker's thread and outside every lock.
 class DocumentPollingSteps : public PollingSteps {
 public:
     DocumentPollingSteps(CBrelvaneDoc& document, StationLink& link, ViewMessages& view, RetryWaits waits = {});
     ~DocumentPollingSteps() override;
     DocumentPollingSteps(const DocumentPollingSteps&) = delete;
     DocumentPollingSteps& operator=(const DocumentPollingSteps&) = delete;
-
-    // Called on the worker thread with the readings of each live read that
-    // succeeded; the program hands them to its uploads.
-    void OnLiveRead(std::function<void(const WeatherRecord& current)> liveRead);
 
     bool ReadCurrent() override;
     bool RefreshRecordSets() override;
@@ -37,5 +33,4 @@ private:
     ConsoleReader m_reader;
     const RetryWaits m_waits;
     QMetaObject::Connection m_progress;
-    std::function<void(const WeatherRecord& current)> m_liveRead;
 };

@@ -13,6 +13,7 @@
 #include "store/HistoryFetchPlan.h"
 #include "store/HistoryMemory.h"
 #include "store/HistoryRecordDecoder.h"
+#include "store/ReadingSinks.h"
 #include "store/RecordSpool.h"
 
 #include <QtGlobal>
@@ -37,23 +38,6 @@ constexpr int kMemoryEnd = 0x10000;
 
 // Fetches from a position another download moved before this one could store.
 constexpr int kFetchRounds = 3;
-
-// Binds the download's parameters to the store, and restores the binding
-// the store had when the download is done with it.
-class StoreBinding {
-public:
-    StoreBinding(CRecordStore& store, DownloadParams& params) : m_store(store), m_params(store.m_pParams)
-    {
-        m_store.m_pParams = &params;
-    }
-    ~StoreBinding() { m_store.m_pParams = m_params; }
-    StoreBinding(const StoreBinding&) = delete;
-    StoreBinding& operator=(const StoreBinding&) = delete;
-
-private:
-    CRecordStore& m_store;
-    DownloadParams* m_params;
-};
 
 // One call: walks the planned passes, decoding records into the spool.
 class DownloadRun {
@@ -217,25 +201,21 @@ struct StartingPosition {
     }
 };
 
-// Reads the position into the parameters the store is bound to; nothing after a reported error.
-std::optional<StartingPosition> LoadPosition(CRecordStore& store)
+// Reads the position into params (the other fields stay); nothing after a reported error.
+std::optional<StartingPosition> LoadPosition(CRecordStore& store, DownloadParams& params)
 {
     StartingPosition position;
-    if (store.LoadParam(CRecordStore::kParamPosition, &position.stored) != 0)
+    if (store.LoadParam(CRecordStore::kParamPosition, params, &position.stored) != 0)
         return std::nullopt;
-    position.params = *store.m_pParams;
+    position.params = params;
     return position;
 }
 
-// The position as it is now; the store's own binding is left as it was.
-std::optional<StartingPosition> CurrentPosition(CRecordStore& store)
+// The position as it is now; params are left as they are.
+std::optional<StartingPosition> CurrentPosition(CRecordStore& store, const DownloadParams& params)
 {
-    DownloadParams* const bound = store.m_pParams;
-    DownloadParams current = *bound;
-    store.m_pParams = &current;
-    const auto position = LoadPosition(store);
-    store.m_pParams = bound;
-    return position;
+    DownloadParams current = params;
+    return LoadPosition(store, current);
 }
 
 enum class StoreOutcome { Stored, PositionMoved, Failed };
@@ -299,16 +279,24 @@ struct StoreRequest {
     const std::vector<WeatherRecord>& records;
     std::optional<double> positionTime; // of the new position
     bool skipHeld = false;              // leave out records the database holds already
-    const HistoryStoreHooks& hooks;
+    const ReadingSinks* sinks;
 };
 
-// The hook that works inside the transaction; false when it failed.
-bool RunBeforeCommit(CRecordStore& store, const HistoryStoreHooks& hooks, std::span<const StoredRecordRef> rows)
+// Hands the stored rows, as they are stored now, to the sinks inside the
+// transaction; false when that failed. `stored` gets the rows for after the commit.
+bool HandToSinks(CRecordStore& store, const ReadingSinks* sinks, std::span<const StoredRecordRef> rows,
+                 std::vector<StoredRecord>& stored)
 {
-    if (!hooks.beforeCommit || rows.empty())
+    if (!sinks || sinks->Empty() || rows.empty())
         return true;
+    auto readBack = store.ReadStored(rows);
+    if (!readBack)
+        return false;
+    stored = std::move(*readBack);
     try {
-        return store.WithConnection([&](SqliteConnection& connection) { hooks.beforeCommit(connection, rows); }) == 0;
+        return store.WithTransaction([&](RecordsTransaction& transaction) {
+            sinks->RecordsStored(transaction, stored);
+        }) == 0;
     } catch (const std::exception& error) {
         qWarning("History download: the stored rows could not be handed on: %s", error.what());
         return false;
@@ -316,7 +304,7 @@ bool RunBeforeCommit(CRecordStore& store, const HistoryStoreHooks& hooks, std::s
 }
 
 // Stores the spooled records, the position, the rain sums of the new rows,
-// the report and what the hooks add in one transaction. Another download into
+// the report and what the sinks add in one transaction. Another download into
 // the same database may have stored since this one read the position: the
 // transaction holds the write lock from its start, so the position read under
 // it is the one the rows would follow, and when it moved nothing is stored.
@@ -329,13 +317,14 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
         store.RollbackTransaction();
         return outcome;
     };
-    const auto now = CurrentPosition(store);
+    const auto now = CurrentPosition(store, block.Params);
     if (!now)
         return rollback(StoreOutcome::Failed);
     if (!(*now == request.fetchedFrom))
         return rollback(StoreOutcome::PositionMoved);
 
     std::vector<StoredRecordRef> rows;
+    std::vector<StoredRecord> stored;
     rows.reserve(request.records.size());
     int held = 0;
     for (const WeatherRecord& record : request.records) {
@@ -353,7 +342,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     report.fetched = static_cast<int>(request.records.size());
     report.stored = static_cast<int>(rows.size());
     report.alreadyStored = held;
-    if (store.SaveParam() != 0 || store.SavePositionTime(request.positionTime) != 0
+    if (store.SaveParam(block.Params) != 0 || store.SavePositionTime(request.positionTime) != 0
         || (!rows.empty()
             && store.FillRainSums(rows,
                                   [&](int done) {
@@ -361,11 +350,11 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
                                       rainRowDone();
                                   })
                 != 0)
-        || store.SaveSyncReport(report, OleDate::Now()) != 0 || !RunBeforeCommit(store, request.hooks, rows)
+        || store.SaveSyncReport(report, OleDate::Now()) != 0 || !HandToSinks(store, request.sinks, rows, stored)
         || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);
-    if (request.hooks.afterCommit && !rows.empty())
-        request.hooks.afterCommit();
+    if (request.sinks && !stored.empty())
+        request.sinks->RecordsCommitted(stored);
     return StoreOutcome::Stored;
 }
 
@@ -378,7 +367,7 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     if (!console.ReadMemoryHeader(header))
         return StoreOutcome::Failed;
     CRecordStore& store = *block.Store;
-    const auto fetchedFrom = LoadPosition(store);
+    const auto fetchedFrom = LoadPosition(store, block.Params);
     std::optional<double> positionTime;
     if (!fetchedFrom || store.LoadPositionTime(positionTime) != 0)
         return StoreOutcome::Failed;
@@ -419,7 +408,7 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     block.Params.RecordTime = {startTime, OleDate::Status::Valid};
     const StoreRequest request{*fetchedFrom, *records,
                                ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()), ringChanged,
-                               options.hooks};
+                               options.sinks};
     report.untilOverwrite = UntilOverwrite(header, plan);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
     if (stored == StoreOutcome::Stored) {
@@ -445,7 +434,6 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
     if (!block.Store || block.Store->CheckWritable() != 0)
         return DownloadResult::Failed;
     const DownloadParams paramsBefore = block.Params;
-    StoreBinding binding(*block.Store, block.Params);
     StoreOutcome outcome = StoreOutcome::PositionMoved;
     // Another download that stored meanwhile moved the position: fetch again
     // from there. A few rounds, so that two downloads can never keep each other busy.

@@ -12,26 +12,18 @@
 #include <stop_token>
 
 class HistoryConsole;
-class SqliteConnection;
+class ReadingSinks;
 struct StationData;
-struct StoredRecordRef;
-
-// What others do with the rows a download stores (the upload outbox).
-struct HistoryStoreHooks {
-    // Inside the download's transaction, after the rain sums and before the
-    // commit, with the rows stored (when there are any). An exception from it
-    // fails the download: nothing of it is stored.
-    std::function<void(SqliteConnection&, std::span<const StoredRecordRef>)> beforeCommit;
-    // Once those rows are committed.
-    std::function<void()> afterCommit;
-};
 
 struct HistoryDownloadOptions {
     // Main.ini, where the first successful download of a run writes [Check] Check=0; empty: nowhere.
     QString settingsPath;
     // How long a failed block read waits before its one retry.
     std::chrono::milliseconds retryWait{1000};
-    HistoryStoreHooks hooks{};
+    // Who gets the rows a download stores (when there are any): inside its
+    // transaction after the rain sums, and after the commit. An exception of
+    // a sink fails the download: nothing of it is stored. Not owned; none: nobody.
+    const ReadingSinks* sinks = nullptr;
 };
 
 // Called after each record read from the console, after each record whose

@@ -32,6 +32,14 @@ void SqliteStatement::Bind(int index, long long value)
         m_connection->ThrowLastError();
 }
 
+void SqliteStatement::Bind(int index, const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    if (sqlite3_bind_text(m_statement.get(), index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT)
+        != SQLITE_OK)
+        m_connection->ThrowLastError();
+}
+
 int SqliteStatement::ParameterIndex(std::string_view name) const
 {
     const std::string parameter = ":" + std::string(name);

@@ -10,7 +10,7 @@ class SqliteConnection;
 struct sqlite3_stmt;
 
 // A prepared statement on one connection. Values are always bound as
-// parameters (numbers as numbers), never formatted into the text.
+// parameters (numbers as numbers, texts as UTF-8), never formatted into the text.
 class SqliteStatement {
 public:
     // Throws DatabaseError when the text does not compile.
@@ -19,6 +19,7 @@ public:
     void Bind(int index, double value);
     void Bind(int index, long long value);
     void Bind(int index, int value) { Bind(index, static_cast<long long>(value)); }
+    void Bind(int index, const QString& value);
     // Index of the parameter written ":name" in the text. Throws DatabaseError when absent.
     int ParameterIndex(std::string_view name) const;
 

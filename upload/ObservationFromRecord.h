@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 
 #include <QDateTime>
 

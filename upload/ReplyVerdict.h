@@ -7,7 +7,7 @@
 
 // What came back for one upload request.
 struct UploadReply {
-    bool answered = false; // an HTTP answer arrived, whatever its status
+    bool answered = false; // an answer arrived, whatever its status
     int httpStatus = 0;
     QByteArray body;
     QString transportError; // why no answer arrived (refused, timed out, TLS)
@@ -24,7 +24,22 @@ struct UploadVerdict {
     QString reason; // for the user, empty when accepted; may hold what the service echoed, mask it
 };
 
-// Reads a reply as the service means it: Weather Underground and the custom
-// server answer "success", Weathercloud a status code in the body, WeatherBug
-// a sentence; see docs/uploads.md.
+// Reads a reply as the target's service means it (its description's judge);
+// no answer at all is a failure for every service. See docs/uploads.md.
 UploadVerdict JudgeReply(UploadTarget target, const UploadReply& reply);
+
+// The pieces each service's judge is made of.
+namespace ReplyVerdict {
+
+// The first line of the body that is not blank, trimmed and cut to a status line's length.
+QString FirstLine(const QByteArray& body);
+bool Successful(int httpStatus);
+bool Unauthorised(int httpStatus);                    // 401 or 403
+bool Contains(const QString& text, const char* word); // ignoring case
+UploadVerdict Accepted();
+// Not taken, for a reason worth trying again: the HTTP status or what the service said.
+UploadVerdict Failure(int httpStatus, const QString& line);
+// The ID or password refused.
+UploadVerdict Rejection(const QString& line);
+
+} // namespace ReplyVerdict

@@ -2,6 +2,7 @@
 
 #include "upload/UploadTarget.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -24,8 +25,12 @@ struct UploadAccount {
     // The first setting the upload cannot do without, as the user knows it
     // ("Station ID is missing"); empty when the account can send.
     QString Incomplete() const;
-    // Texts that must never be shown or logged.
+    // Texts that must never be shown or logged: the values of the fields
+    // the service's description marks secret.
     QStringList Secrets() const;
-
     bool operator==(const UploadAccount&) const = default;
+
+private:
+    // The value of one of the description's required or secret fields.
+    QString Value(QLatin1StringView key) const;
 };

@@ -12,11 +12,8 @@
 // a protected value cannot be opened. (The password vault of the dialogs.)
 using RevealPassword = std::function<std::optional<QString>(const QString& stored)>;
 
-// The upload accounts Main.ini keeps: the one [Up] Type chooses (Weather
-// Underground when "1", else the custom server), Weathercloud and WeatherBug.
-//
-// Weather Underground is sent over TLS to port 443 (the stored port "80" is
-// that of the plain protocol). Weathercloud and WeatherBug document no TLS
-// address: plain HTTP to ServerPort (80 when empty). The custom server gets
-// plain HTTP to Server:ServerPort, or TLS when Server is written "https://host".
+// The upload accounts Main.ini keeps, one per registered service in use, in
+// the registry's order, each read by its service's description (Weather
+// Underground or the custom server, as [Up] Type chooses; Weathercloud;
+// WeatherBug).
 std::vector<UploadAccount> ReadUploadAccounts(const QString& mainIniPath, const RevealPassword& reveal);

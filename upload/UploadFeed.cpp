@@ -4,79 +4,27 @@
 #include "station/OleDate.h"
 #include "station/WeatherRecord.h"
 #include "store/DatabaseError.h"
-#include "store/DatabaseNames.h"
-#include "store/RecordFields.h"
-#include "store/RainSums.h"
-#include "store/SqlText.h"
-#include "store/SqliteConnection.h"
-#include "store/SqliteStatement.h"
-#include "store/SqliteTransaction.h"
+#include "store/ReadingSink.h"
+#include "store/RecordsTransaction.h"
 #include "upload/ObservationFromRecord.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadLog.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 #include "upload/UploadOutbox.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
 
 namespace {
-
-using SqlText::Quoted;
-namespace Columns = RecordFields;
-
-// The Records columns an upload reads, in the order ReadRecord takes them.
-constexpr std::array<std::string_view, 14> kRecordColumns
-    = {Columns::Time,          Columns::OutTemp, Columns::OutHumi, Columns::DewPoint, Columns::WindChill,
-       Columns::WindDirection, Columns::Wind,    Columns::Gust,    Columns::RainDay,  Columns::RelPressure,
-       Columns::Light,         Columns::UV,      Columns::InTemp,  Columns::InHumi};
-
-std::string SelectRecordSql()
-{
-    std::string sql = "SELECT ";
-    const char* separator = "";
-    for (std::string_view column : kRecordColumns) {
-        sql += separator + Quoted(column);
-        separator = ", ";
-    }
-    return sql + " FROM " + Quoted(DatabaseNames::kRecords) + " WHERE rowid = ?1";
-}
-
-std::string HourRainSql()
-{
-    return "SELECT sum(" + Quoted(Columns::Rain) + ") FROM " + Quoted(DatabaseNames::kRecords) + " WHERE "
-        + Quoted(Columns::Time) + " > ?1 AND " + Quoted(Columns::Time) + " <= ?2";
-}
-
-WeatherRecord ReadRecord(const SqliteStatement& row)
-{
-    WeatherRecord record;
-    record.SetAllMissing();
-    const auto single = [&](int column) { return static_cast<float>(row.Double(column)); };
-    const auto whole = [&](int column) { return static_cast<std::int32_t>(row.Integer(column)); };
-    record.Time = row.Double(0);
-    record.OutTemp = single(1);
-    record.OutHumi = whole(2);
-    record.DewPoint = single(3);
-    record.WindChill = single(4);
-    record.WindDirection = whole(5);
-    record.Wind = single(6);
-    record.Gust = single(7);
-    record.RainDay = single(8);
-    record.RelPressure = single(9);
-    record.Light = single(10);
-    record.UV = single(11);
-    record.InTemp = single(12);
-    record.InHumi = whole(13);
-    return record;
-}
 
 // Live readings at most this far apart (beyond the live spacing) count as
 // one uninterrupted stretch: one failed live cycle does not open a gap.
 qint64 CoverageGapSeconds(const UploadTimings& timings)
 {
-    const auto spacing = std::max(timings.wunderground.liveSpacing, timings.custom.liveSpacing);
+    std::chrono::milliseconds spacing{0};
+    for (const auto& [target, service] : timings.services) {
+        if (SendsBacklog(target))
+            spacing = std::max(spacing, service.liveSpacing);
+    }
     return 2 * std::chrono::duration_cast<std::chrono::seconds>(spacing).count() + 60;
 }
 
@@ -104,7 +52,7 @@ std::vector<UploadTarget> UploadFeed::Targets() const
     return m_targets;
 }
 
-void UploadFeed::QueueStoredRecords(SqliteConnection& connection, std::span<const StoredRecordRef> rows)
+void UploadFeed::QueueStoredRecords(RecordsTransaction& transaction, std::span<const StoredRecord> rows)
 {
     std::vector<UploadTarget> targets;
     LiveCoverage coverage(0);
@@ -116,34 +64,20 @@ void UploadFeed::QueueStoredRecords(SqliteConnection& connection, std::span<cons
     if (targets.empty() || rows.empty())
         return;
 
-    UploadDatabase::PrepareTables(connection);
-    SqliteStatement select(connection, SelectRecordSql());
-    SqliteStatement hourRain(connection, HourRainSql());
     std::vector<UploadObservation> observations;
     observations.reserve(rows.size());
-    for (const StoredRecordRef& row : rows) {
-        select.Bind(1, row.rowId);
-        if (!select.Step()) {
-            select.Reset();
-            continue;
-        }
-        const WeatherRecord record = ReadRecord(select);
-        select.Reset();
+    for (const StoredRecord& row : rows) {
+        const WeatherRecord& record = row.record;
         // The records stamped in the hour up to this one; half a second of slack keeps
         // the record exactly an hour older out and this one in, whatever the rounding.
-        hourRain.Bind(1, OleDate::AddSeconds(record.Time, -3599.5));
-        hourRain.Bind(2, OleDate::AddSeconds(record.Time, 0.5));
-        hourRain.Step();
         const std::optional<double> rainHour
-            = hourRain.IsNull(0) ? std::nullopt : std::optional<double>(hourRain.Double(0));
-        hourRain.Reset();
+            = transaction.RainBetween(OleDate::AddSeconds(record.Time, -3599.5), OleDate::AddSeconds(record.Time, 0.5));
         const std::optional<UploadObservation> observation = HistoryObservation(record, rainHour);
         if (observation && !coverage.Covers(observation->utcSeconds))
             observations.push_back(*observation);
     }
-    UploadOutbox outbox(connection);
     for (UploadTarget target : targets)
-        outbox.Add(target, observations);
+        UploadOutbox::LogDropped(target, transaction.Enqueue(UploadOutbox::ServiceKey(target), observations));
 }
 
 void UploadFeed::WakeUploaders()
@@ -193,13 +127,13 @@ bool UploadFeed::WriteLive(std::span<const UploadTarget> targets, const UploadOb
 {
     try {
         if (!m_liveOutbox) {
-            m_liveConnection = UploadDatabase::Open(m_databasePath);
-            m_liveOutbox = std::make_unique<UploadOutbox>(*m_liveConnection);
+            m_liveStore = UploadStore::Open(m_databasePath);
+            m_liveOutbox = std::make_unique<UploadOutbox>(*m_liveStore);
         }
-        SqliteTransaction unit(*m_liveConnection);
-        for (UploadTarget target : targets)
-            m_liveOutbox->Add(target, std::span(&observation, 1));
-        unit.Commit();
+        m_liveStore->InTransaction([&] {
+            for (UploadTarget target : targets)
+                m_liveOutbox->Add(target, std::span(&observation, 1));
+        });
         return true;
     } catch (const DatabaseError& error) {
         qCWarning(UploadLog).noquote() << "Live readings not queued:" << error.Text();

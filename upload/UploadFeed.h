@@ -16,9 +16,10 @@
 #include <span>
 #include <vector>
 
-class SqliteConnection;
 class UploadOutbox;
-struct StoredRecordRef;
+class UploadStore;
+class RecordsTransaction;
+struct StoredRecord;
 struct UploadObservation;
 struct WeatherRecord;
 
@@ -38,11 +39,11 @@ public:
 
     // Queues the rows a download has just stored (rain sums filled) for the
     // services that take past observations, inside the download's open
-    // transaction on its own connection, so that the records and their queue
-    // entries are kept or rolled back together. Records inside a stretch the
+    // transaction, so that the records and their queue entries are kept or
+    // rolled back together. Records inside a stretch the
     // live readings covered are left out. Throws DatabaseError. The uploaders
     // see the entries once the caller has committed: call WakeUploaders then.
-    void QueueStoredRecords(SqliteConnection& connection, std::span<const StoredRecordRef> rows);
+    void QueueStoredRecords(RecordsTransaction& transaction, std::span<const StoredRecord> rows);
     void WakeUploaders();
 
     // Queues the readings of a successful live cycle, for each service whose
@@ -67,6 +68,6 @@ private:
     std::map<UploadTarget, QDateTime> m_lastLive;
     HourRainTracker m_hourRain;
     LiveCoverage m_coverage;
-    std::unique_ptr<SqliteConnection> m_liveConnection;
+    std::unique_ptr<UploadStore> m_liveStore;
     std::unique_ptr<UploadOutbox> m_liveOutbox;
 };

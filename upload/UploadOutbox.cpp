@@ -1,171 +1,50 @@
 #include "upload/UploadOutbox.h"
 
-#include "store/SqlText.h"
-#include "store/SqliteConnection.h"
-#include "store/SqliteStatement.h"
-#include "store/SqliteTransaction.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadLog.h"
 
-#include <limits>
-#include <string>
-
-namespace {
-
-using SqlText::Quoted;
-
-constexpr int kFirstFieldColumn = 2; // after Id and Time
-
-const std::string& Table()
-{
-    static const std::string table = Quoted(UploadDatabase::kOutbox);
-    return table;
-}
-
-std::string FieldList()
-{
-    std::string list;
-    for (const ObservationField& field : kObservationFields)
-        list += ", " + Quoted(field.column);
-    return list;
-}
-
-std::string InsertSql()
-{
-    std::string sql = "INSERT INTO " + Table() + " (\"Service\", \"Time\"" + FieldList() + ") VALUES (?1, ?2";
-    for (std::size_t index = 0; index < kObservationFields.size(); ++index)
-        sql += ", ?" + std::to_string(index + 3);
-    return sql + ")";
-}
-
-std::string SelectSql(const char* order)
-{
-    return "SELECT \"Id\", \"Time\"" + FieldList() + " FROM " + Table() + " WHERE \"Service\" = ?1 ORDER BY " + order
-        + " LIMIT ?2";
-}
-
-long long Key(UploadTarget target)
-{
-    return static_cast<long long>(target);
-}
-
-// SQLite stores a bound NaN as NULL: the one way to bind "no reading" here.
-double Bindable(const std::optional<double>& value)
-{
-    return value.value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-OutboxEntry EntryOf(const SqliteStatement& row)
-{
-    OutboxEntry entry;
-    entry.id = row.Integer(0);
-    entry.observation.utcSeconds = row.Integer(1);
-    int column = kFirstFieldColumn;
-    for (const ObservationField& field : kObservationFields) {
-        if (!row.IsNull(column))
-            entry.observation.*field.value = row.Double(column);
-        ++column;
-    }
-    return entry;
-}
-
-long long CountWhere(SqliteConnection& connection, const std::string& condition, UploadTarget target, long long value)
-{
-    SqliteStatement count(connection, "SELECT count(*) FROM " + Table() + " WHERE \"Service\" = ?1 AND " + condition);
-    count.Bind(1, Key(target));
-    count.Bind(2, value);
-    count.Step();
-    return count.Integer(0);
-}
-
-void DeleteWhere(SqliteConnection& connection, const std::string& condition, UploadTarget target, long long value)
-{
-    SqliteStatement remove(connection, "DELETE FROM " + Table() + " WHERE \"Service\" = ?1 AND " + condition);
-    remove.Bind(1, Key(target));
-    remove.Bind(2, value);
-    remove.Step();
-}
-
-} // namespace
-
-UploadOutbox::UploadOutbox(SqliteConnection& connection)
-    : m_connection(connection)
-    , m_status(connection)
-    , m_insert(std::make_unique<SqliteStatement>(connection, InsertSql()))
-    , m_oldest(std::make_unique<SqliteStatement>(connection, SelectSql("\"Time\", \"Id\"")))
-    , m_newest(std::make_unique<SqliteStatement>(connection, SelectSql("\"Time\" DESC, \"Id\" DESC")))
-    , m_remove(std::make_unique<SqliteStatement>(connection,
-                                                 "DELETE FROM " + Table() + " WHERE \"Id\" = ?1 AND \"Time\" = ?2"))
-    , m_hasRow(std::make_unique<SqliteStatement>(
-          connection, "SELECT count(*) FROM " + Table() + " WHERE \"Id\" = ?1 AND \"Time\" = ?2"))
+UploadOutbox::UploadOutbox(UploadStore& store) : m_store(store), m_status(store)
 {
 }
 
 UploadOutbox::~UploadOutbox() = default;
 
-void UploadOutbox::Add(UploadTarget target, std::span<const UploadObservation> observations)
+int UploadOutbox::ServiceKey(UploadTarget target)
 {
-    if (observations.empty())
-        return;
-    SqliteTransaction unit(m_connection);
-    for (const UploadObservation& observation : observations) {
-        m_insert->Bind(1, Key(target));
-        m_insert->Bind(2, static_cast<long long>(observation.utcSeconds));
-        int index = 3;
-        for (const ObservationField& field : kObservationFields)
-            m_insert->Bind(index++, Bindable(observation.*field.value));
-        m_insert->Step();
-        m_insert->Reset();
-    }
-    DropBeyondBound(target);
-    unit.Commit();
+    return static_cast<int>(target);
 }
 
-void UploadOutbox::DropBeyondBound(UploadTarget target)
+void UploadOutbox::LogDropped(UploadTarget target, long long dropped)
 {
-    SqliteStatement newest(m_connection, "SELECT max(\"Time\") FROM " + Table() + " WHERE \"Service\" = ?1");
-    newest.Bind(1, Key(target));
-    newest.Step();
-    const long long oldestKept = newest.Integer(0) - kKeptDays * 86400;
-    const long long dropped = CountWhere(m_connection, "\"Time\" < ?2", target, oldestKept);
-    if (dropped == 0)
-        return;
-    DeleteWhere(m_connection, "\"Time\" < ?2", target, oldestKept);
-    m_status.AddDropped(target, dropped);
-    qCWarning(UploadLog).noquote() << UploadTargetName(target) << "outbox full:" << dropped << "observations older than"
-                                   << kKeptDays << "days were dropped";
+    if (dropped > 0)
+        qCWarning(UploadLog).noquote() << UploadTargetName(target) << "outbox full:" << dropped
+                                       << "observations older than" << kKeptDays << "days were dropped";
+}
+
+void UploadOutbox::Add(UploadTarget target, std::span<const UploadObservation> observations)
+{
+    LogDropped(target, m_store.Enqueue(ServiceKey(target), observations));
 }
 
 std::vector<OutboxEntry> UploadOutbox::Oldest(UploadTarget target, int limit)
 {
     Settle(target);
-    m_oldest->Bind(1, Key(target));
-    m_oldest->Bind(2, limit);
-    std::vector<OutboxEntry> entries;
-    while (m_oldest->Step())
-        entries.push_back(EntryOf(*m_oldest));
-    m_oldest->Reset();
-    return entries;
+    return m_store.Oldest(ServiceKey(target), limit);
 }
 
 std::optional<OutboxEntry> UploadOutbox::TakeNewest(UploadTarget target)
 {
     Settle(target);
-    SqliteTransaction unit(m_connection);
-    m_newest->Bind(1, Key(target));
-    m_newest->Bind(2, 1);
     std::optional<OutboxEntry> newest;
-    if (m_newest->Step())
-        newest = EntryOf(*m_newest);
-    m_newest->Reset();
-    if (newest) {
-        const long long superseded = CountWhere(m_connection, "\"Id\" <> ?2", target, newest->id);
-        if (superseded > 0) {
-            DeleteWhere(m_connection, "\"Id\" <> ?2", target, newest->id);
+    m_store.InTransaction([&] {
+        const std::vector<OutboxEntry> found = m_store.Newest(ServiceKey(target), 1);
+        if (found.empty())
+            return;
+        newest = found.front();
+        const long long superseded = m_store.RemoveAllBut(ServiceKey(target), newest->id);
+        if (superseded > 0)
             m_status.AddSuperseded(target, superseded);
-        }
-    }
-    unit.Commit();
+    });
     return newest;
 }
 
@@ -174,7 +53,7 @@ void UploadOutbox::Accept(UploadTarget target, const OutboxEntry& entry)
     const AcceptedEntry accepted{entry.id, entry.observation.utcSeconds};
     // A log that cannot be written costs a commit per acceptance, nothing more.
     if (!LogOf(target).Append(accepted))
-        RemoveRow(accepted);
+        m_store.Remove(accepted.id, accepted.utcSeconds);
 }
 
 void UploadOutbox::Settle(UploadTarget target)
@@ -183,49 +62,26 @@ void UploadOutbox::Settle(UploadTarget target)
     const std::vector<AcceptedEntry> accepted = log.Entries();
     if (accepted.empty())
         return;
-    SqliteTransaction unit(m_connection);
-    for (const AcceptedEntry& entry : accepted)
-        RemoveRow(entry);
-    unit.Commit();
+    m_store.InTransaction([&] {
+        for (const AcceptedEntry& entry : accepted)
+            m_store.Remove(entry.id, entry.utcSeconds);
+    });
     log.Clear();
-}
-
-// By id and time: a row that replaced a removed one under its id (a new
-// database in the same place) is never taken for it.
-void UploadOutbox::RemoveRow(const AcceptedEntry& entry)
-{
-    m_remove->Bind(1, entry.id);
-    m_remove->Bind(2, static_cast<long long>(entry.utcSeconds));
-    m_remove->Step();
-    m_remove->Reset();
-}
-
-bool UploadOutbox::HasRow(const AcceptedEntry& entry)
-{
-    m_hasRow->Bind(1, entry.id);
-    m_hasRow->Bind(2, static_cast<long long>(entry.utcSeconds));
-    m_hasRow->Step();
-    const bool found = m_hasRow->Integer(0) > 0;
-    m_hasRow->Reset();
-    return found;
 }
 
 UploadAcceptanceLog& UploadOutbox::LogOf(UploadTarget target)
 {
     std::unique_ptr<UploadAcceptanceLog>& log = m_logs[target];
     if (!log)
-        log = std::make_unique<UploadAcceptanceLog>(m_connection.Path(), target);
+        log = std::make_unique<UploadAcceptanceLog>(m_store.Path(), target);
     return *log;
 }
 
 long long UploadOutbox::Count(UploadTarget target)
 {
-    SqliteStatement count(m_connection, "SELECT count(*) FROM " + Table() + " WHERE \"Service\" = ?1");
-    count.Bind(1, Key(target));
-    count.Step();
-    long long waiting = count.Integer(0);
+    long long waiting = m_store.Count(ServiceKey(target));
     for (const AcceptedEntry& entry : LogOf(target).Entries())
-        waiting -= HasRow(entry) ? 1 : 0;
+        waiting -= m_store.Holds(entry.id, entry.utcSeconds) ? 1 : 0;
     return waiting;
 }
 

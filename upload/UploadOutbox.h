@@ -1,7 +1,9 @@
 #pragma once
 
+#include "store/OutboxWriter.h"
+#include "store/UploadStore.h"
 #include "upload/UploadAcceptanceLog.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 #include "upload/UploadStatusStore.h"
 #include "upload/UploadTarget.h"
 
@@ -10,14 +12,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-class SqliteConnection;
-class SqliteStatement;
-
-struct OutboxEntry {
-    long long id = 0;
-    UploadObservation observation;
-};
 
 // The observations waiting for each service, in the history database. An
 // observation is written here in the same transaction that stores it and
@@ -30,10 +24,14 @@ struct OutboxEntry {
 // DatabaseError.
 class UploadOutbox {
 public:
-    static constexpr qint64 kKeptDays = 30;
+    static constexpr qint64 kKeptDays = OutboxWriter::kKeptDays;
 
-    // The tables must exist (UploadDatabase).
-    explicit UploadOutbox(SqliteConnection& connection);
+    // The number the tables keep the target by.
+    static int ServiceKey(UploadTarget target);
+    // Warns of observations the bound dropped.
+    static void LogDropped(UploadTarget target, long long dropped);
+
+    explicit UploadOutbox(UploadStore& store);
     ~UploadOutbox();
     UploadOutbox(const UploadOutbox&) = delete;
     UploadOutbox& operator=(const UploadOutbox&) = delete;
@@ -61,19 +59,11 @@ public:
     UploadStatusStore& Status() { return m_status; }
 
 private:
-    void DropBeyondBound(UploadTarget target);
     // Removes the rows the acceptance log names, then empties the log.
     void Settle(UploadTarget target);
-    void RemoveRow(const AcceptedEntry& entry);
-    bool HasRow(const AcceptedEntry& entry);
     UploadAcceptanceLog& LogOf(UploadTarget target);
 
-    SqliteConnection& m_connection;
+    UploadStore& m_store;
     UploadStatusStore m_status;
-    std::unique_ptr<SqliteStatement> m_insert;
-    std::unique_ptr<SqliteStatement> m_oldest;
-    std::unique_ptr<SqliteStatement> m_newest;
-    std::unique_ptr<SqliteStatement> m_remove;
-    std::unique_ptr<SqliteStatement> m_hasRow;
     std::map<UploadTarget, std::unique_ptr<UploadAcceptanceLog>> m_logs;
 };

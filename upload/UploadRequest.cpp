@@ -1,25 +1,25 @@
 #include "upload/UploadRequest.h"
 
-#include "upload/UploadAccount.h"
-#include "upload/WeatherBugRequest.h"
-#include "upload/WeathercloudRequest.h"
-#include "upload/WundergroundRequest.h"
+#include "upload/SecretMask.h"
 
-QUrl UploadRequestUrl(const UploadAccount& account, const UploadObservation& observation)
+HttpUploadRequest HttpUploadRequest::Get(QUrl url)
 {
-    switch (account.target) {
-    case UploadTarget::WeatherUnderground:
-    case UploadTarget::CustomServer: return WundergroundUrl(account, observation);
-    case UploadTarget::Weathercloud: return WeathercloudUrl(account, observation);
-    case UploadTarget::WeatherBug: return WeatherBugUrl(account, observation);
-    }
-    return {};
+    HttpUploadRequest request;
+    request.url = std::move(url);
+    return request;
 }
 
-QNetworkRequest UploadNetworkRequest(const QUrl& url, std::chrono::milliseconds timeout)
+QNetworkRequest UploadNetworkRequest(const HttpUploadRequest& request, std::chrono::milliseconds timeout)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("SkyrillWiFi"));
-    return request;
+    QNetworkRequest network(request.url);
+    network.setTransferTimeout(static_cast<int>(timeout.count()));
+    network.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("SkyrillWiFi"));
+    for (const auto& [name, value] : request.headers)
+        network.setRawHeader(name, value);
+    return network;
+}
+
+QString MaskedRequestText(const UploadRequest& request, const QStringList& secrets)
+{
+    return std::visit([&](const HttpUploadRequest& http) { return MaskedUrl(http.url, secrets); }, request);
 }

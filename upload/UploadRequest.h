@@ -1,15 +1,37 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QNetworkRequest>
+#include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <chrono>
+#include <utility>
+#include <variant>
 
-struct UploadAccount;
-struct UploadObservation;
+// An HTTP request to a service: a GET with the observation in the query, or
+// a POST with a body (JSON, a form) and headers such as a bearer token.
+struct HttpUploadRequest {
+    enum class Method { Get, Post };
+    Method method = Method::Get;
+    QUrl url;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body; // sent with Post only
 
-// The GET that uploads one observation to the account's service.
-QUrl UploadRequestUrl(const UploadAccount& account, const UploadObservation& observation);
+    static HttpUploadRequest Get(QUrl url);
 
-// The request for such a URL: no answer within `timeout` fails it.
-QNetworkRequest UploadNetworkRequest(const QUrl& url, std::chrono::milliseconds timeout);
+    bool operator==(const HttpUploadRequest&) const = default;
+};
+
+// What a target encodes an observation into and a sender sends. Each
+// transport is one alternative (a line over TCP or a database batch joins
+// as another); a target produces the one it speaks and never sees the others.
+using UploadRequest = std::variant<HttpUploadRequest>;
+
+// The Qt request for an HTTP upload: no answer within `timeout` fails it.
+QNetworkRequest UploadNetworkRequest(const HttpUploadRequest& request, std::chrono::milliseconds timeout);
+
+// The request as a log line, every secret masked.
+QString MaskedRequestText(const UploadRequest& request, const QStringList& secrets);

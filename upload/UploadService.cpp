@@ -1,11 +1,11 @@
 #include "upload/UploadService.h"
 
 #include "store/DatabaseError.h"
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadLog.h"
 #include "upload/UploadStatusReport.h"
 #include "upload/UploadStatusStore.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploaderThread.h"
 
 #include <algorithm>
@@ -27,9 +27,9 @@ void UploadService::Start()
 {
     const std::vector<UploadAccount> accounts = ReadUploadAccounts(m_options.settingsPath, m_options.reveal);
     try {
-        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(m_options.databasePath);
-        UploadStatusStore status(*connection);
-        for (UploadTarget target : kAllUploadTargets) {
+        const std::unique_ptr<UploadStore> store = UploadStore::Open(m_options.databasePath);
+        UploadStatusStore status(*store);
+        for (UploadTarget target : AllUploadTargets()) {
             const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const UploadAccount& candidate) {
                 return candidate.target == target;
             });
@@ -83,8 +83,8 @@ void UploadService::SettingsSaved(UploadTarget target)
     // Restarted below even when nothing changed: the user may have fixed the account at the service.
     m_uploaders.erase(target);
     try {
-        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(m_options.databasePath);
-        UploadStatusStore(*connection).ClearBlock(target, UploadBlock::Rejected);
+        const std::unique_ptr<UploadStore> store = UploadStore::Open(m_options.databasePath);
+        UploadStatusStore(*store).ClearBlock(target, UploadBlock::Rejected);
     } catch (const DatabaseError& error) {
         qCWarning(UploadLog).noquote() << UploadTargetName(target) << "status not cleared:" << error.Text();
     }

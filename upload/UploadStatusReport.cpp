@@ -1,9 +1,9 @@
 #include "upload/UploadStatusReport.h"
 
 #include "store/DatabaseError.h"
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
+#include "upload/UploadTargets.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -65,10 +65,10 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         return std::nullopt;
     }
     try {
-        const std::unique_ptr<SqliteConnection> connection = UploadDatabase::Open(databasePath);
-        UploadOutbox outbox(*connection);
+        const std::unique_ptr<UploadStore> store = UploadStore::Open(databasePath);
+        UploadOutbox outbox(*store);
         std::vector<UploadStatus> statuses;
-        for (UploadTarget target : kAllUploadTargets)
+        for (UploadTarget target : AllUploadTargets())
             statuses.push_back(outbox.StatusOf(target));
         return statuses;
     } catch (const DatabaseError& failure) {

@@ -2,19 +2,17 @@
 
 #include <QString>
 
-#include <array>
-
-// The services the program uploads to. The numbers are stored in the outbox
-// and status tables: never renumber them.
+// Which upload service an observation, an outbox row or a status belongs to:
+// the number stored in the outbox and status tables, never renumbered.
+// Each value has one description in the registry (UploadTargets.h); the
+// named ones are the services of the first release. A service kind with
+// several accounts takes one number per account from a block of its own.
 enum class UploadTarget : int {
     WeatherUnderground = 1,
     CustomServer = 2,
     Weathercloud = 3,
     WeatherBug = 4,
 };
-
-inline constexpr std::array<UploadTarget, 4> kAllUploadTargets = {
-    UploadTarget::WeatherUnderground, UploadTarget::CustomServer, UploadTarget::Weathercloud, UploadTarget::WeatherBug};
 
 // The service's name as the user knows it ("Weather Underground").
 QString UploadTargetName(UploadTarget target);

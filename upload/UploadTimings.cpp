@@ -1,12 +1,20 @@
 #include "upload/UploadTimings.h"
 
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
+
+UploadTimings::UploadTimings()
+{
+    for (const UploadTargetDescription& description : UploadTargetDescriptions())
+        services.emplace(description.target, description.timings);
+}
+
 const ServiceTimings& UploadTimings::For(UploadTarget target) const
 {
-    switch (target) {
-    case UploadTarget::WeatherUnderground: return wunderground;
-    case UploadTarget::CustomServer: return custom;
-    case UploadTarget::Weathercloud: return weathercloud;
-    case UploadTarget::WeatherBug: return weatherbug;
-    }
-    return wunderground;
+    return services.at(target);
+}
+
+ServiceTimings& UploadTimings::For(UploadTarget target)
+{
+    return services.at(target);
 }

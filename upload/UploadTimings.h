@@ -3,6 +3,7 @@
 #include "upload/UploadTarget.h"
 
 #include <chrono>
+#include <map>
 
 struct ServiceTimings {
     // Live observations go into the outbox at most this often.
@@ -11,13 +12,13 @@ struct ServiceTimings {
     std::chrono::milliseconds sendSpacing;
 };
 
-// How often each service is fed and asked, and how failures back off.
-// Tests and the benchmark shorten them.
+// How often each service is fed and asked, and how failures back off: each
+// service's own spacing from its description, which tests and the benchmark
+// shorten.
 struct UploadTimings {
-    ServiceTimings wunderground{std::chrono::minutes(1), std::chrono::milliseconds(2500)};
-    ServiceTimings custom{std::chrono::minutes(1), std::chrono::milliseconds(500)};
-    ServiceTimings weathercloud{std::chrono::minutes(10), std::chrono::minutes(10)};
-    ServiceTimings weatherbug{std::chrono::minutes(5), std::chrono::minutes(5)};
+    UploadTimings();
+
+    std::map<UploadTarget, ServiceTimings> services;
     // After a failure the next attempt waits firstRetry, then twice as long
     // after each further failure, never longer than lastRetry.
     std::chrono::milliseconds firstRetry = std::chrono::minutes(1);
@@ -26,4 +27,5 @@ struct UploadTimings {
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(30);
 
     const ServiceTimings& For(UploadTarget target) const;
+    ServiceTimings& For(UploadTarget target);
 };

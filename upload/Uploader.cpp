@@ -1,15 +1,14 @@
 #include "upload/Uploader.h"
 
 #include "store/DatabaseError.h"
-#include "store/SqliteConnection.h"
 #include "upload/ReplyVerdict.h"
 #include "upload/SecretMask.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadLog.h"
-#include "upload/UploadRequest.h"
+#include "upload/UploadSender.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 
 #include <utility>
@@ -18,20 +17,6 @@ namespace {
 
 // The status table's last success may lag the outbox by this much while a backlog is sent.
 constexpr qint64 kSuccessWriteMs = 1000;
-
-// Replies worth reading are a line or a status code; a proxy's error page is cut short.
-constexpr qint64 kLongestBody = 4096;
-
-UploadReply ReplyOf(QNetworkReply& reply)
-{
-    UploadReply result;
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    result.answered = status.isValid();
-    result.httpStatus = status.toInt();
-    result.body = reply.read(kLongestBody);
-    result.transportError = reply.errorString();
-    return result;
-}
 
 } // namespace
 
@@ -47,11 +32,7 @@ Uploader::~Uploader()
 {
     // An answer arriving while the uploader goes must not reach it; the
     // observation stays queued and is sent again next time.
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
-    m_network.reset();
+    m_sender.reset();
     FlushSuccess();
 }
 
@@ -60,14 +41,12 @@ void Uploader::Start()
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &Uploader::Wake);
-    m_network = std::make_unique<QNetworkAccessManager>();
-    m_network->setAutoDeleteReplies(true);
     Wake();
 }
 
 void Uploader::Wake()
 {
-    if (m_stopped || m_reply || !OpenOutbox())
+    if (m_stopped || m_entryInFlight || !OpenOutbox())
         return;
     const auto wait = m_schedule.WaitFrom(m_settings.clock());
     if (wait.count() > 0) {
@@ -88,8 +67,8 @@ bool Uploader::OpenOutbox()
     if (m_outbox)
         return true;
     try {
-        m_connection = UploadDatabase::OpenForSending(m_settings.databasePath);
-        m_outbox = std::make_unique<UploadOutbox>(*m_connection);
+        m_store = UploadStore::OpenForSending(m_settings.databasePath);
+        m_outbox = std::make_unique<UploadOutbox>(*m_store);
         const UploadStatus status = m_outbox->StatusOf(m_settings.account.target);
         // A refusal stored by an earlier run stands until the settings are saved.
         m_stopped = status.block == UploadBlock::Rejected;
@@ -97,7 +76,7 @@ bool Uploader::OpenOutbox()
                                   m_settings.timings.firstRetry, m_settings.timings.lastRetry, status.lastSuccess);
     } catch (const DatabaseError& error) {
         m_outbox.reset();
-        m_connection.reset();
+        m_store.reset();
         DatabaseFailed(error.Text());
         return false;
     }
@@ -133,16 +112,15 @@ void Uploader::SendNext()
         FlushSuccess(); // idle: the status shows the last success
         return;
     }
-    m_urlInFlight = UploadRequestUrl(m_settings.account, entry->observation);
-    m_reply = m_network->get(UploadNetworkRequest(m_urlInFlight, m_settings.timings.requestTimeout));
+    m_requestInFlight = DescriptionOf(m_settings.account.target).encode(m_settings.account, entry->observation);
+    if (!m_sender)
+        m_sender = SenderFor(m_requestInFlight, m_settings.timings.requestTimeout);
     m_entryInFlight = std::move(entry);
-    connect(m_reply, &QNetworkReply::finished, this, &Uploader::Finished);
+    m_sender->Send(m_requestInFlight, [this](const UploadReply& reply) { Finished(reply); });
 }
 
-void Uploader::Finished()
+void Uploader::Finished(const UploadReply& reply)
 {
-    const UploadReply reply = ReplyOf(*m_reply);
-    m_reply = nullptr; // deleted by the manager once this returns
     const OutboxEntry entry = *std::exchange(m_entryInFlight, std::nullopt);
     Judge(entry, JudgeReply(m_settings.account.target, reply));
     Wake();
@@ -171,7 +149,7 @@ void Uploader::Failed(const UploadVerdict& verdict, const QDateTime& now)
     } else {
         m_schedule.Failed(now);
         qCWarning(UploadLog).noquote() << UploadTargetName(target) << "upload failed:" << reason << "-"
-                                       << MaskedUrl(m_urlInFlight, m_settings.account.Secrets());
+                                       << MaskedRequestText(m_requestInFlight, m_settings.account.Secrets());
     }
     try {
         m_outbox->Status().RecordFailure(target, now.toSecsSinceEpoch(), reason);

@@ -4,6 +4,7 @@
 #include "upload/UploadAccount.h"
 #include "upload/UploadClock.h"
 #include "upload/UploadOutbox.h"
+#include "upload/UploadRequest.h"
 #include "upload/UploadTimings.h"
 
 #include <QObject>
@@ -13,10 +14,10 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
-class SqliteConnection;
+class UploadSender;
+class UploadStore;
+struct UploadReply;
 struct UploadVerdict;
 
 struct UploaderSettings {
@@ -27,12 +28,14 @@ struct UploaderSettings {
 };
 
 // Sends one service's outbox, one request at a time, on the thread it was
-// moved to (see UploaderThread), with a database connection of its own.
-// Weather Underground and the custom server get every waiting observation in
-// time order; Weathercloud and WeatherBug the newest, the older ones
-// superseded. A success removes the observation; a refused ID or password
-// stops the uploader until the settings are saved (the stop is stored, so a
-// restart keeps it); any other failure retries after a growing wait.
+// moved to (see UploaderThread), with a database connection of its own: the
+// target's description encodes each observation, a sender of its transport
+// sends it and the description reads the reply.
+// A service that sends a backlog gets every waiting observation in time
+// order; the others the newest, the older ones superseded. A success removes
+// the observation; a refused ID or password stops the uploader until the
+// settings are saved (the stop is stored, so a restart keeps it); any other
+// failure retries after a growing wait.
 //
 // Sending a backlog, each acceptance costs one write to the service's
 // acceptance log; the accepted observations leave the outbox in one
@@ -63,7 +66,7 @@ private:
     bool OpenOutbox();
     std::optional<OutboxEntry> NextEntry();
     void SendNext();
-    void Finished();
+    void Finished(const UploadReply& reply);
     void Judge(const OutboxEntry& entry, const UploadVerdict& verdict);
     void Succeeded(const OutboxEntry& entry, const QDateTime& now);
     void Failed(const UploadVerdict& verdict, const QDateTime& now);
@@ -73,7 +76,7 @@ private:
     UploaderSettings m_settings;
     SendSchedule m_schedule;
     bool m_stopped = false;
-    std::unique_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<UploadStore> m_store;
     std::unique_ptr<UploadOutbox> m_outbox;
     // The next observations of a backlog, read from the outbox in batches.
     std::deque<OutboxEntry> m_upcoming;
@@ -81,9 +84,9 @@ private:
     QDateTime m_unrecordedSuccess;
     QDateTime m_lastSuccessWrite;
     QTimer* m_timer = nullptr;
-    QNetworkReply* m_reply = nullptr;
     std::optional<OutboxEntry> m_entryInFlight;
-    QUrl m_urlInFlight;
-    // Last: destroyed first, while everything its replies could reach still exists.
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    UploadRequest m_requestInFlight;
+    // Made for the target's transport on the first send; last, destroyed first,
+    // while everything its answers could reach still exists.
+    std::unique_ptr<UploadSender> m_sender;
 };

@@ -8,6 +8,7 @@
 #include "history/windows/HistoryControls.h"
 #include "history/windows/HistoryExportTask.h"
 #include "history/windows/HistoryTableModel.h"
+#include "history/HistoryExportFormats.h"
 #include "history/PdfHistoryWriter.h"
 #include "link/JobStarter.h"
 #include "resources/ControlId.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,16 +148,20 @@ void History::OnSearch()
 
 void History::OnExport()
 {
+    // One filter per export format, "(*.csv)" first; a name typed without
+    // extension takes the one of the chosen filter.
+    QStringList filters;
+    for (const HistoryExportFormatDescription& format : HistoryExportFormats())
+        filters.append(QStringLiteral("(*.%1)").arg(format.suffix));
     QString selectedFilter;
-    const QString csvFilter = QStringLiteral("(*.csv)");
-    const QString pdfFilter = QStringLiteral("(*.pdf)");
-    QString path = QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                csvFilter + QStringLiteral(";;") + pdfFilter, &selectedFilter);
+    QString path
+        = QFileDialog::getSaveFileName(this, QString(), QString(), filters.join(QStringLiteral(";;")), &selectedFilter);
     if (path.isEmpty())
         return;
-    // A name typed without extension takes the one of the chosen filter.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += selectedFilter == pdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".csv");
+    if (QFileInfo(path).suffix().isEmpty()) {
+        const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(selectedFilter));
+        path += u'.' + QString(HistoryExportFormats()[static_cast<std::size_t>(chosen)].suffix);
+    }
     ExportTo(path);
 }
 

@@ -21,9 +21,8 @@
 #include "texts/TextId.h"
 
 #include "station/OleDate.h"
-#include "store/SqliteConnection.h"
 #include "store/SyncReport.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadService.h"
 #include "upload/UploadStatusStore.h"
 
@@ -328,7 +327,7 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
 TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRefusal)
 {
     {
-        const auto connection = UploadDatabase::Open(m_document.DatabasePath());
+        const auto connection = UploadStore::Open(m_document.DatabasePath());
         UploadStatusStore(*connection)
             .SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected, QStringLiteral("wrong password"));
     }

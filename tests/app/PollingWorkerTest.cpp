@@ -1,9 +1,15 @@
 #include "ConsoleFixture.h"
 
 #include "link/LinkWatchdog.h"
+#include "store/ReadingSinks.h"
 #include "tools/simulator/Fault.h"
+#include "tools/simulator/HistoryLayout.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -111,3 +117,72 @@ TEST_F(PollingWorkerTest, WithoutAConsoleOnlyTheStatusBarIsCleared)
 }
 
 } // namespace
+
+namespace {
+
+// What a sink of the document saw, and from which thread.
+class WatchingSink : public ReadingSink {
+public:
+    explicit WatchingSink(CBrelvaneDoc& document) : m_document(document) { }
+
+    void OnLiveRead(const StationData& station, const QDateTime& readAtUtc) override
+    {
+        // Outside every lock: the document's data can be read from here.
+        const float documentOutTemp = m_document.Snapshot().Current.OutTemp;
+        const std::lock_guard lock(m_mutex);
+        liveOutTemps.push_back(station.Current.OutTemp);
+        documentOutTemps.push_back(documentOutTemp);
+        liveThreads.push_back(std::this_thread::get_id());
+        utc = utc && readAtUtc.timeSpec() == Qt::UTC;
+    }
+    void OnRecordsStored(RecordsTransaction&, std::span<const StoredRecord> rows) override
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const StoredRecord& row : rows)
+            storedTimes.push_back(row.record.Time);
+    }
+    void OnRecordsCommitted(std::span<const StoredRecord> rows) override
+    {
+        const std::lock_guard lock(m_mutex);
+        committed += static_cast<int>(rows.size());
+    }
+
+    std::mutex m_mutex;
+    std::vector<float> liveOutTemps;
+    std::vector<float> documentOutTemps;
+    std::vector<std::thread::id> liveThreads;
+    bool utc = true;
+    std::vector<double> storedTimes;
+    int committed = 0;
+
+private:
+    CBrelvaneDoc& m_document;
+};
+
+} // namespace
+
+TEST_F(PollingWorkerTest, TheDocumentsSinksGetEachLiveReadOnTheWorkerAndTheRowsADownloadStores)
+{
+    HistoryLayout layout;
+    layout.recordsInNewestPage = 7;
+    layout.firstRecordTime = QDateTime(QDate(2024, 6, 1), QTime(8, 0));
+    m_console.LayOutHistory(layout);
+    m_console.SetReading(ItemCode::OutTemp, -3.5);
+    const auto sink = std::make_shared<WatchingSink>(m_document);
+    m_document.Sinks().Add(sink);
+    StartWorker();
+    // The second download has begun: the first one is over.
+    ASSERT_TRUE(m_view.WaitUntil([this](const auto&) { return m_steps->downloads >= 2; }));
+    m_worker->Stop();
+    m_document.Sinks().Remove(sink.get());
+
+    const std::lock_guard lock(sink->m_mutex);
+    ASSERT_FALSE(sink->liveOutTemps.empty());
+    EXPECT_FLOAT_EQ(sink->liveOutTemps.front(), -3.5F);
+    EXPECT_FLOAT_EQ(sink->documentOutTemps.front(), -3.5F); // the document has the read before the sinks
+    EXPECT_TRUE(sink->utc);
+    EXPECT_NE(sink->liveThreads.front(), std::this_thread::get_id());
+    ASSERT_EQ(sink->storedTimes.size(), 7U);
+    EXPECT_TRUE(std::is_sorted(sink->storedTimes.begin(), sink->storedTimes.end()));
+    EXPECT_EQ(sink->committed, 7);
+}

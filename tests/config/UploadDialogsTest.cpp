@@ -3,10 +3,13 @@
 
 #include "settings/PrivateProfile.h"
 #include "config/PasswordVault.h"
-#include "config/UploadHosts.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
+#include "config/UploadAccountDialog.h"
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
+#include "config/UploadMenu.h"
 #include "config/UploadSettingsFile.h"
 #include "resources/ControlId.h"
 #include "texts/TextId.h"
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -110,8 +114,9 @@ TEST_F(UploadDialogs, WeatherUndergroundSaveWritesTheFixedValuesInKeyOrder)
 
     SaveConfirmed(dialog);
     const QString upload = QStringLiteral("Upload");
-    EXPECT_EQ(Stored(upload, QStringLiteral("Web")), QString::fromLatin1(UploadHosts::kWeatherUndergroundSite));
-    EXPECT_EQ(Stored(upload, QStringLiteral("Server")), QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
+    EXPECT_EQ(Stored(upload, QStringLiteral("Web")), QString(DescriptionOf(UploadTarget::WeatherUnderground).website));
+    EXPECT_EQ(Stored(upload, QStringLiteral("Server")),
+              QString(DescriptionOf(UploadTarget::WeatherUnderground).defaultHost));
     EXPECT_EQ(Stored(upload, QStringLiteral("ServerType")), QStringLiteral("2"));
     EXPECT_EQ(Stored(upload, QStringLiteral("ServerPort")), QStringLiteral("80"));
     EXPECT_EQ(Stored(upload, QStringLiteral("UploadType")), QStringLiteral("1"));
@@ -152,7 +157,7 @@ TEST_F(UploadDialogs, SwitchingWebsitesReloadsEachSectionFromTheFile)
     EXPECT_EQ(dialog.CurrentMode(), UploadInt::Mode::WeatherUnderground);
     EXPECT_FALSE(Find<QComboBox>(dialog, 1305)->isHidden());
     EXPECT_TRUE(Find<QComboBox>(dialog, 1306)->isHidden());
-    EXPECT_EQ(Text(dialog, 1238), QString::fromLatin1(UploadHosts::kWeatherUndergroundHost));
+    EXPECT_EQ(Text(dialog, 1238), QString(DescriptionOf(UploadTarget::WeatherUnderground).defaultHost));
     EXPECT_EQ(Text(dialog, 1240), QStringLiteral("wu-id"));
 
     Choose(dialog, 1305, 1);
@@ -215,14 +220,14 @@ TEST_F(UploadDialogs, WeatherBugKeepsItsPortAndStationNumber)
     const UploadInt1 dialog(Ini(), vault, boxes, EnglishTexts());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("weatherbug"));
     EXPECT_TRUE(Find<QLineEdit>(dialog, 1238)->isReadOnly());
-    EXPECT_EQ(Text(dialog, 1238), QString::fromLatin1(UploadHosts::kWeatherBugHost));
+    EXPECT_EQ(Text(dialog, 1238), QString(DescriptionOf(UploadTarget::WeatherBug).defaultHost));
     EXPECT_EQ(Text(dialog, 1239), QStringLiteral("bug-id"));
     EXPECT_EQ(Text(dialog, 1241), QStringLiteral("42"));
     Find<QLineEdit>(dialog, 1240)->setText(QStringLiteral("bug-password"));
     Find<QCheckBox>(dialog, 1237)->setChecked(true);
     SaveConfirmed(dialog);
 
-    EXPECT_EQ(Stored(section, QStringLiteral("Server")), QString::fromLatin1(UploadHosts::kWeatherBugHost));
+    EXPECT_EQ(Stored(section, QStringLiteral("Server")), QString(DescriptionOf(UploadTarget::WeatherBug).defaultHost));
     EXPECT_EQ(Stored(section, QStringLiteral("ServerPort")), QStringLiteral("9000"));
     EXPECT_EQ(Stored(section, QStringLiteral("Num")), QStringLiteral("42"));
     EXPECT_EQ(Stored(section, QStringLiteral("Autosend")), QStringLiteral("1"));
@@ -319,3 +324,62 @@ TEST(UploadPasswords, PlainPasswordsOfAnOlderFileAreProtectedWithoutASave)
 }
 
 } // namespace
+
+namespace {
+
+// A service without a dialog of its own, as a later one is registered.
+constexpr UploadSettingsField kExampleFields[] = {
+    {QLatin1StringView("StationID"), QLatin1StringView("Station ID"), true, false},
+    {QLatin1StringView("Key"), QLatin1StringView("API key"), true, true},
+};
+const UploadTargetDescription kExampleService{.target = static_cast<UploadTarget>(90),
+                                              .key = QLatin1StringView("example"),
+                                              .name = QLatin1StringView("Example network"),
+                                              .section = QLatin1StringView("Example"),
+                                              .defaultHost = {},
+                                              .website = {},
+                                              .fields = kExampleFields,
+                                              .timings = {}};
+
+} // namespace
+
+TEST_F(UploadDialogs, AnAccountDialogIsBuiltFromTheServicesFieldsAndKeepsItsSecretsProtected)
+{
+    Store(QStringLiteral("Example"), QStringLiteral("StationID"), QStringLiteral("EX-1"));
+    const UploadAccountDialog dialog(kExampleService, Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Example network"));
+    auto* id = dialog.findChild<QLineEdit*>(QStringLiteral("StationID"));
+    auto* key = dialog.findChild<QLineEdit*>(QStringLiteral("Key"));
+    ASSERT_NE(id, nullptr);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(id->text(), QStringLiteral("EX-1"));
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+    key->setText(QStringLiteral("example-secret"));
+    Find<QCheckBox>(dialog, 1237)->setChecked(true);
+    SaveConfirmed(dialog);
+
+    EXPECT_FALSE(FileText().contains(QStringLiteral("example-secret")));
+    EXPECT_EQ(vault.Reveal(Stored(QStringLiteral("Example"), QStringLiteral("Key"))), QStringLiteral("example-secret"));
+    EXPECT_EQ(Stored(QStringLiteral("Example"), QStringLiteral("Autosend")), QStringLiteral("1"));
+    const UploadAccountDialog reopened(kExampleService, Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("Key"))->text(), QStringLiteral("example-secret"));
+}
+
+TEST_F(UploadDialogs, TheUploadMenuHasOneItemForEveryRegisteredService)
+{
+    std::vector<UploadTarget> covered;
+    std::vector<int> commands;
+    for (const UploadMenuEntry& entry : UploadMenuEntries()) {
+        ASSERT_FALSE(entry.targets.empty());
+        EXPECT_EQ(entry.name, QString(DescriptionOf(entry.targets.front()).name));
+        covered.insert(covered.end(), entry.targets.begin(), entry.targets.end());
+        commands.push_back(entry.commandId);
+        EXPECT_NE(MakeUploadDialog(entry, Ini(), vault, boxes, EnglishTexts(), nullptr), nullptr);
+    }
+    std::ranges::sort(covered);
+    std::vector<UploadTarget> registered = AllUploadTargets();
+    std::ranges::sort(registered);
+    EXPECT_EQ(covered, registered);
+    std::ranges::sort(commands);
+    EXPECT_EQ(std::ranges::adjacent_find(commands), commands.end());
+}

@@ -3,6 +3,7 @@
 
 #include "texts/InterfaceLanguage.h"
 #include "texts/InterfaceTexts.h"
+#include "history/HistoryExportFormats.h"
 #include "history/HistoryExporter.h"
 #include "history/HistoryUnitTexts.h"
 #include "history/PdfHistoryWriter.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -179,3 +181,24 @@ TEST_F(HistoryExporterTest, PdfFontFollowsTheInterfaceLanguage)
 }
 
 } // namespace
+
+// Every registered format: a file of its own suffix is written in it, and an
+// empty range writes a file only when the format can hold no rows.
+TEST_F(HistoryExporterTest, EveryRegisteredFormatWritesByItsSuffixAndKey)
+{
+    QStringList keys;
+    for (const HistoryExportFormatDescription& format : HistoryExportFormats()) {
+        SCOPED_TRACE(format.key.data());
+        keys.append(format.key);
+        EXPECT_EQ(HistoryExportFormatByKey(format.key), &format);
+        EXPECT_EQ(&DescriptionOf(format.format), &format);
+        const auto request = Request(QStringLiteral("rows.") + format.suffix);
+        EXPECT_EQ(request.format, format.format);
+        ASSERT_EQ(Export(request, NumberedRows(3)).status, Status::Written);
+        EXPECT_GT(QFileInfo(request.path).size(), 0);
+        const auto empty = Request(QStringLiteral("none.") + format.suffix);
+        EXPECT_EQ(Export(empty, {}).status, format.needsRows ? Status::NothingToWrite : Status::Written);
+    }
+    EXPECT_EQ(keys.removeDuplicates(), 0);
+    EXPECT_EQ(HistoryExportFormatByKey(QLatin1StringView("xls")), nullptr);
+}

@@ -5,6 +5,8 @@
 #include "station/StationData.h"
 #include "store/DatabaseRepair.h"
 #include "store/HistoryDownloader.h"
+#include "store/ReadingSinks.h"
+#include "store/RecordsTransaction.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "tools/simulator/CoreApplicationForTests.h"
@@ -428,39 +430,61 @@ TEST_F(DownloadTest, AStopRequestEndsTheCallWithoutStoringAnything)
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
 }
 
-TEST_F(DownloadTest, HooksSeeTheStoredRowsInTheTransactionAndAThrowRollsTheDownloadBack)
-{
-    m_simulator.Console().LayOutHistory(Layout(1, 1, 6));
+namespace {
+
+// Enqueues one observation per stored row (its time the row's id) through the
+// download's transaction, and refuses on request after that.
+class RecordingSink : public ReadingSink {
+public:
+    void OnLiveRead(const StationData&, const QDateTime&) override { }
+    void OnRecordsStored(RecordsTransaction& transaction, std::span<const StoredRecord> rows) override
+    {
+        std::vector<UploadObservation> observations;
+        for (const StoredRecord& row : rows) {
+            UploadObservation observation;
+            observation.utcSeconds = row.rowId;
+            observations.push_back(observation);
+            handedOn.push_back(row.rowId);
+        }
+        transaction.Enqueue(1, observations);
+        if (refuse)
+            throw std::runtime_error("outbox full");
+    }
+    void OnRecordsCommitted(std::span<const StoredRecord>) override { ++committed; }
+
     std::vector<long long> handedOn;
     int committed = 0;
     bool refuse = true;
+};
+
+} // namespace
+
+TEST_F(DownloadTest, SinksSeeTheStoredRowsInTheTransactionAndAThrowRollsTheDownloadBack)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 1, 6));
+    const auto sink = std::make_shared<RecordingSink>();
+    ReadingSinks sinks;
+    sinks.Add(sink);
     HistoryDownloadOptions options{SettingsPath(), 0ms};
-    options.hooks.beforeCommit = [&](SqliteConnection& connection, std::span<const StoredRecordRef> rows) {
-        connection.Execute("CREATE TABLE IF NOT EXISTS Outbox (RecordId INTEGER)");
-        for (const StoredRecordRef& row : rows) {
-            SqliteStatement insert(connection, "INSERT INTO Outbox VALUES (?1)");
-            insert.Bind(1, row.rowId);
-            insert.Step();
-            handedOn.push_back(row.rowId);
-        }
-        if (refuse)
-            throw std::runtime_error("outbox full");
-    };
-    options.hooks.afterCommit = [&] { ++committed; };
+    options.sinks = &sinks;
+    std::vector<long long>& handedOn = sink->handedOn;
+    const int& committed = sink->committed;
 
     EXPECT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Failed);
     EXPECT_THAT(handedOn, SizeIs(6));
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Param"), 0);
-    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM sqlite_master WHERE name = 'Outbox'"), 0);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM UploadOutbox"), 0);
     EXPECT_EQ(committed, 0);
 
-    refuse = false;
+    sink->refuse = false;
     handedOn.clear();
     ASSERT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Completed);
-    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Outbox JOIN Records ON RecordId = Records.rowid"), 6);
+    EXPECT_EQ(QueryNumber(DatabasePath(),
+                          "SELECT count(*) FROM UploadOutbox JOIN Records ON UploadOutbox.Time = Records.rowid"),
+              6);
     EXPECT_EQ(committed, 1);
-    // Nothing new: neither hook is called.
+    // Nothing new: no sink is called.
     ASSERT_EQ(HistoryDownloader(m_simulator.History(), options).DownloadHistory(m_block), DownloadResult::Completed);
     EXPECT_THAT(handedOn, SizeIs(6));
     EXPECT_EQ(committed, 1);

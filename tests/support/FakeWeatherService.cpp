@@ -26,6 +26,15 @@ bool RecordedRequest::Has(const QString& name) const
     return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.first == name; });
 }
 
+QByteArray RecordedRequest::Header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
 QString RecordedRequest::Value(const QString& name) const
 {
     for (const auto& item : items) {
@@ -84,16 +93,27 @@ void FakeWeatherService::Accept()
     }
 }
 
-// Requests without a body, possibly several on one kept-alive connection.
+// Requests, with a body when they carry a Content-Length, possibly several on
+// one kept-alive connection.
 void FakeWeatherService::Read(QTcpSocket* socket)
 {
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
     for (qsizetype end = buffer.indexOf("\r\n\r\n"); end >= 0; end = buffer.indexOf("\r\n\r\n")) {
-        const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
-        buffer.remove(0, end + 4);
+        QList<QByteArray> lines = buffer.left(end).split('\n');
+        const QList<QByteArray> requestLine = lines.takeFirst().trimmed().split(' ');
+        RecordedRequest request;
+        for (const QByteArray& line : lines) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        }
+        const qsizetype length = request.Header("Content-Length").toLongLong();
+        if (buffer.size() < end + 4 + length)
+            break; // the rest of the body is still on its way
+        request.body = buffer.mid(end + 4, length);
+        buffer.remove(0, end + 4 + length);
         if (requestLine.size() < 2)
             continue;
-        RecordedRequest request;
         request.method = requestLine[0];
         const QByteArray target = requestLine[1];
         const qsizetype question = target.indexOf('?');

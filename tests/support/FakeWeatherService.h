@@ -43,9 +43,12 @@ struct RecordedRequest {
     QString path;
     QByteArray query; // as it came over the wire
     QList<QPair<QString, QString>> items;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
     FakeAnswer answer; // what the service answered
 
     bool Has(const QString& name) const;
+    QByteArray Header(const QByteArray& name) const; // ignoring the name's case
     QString Value(const QString& name) const;
 };
 

@@ -4,9 +4,9 @@
 #include "station/NoValue.h"
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
-#include "store/SqliteConnection.h"
-#include "store/SqliteTransaction.h"
-#include "upload/UploadDatabase.h"
+#include "store/RecordsTransaction.h"
+#include "store/UploadStore.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploadFeed.h"
 #include "upload/UploadOutbox.h"
 
@@ -63,7 +63,7 @@ qint64 UtcOf(double localTime)
 class FeedTest : public UploadDatabaseTest {
 protected:
     // Stores the records as a download does, rain sums included.
-    std::vector<StoredRecordRef> Store(const std::vector<WeatherRecord>& records)
+    std::vector<StoredRecord> Store(const std::vector<WeatherRecord>& records)
     {
         ScriptedBoxes boxes;
         CRecordStore store(boxes);
@@ -77,23 +77,29 @@ protected:
             rows.push_back({store.LastAppendedRowId(), record.Time});
         }
         EXPECT_EQ(store.FillRainSums(rows), 0);
+        const auto stored = store.ReadStored(rows);
         EXPECT_THAT(boxes.TakeTexts(), testing::IsEmpty());
-        return rows;
+        return stored.value_or(std::vector<StoredRecord>{});
     }
 
-    // Queues the rows inside a transaction on a connection of the test's own, as the download does on its own.
-    void QueueStored(UploadFeed& feed, const std::vector<StoredRecordRef>& rows)
+    // Queues the rows inside a transaction of a store of the test's own, as the download does in its own.
+    void QueueStored(UploadFeed& feed, const std::vector<StoredRecord>& rows)
     {
-        SqliteConnection connection(DatabasePath());
-        SqliteTransaction download(connection);
-        feed.QueueStoredRecords(connection, rows);
-        download.Commit();
+        ScriptedBoxes boxes;
+        CRecordStore store(boxes);
+        ASSERT_EQ(store.Open(DatabasePath()), 0);
+        ASSERT_EQ(store.BeginTransaction(), 0);
+        ASSERT_EQ(
+            store.WithTransaction([&](RecordsTransaction& transaction) { feed.QueueStoredRecords(transaction, rows); }),
+            0);
+        ASSERT_EQ(store.CommitTransaction(), 0);
+        EXPECT_THAT(boxes.TakeTexts(), testing::IsEmpty());
     }
 
     // Every waiting observation of the target, oldest first.
     std::vector<UploadObservation> AllWaiting(UploadTarget target)
     {
-        const auto connection = UploadDatabase::Open(DatabasePath());
+        const auto connection = UploadStore::Open(DatabasePath());
         UploadOutbox outbox(*connection);
         std::vector<UploadObservation> observations;
         for (const OutboxEntry& entry : outbox.Oldest(target, 100'000))
@@ -116,7 +122,7 @@ protected:
 TEST_F(FeedTest, StoredRecordsQueueWithTheirTimeAndRainForBacklogServices)
 {
     const std::vector<WeatherRecord> records = RecordsAcrossMidnight();
-    const std::vector<StoredRecordRef> rows = Store(records);
+    const std::vector<StoredRecord> rows = Store(records);
     UploadFeed feed = MakeFeed();
     feed.SetTargets({kCustom, kCloud});
     QueueStored(feed, rows);
@@ -143,9 +149,9 @@ TEST_F(FeedTest, StoredRecordsQueueWithTheirTimeAndRainForBacklogServices)
 TEST_F(FeedTest, RecordsOfAStretchTheLiveReadingsCoveredAreLeftOut)
 {
     const std::vector<WeatherRecord> records = RecordsAcrossMidnight();
-    const std::vector<StoredRecordRef> rows = Store(records);
+    const std::vector<StoredRecord> rows = Store(records);
     UploadTimings timings = ImmediateTimings();
-    timings.custom.liveSpacing = 5min;
+    timings.For(UploadTarget::CustomServer).liveSpacing = 5min;
     UploadFeed feed = MakeFeed(timings);
     feed.SetTargets({kCustom});
     for (int index : {10, 11, 12}) {
@@ -166,8 +172,8 @@ TEST_F(FeedTest, RecordsOfAStretchTheLiveReadingsCoveredAreLeftOut)
 TEST_F(FeedTest, LiveReadingsQueueAtEachServicesPace)
 {
     UploadTimings timings = ImmediateTimings();
-    timings.custom.liveSpacing = 1min;
-    timings.weathercloud.liveSpacing = 10min;
+    timings.For(UploadTarget::CustomServer).liveSpacing = 1min;
+    timings.For(UploadTarget::Weathercloud).liveSpacing = 10min;
     UploadFeed feed = MakeFeed(timings);
     feed.SetTargets({kCustom, kCloud});
     QSignalSpy queued(&feed, &UploadFeed::Queued);
@@ -197,6 +203,6 @@ TEST_F(FeedTest, NothingIsQueuedForAServiceThatIsOff)
     feed.SetTargets({});
     ASSERT_TRUE(feed.QueueLive(LiveReadings(1.0F)));
     QueueStored(feed, Store(RecordsAcrossMidnight()));
-    for (UploadTarget target : kAllUploadTargets)
+    for (UploadTarget target : AllUploadTargets())
         EXPECT_EQ(Waiting(target), 0);
 }

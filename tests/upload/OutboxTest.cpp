@@ -1,7 +1,7 @@
+#include "store/DatabaseSchema.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
-#include "store/SqliteTransaction.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -33,8 +34,7 @@ protected:
     QString LogPath(UploadTarget target) const { return UploadAcceptanceLog(m_connection->Path(), target).Path(); }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<SqliteConnection> m_connection
-        = UploadDatabase::Open(m_folder.filePath(QStringLiteral("Tallowfen.db")));
+    std::unique_ptr<UploadStore> m_connection = UploadStore::Open(m_folder.filePath(QStringLiteral("Tallowfen.db")));
     UploadOutbox m_outbox{*m_connection};
 };
 
@@ -100,16 +100,13 @@ TEST_F(OutboxTest, KeepsThirtyDaysBeforeTheNewestAndCountsWhatItDrops)
 // The download queues in the transaction that stores its records: both stay or both go.
 TEST_F(OutboxTest, EntriesQueuedInACallersTransactionShareItsFate)
 {
-    {
-        SqliteTransaction download(*m_connection);
+    EXPECT_THROW(m_connection->InTransaction([&] {
         Add(kWu, {At(100)});
-    } // rolled back
+        throw std::runtime_error("download failed");
+    }),
+                 std::runtime_error); // rolled back
     EXPECT_EQ(m_outbox.Count(kWu), 0);
-    {
-        SqliteTransaction download(*m_connection);
-        Add(kWu, {At(100), At(200)});
-        download.Commit();
-    }
+    m_connection->InTransaction([&] { Add(kWu, {At(100), At(200)}); });
     EXPECT_EQ(m_outbox.Count(kWu), 2);
 }
 
@@ -149,15 +146,13 @@ TEST_F(OutboxTest, AcceptedEntriesStopWaitingAtOnceAndLeaveAtTheNextRead)
         m_outbox.Accept(kWu, entry);
     EXPECT_EQ(m_outbox.Count(kWu), 1);
 
-    const auto restarted = UploadDatabase::Open(m_connection->Path());
+    const auto restarted = UploadStore::Open(m_connection->Path());
     UploadOutbox outbox(*restarted);
     const std::vector<OutboxEntry> rest = outbox.Oldest(kWu, 10);
     ASSERT_EQ(rest.size(), 1U);
     EXPECT_EQ(rest[0].observation.utcSeconds, 300);
     EXPECT_EQ(QFile(LogPath(kWu)).size(), 0);
-    SqliteStatement rows(*restarted, "SELECT count(*) FROM \"UploadOutbox\"");
-    rows.Step();
-    EXPECT_EQ(rows.Integer(0), 1);
+    EXPECT_EQ(restarted->Count(UploadOutbox::ServiceKey(kWu)), 1); // the rows themselves, no log between
 }
 
 // What the log names is checked against the outbox: a line torn by a kill, a
@@ -190,4 +185,53 @@ TEST_F(OutboxTest, AnAcceptanceTheLogCannotTakeRemovesTheRowAtOnce)
     m_outbox.Accept(kCloud, *newest);
     EXPECT_EQ(m_outbox.Count(kCloud), 0);
     EXPECT_FALSE(m_outbox.TakeNewest(kCloud));
+}
+
+// A history database of the program before the upload tables were part of its
+// schema: version 3, with the tables the upload layer made itself and rows
+// queued in them. Opening it keeps them, and their rows still go out.
+TEST(OutboxUpgradeTest, AFileWithTheUploadTablesMadeBeforeTheyWereInTheSchemaKeepsItsQueuedRows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tallowfen.db"));
+    {
+        SqliteConnection old(path);
+        old.Execute("CREATE TABLE Records (Time REAL, Rain REAL)");
+        old.Execute("CREATE TABLE Param (RecordTime REAL)");
+        old.Execute("CREATE TABLE UploadOutbox (\"Id\" INTEGER PRIMARY KEY, \"Service\" INTEGER NOT NULL,"
+                    " \"Time\" INTEGER NOT NULL, \"OutTemp\" REAL, \"OutHumidity\" REAL, \"DewPoint\" REAL,"
+                    " \"WindChill\" REAL, \"HeatIndex\" REAL, \"WindDirection\" REAL, \"WindSpeed\" REAL,"
+                    " \"WindGust\" REAL, \"RainHour\" REAL, \"RainDay\" REAL, \"RainRate\" REAL, \"Pressure\" REAL,"
+                    " \"SolarRadiation\" REAL, \"UVIndex\" REAL, \"InTemp\" REAL, \"InHumidity\" REAL)");
+        old.Execute("CREATE INDEX \"UploadOutboxByService\" ON UploadOutbox (\"Service\", \"Time\", \"Id\")");
+        old.Execute("CREATE TABLE UploadStatus (\"Service\" INTEGER PRIMARY KEY, \"LastSuccess\" INTEGER,"
+                    " \"LastFailure\" INTEGER, \"FailureReason\" TEXT, \"FailuresInARow\" INTEGER NOT NULL DEFAULT 0,"
+                    " \"Block\" INTEGER NOT NULL DEFAULT 0, \"BlockReason\" TEXT,"
+                    " \"Superseded\" INTEGER NOT NULL DEFAULT 0, \"Dropped\" INTEGER NOT NULL DEFAULT 0)");
+        old.Execute(
+            "INSERT INTO UploadOutbox (\"Service\", \"Time\", \"OutTemp\") VALUES (1, 100, 20.5), (1, 200, NULL),"
+            " (3, 300, 18.0)");
+        old.Execute("INSERT INTO UploadStatus (\"Service\", \"FailuresInARow\", \"Dropped\") VALUES (1, 2, 7)");
+        old.Execute("PRAGMA user_version = 3");
+    }
+
+    const std::unique_ptr<UploadStore> connection = UploadStore::Open(path);
+    {
+        SqliteConnection reader(path);
+        SqliteStatement version(reader, "PRAGMA user_version");
+        ASSERT_TRUE(version.Step());
+        EXPECT_EQ(version.Integer(0), DatabaseSchema::kCurrentVersion);
+    }
+    UploadOutbox outbox(*connection);
+    const std::vector<OutboxEntry> waiting = outbox.Oldest(kWu, 10);
+    ASSERT_EQ(waiting.size(), 2U);
+    EXPECT_EQ(waiting[0].observation, At(100));
+    EXPECT_EQ(waiting[1].observation, At(200, std::nullopt));
+    EXPECT_EQ(outbox.Count(kCloud), 1);
+    const UploadStatus status = outbox.StatusOf(kWu);
+    EXPECT_EQ(status.failuresInARow, 2);
+    EXPECT_EQ(status.dropped, 7);
+    // New observations join them.
+    outbox.Add(kWu, std::vector{At(400)});
+    EXPECT_EQ(outbox.Count(kWu), 3);
 }

@@ -1,9 +1,11 @@
 #include "FakeWeatherService.h"
 
+#include "upload/UploadTargets.h"
 #include "upload/QueryText.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 #include "upload/UploadRequest.h"
+#include "upload/UploadTargetDescription.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -17,6 +19,12 @@
 namespace {
 
 using Fields = std::vector<std::pair<QString, QString>>;
+
+// The URL the account's service encodes the observation into.
+QUrl EncodedUrl(const UploadAccount& account, const UploadObservation& observation)
+{
+    return std::get<HttpUploadRequest>(DescriptionOf(account.target).encode(account, observation)).url;
+}
 
 qint64 Utc(int year, int month, int day, int hour, int minute, int second)
 {
@@ -61,7 +69,7 @@ UploadObservation FullObservation()
 // The request's fields as the service's script reads them, in the order sent.
 Fields Sent(const UploadAccount& account, const UploadObservation& observation)
 {
-    const QUrl url = UploadRequestUrl(account, observation);
+    const QUrl url = EncodedUrl(account, observation);
     Fields fields;
     for (const auto& [name, value] : DecodeForm(url.query(QUrl::FullyEncoded).toLatin1()))
         fields.emplace_back(name, value);
@@ -96,7 +104,7 @@ TEST(RequestEncodingTest, WeatherUndergroundSendsUsUnitsRoundedAndTheTimeInUtc)
     // The custom server speaks the same protocol to its own address.
     const UploadAccount custom = Account(UploadTarget::CustomServer);
     EXPECT_EQ(Sent(custom, FullObservation()), expected);
-    EXPECT_EQ(UploadRequestUrl(custom, FullObservation()).path(), QStringLiteral("/upload"));
+    EXPECT_EQ(EncodedUrl(custom, FullObservation()).path(), QStringLiteral("/upload"));
 }
 
 TEST(RequestEncodingTest, WeathercloudSendsWholeTenthsOfMetricUnits)
@@ -178,11 +186,11 @@ TEST(RequestEncodingTest, IdsAndPasswordsArriveAsTyped)
 {
     const QString id = QStringLiteral("KXY Z&1=2");
     const QString password = QStringLiteral("p+ss wörd&%20=;中");
-    for (UploadTarget target : kAllUploadTargets) {
+    for (UploadTarget target : AllUploadTargets()) {
         UploadAccount account = Account(target);
         account.stationId = id;
         account.password = password;
-        const QUrl url = UploadRequestUrl(account, FullObservation());
+        const QUrl url = EncodedUrl(account, FullObservation());
         const QByteArray wire = url.toEncoded();
         EXPECT_FALSE(wire.contains('+')) << wire.constData();
         EXPECT_FALSE(wire.contains(' ')) << wire.constData();

@@ -3,8 +3,7 @@
 // Arguments: <database> <port>.
 #include "UploadTestSupport.h"
 
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 #include "upload/UploaderThread.h"
 
@@ -20,7 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     const QString database = arguments[1];
     {
-        const auto connection = UploadDatabase::Open(database);
+        const auto connection = UploadStore::Open(database);
         UploadOutbox(*connection).Add(UploadTarget::CustomServer, RestartObservations());
     }
     std::puts("stored");

@@ -1,5 +1,6 @@
 #include "UploadTestSupport.h"
 
+#include "upload/UploadTargets.h"
 #include "upload/UploadStatusReport.h"
 
 #include <QFileInfo>
@@ -70,7 +71,7 @@ TEST_F(StatusReportTest, ReadsEveryServiceAndNeverCreatesADatabase)
     Queue(UploadTarget::CustomServer, ObservationsEveryMinute(2));
     const std::optional<std::vector<UploadStatus>> statuses = ReadUploadStatuses(DatabasePath(), &error);
     ASSERT_TRUE(statuses);
-    ASSERT_EQ(statuses->size(), kAllUploadTargets.size());
+    ASSERT_EQ(statuses->size(), AllUploadTargets().size());
     EXPECT_EQ((*statuses)[1].target, UploadTarget::CustomServer);
     EXPECT_EQ((*statuses)[1].waiting, 2);
 }

@@ -3,6 +3,7 @@
 
 #include "settings/PrivateProfile.h"
 #include "station/WeatherRecord.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploadService.h"
 
 #include <gmock/gmock.h>
@@ -89,7 +90,7 @@ TEST_F(UploadServiceTest, IncompleteSettingsSendNothingAndSayWhatIsMissing)
 
     EXPECT_TRUE(service->Running().empty());
     const std::vector<UploadStatus> statuses = service->Statuses();
-    ASSERT_EQ(statuses.size(), kAllUploadTargets.size());
+    ASSERT_EQ(statuses.size(), AllUploadTargets().size());
     const UploadStatus& status = statuses[2];
     EXPECT_EQ(status.target, kCloud);
     EXPECT_EQ(status.block, UploadBlock::IncompleteSettings);

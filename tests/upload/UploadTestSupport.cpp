@@ -1,7 +1,6 @@
 #include "UploadTestSupport.h"
 
-#include "store/SqliteConnection.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
 
 #include <QStringList>
@@ -12,8 +11,8 @@ using namespace std::chrono_literals;
 UploadTimings ImmediateTimings()
 {
     UploadTimings timings;
-    for (ServiceTimings* service : {&timings.wunderground, &timings.custom, &timings.weathercloud, &timings.weatherbug})
-        *service = {0ms, 0ms};
+    for (auto& [target, service] : timings.services)
+        service = {0ms, 0ms};
     timings.firstRetry = 5ms;
     timings.lastRetry = 40ms;
     timings.requestTimeout = 10s;
@@ -57,18 +56,18 @@ QStringList AcceptedTimes(const FakeWeatherService& service, UploadTarget target
 
 void UploadDatabaseTest::Queue(UploadTarget target, const std::vector<UploadObservation>& observations) const
 {
-    const auto connection = UploadDatabase::Open(DatabasePath());
+    const auto connection = UploadStore::Open(DatabasePath());
     UploadOutbox(*connection).Add(target, observations);
 }
 
 long long UploadDatabaseTest::Waiting(UploadTarget target) const
 {
-    const auto connection = UploadDatabase::Open(DatabasePath());
+    const auto connection = UploadStore::Open(DatabasePath());
     return UploadOutbox(*connection).Count(target);
 }
 
 UploadStatus UploadDatabaseTest::StatusOf(UploadTarget target) const
 {
-    const auto connection = UploadDatabase::Open(DatabasePath());
+    const auto connection = UploadStore::Open(DatabasePath());
     return UploadOutbox(*connection).StatusOf(target);
 }

@@ -3,7 +3,7 @@
 #include "FakeWeatherService.h"
 
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 #include "upload/UploadStatus.h"
 #include "upload/UploadTimings.h"
 

@@ -2,6 +2,7 @@
 #include "EventLoopWait.h"
 #include "UploadTestSupport.h"
 
+#include "upload/UploadTargets.h"
 #include "upload/UploaderThread.h"
 
 #include <QTimeZone>
@@ -64,7 +65,7 @@ TEST_F(UploaderTest, AfterAnOutageEveryQueuedObservationArrivesOnceInOrder)
 // observations stay queued for when the settings are fixed.
 TEST_F(UploaderTest, AWrongPasswordStopsTheServiceAfterOneRequest)
 {
-    for (UploadTarget target : kAllUploadTargets) {
+    for (UploadTarget target : AllUploadTargets()) {
         SCOPED_TRACE(UploadTargetName(target).toStdString());
         FakeWeatherService service(target);
         service.SetResponder([target](const RecordedRequest&) { return FakeAnswer::WrongPassword(target); });

@@ -5,6 +5,7 @@
 #include "texts/InterfaceLanguage.h"
 #include "texts/InterfaceTexts.h"
 #include "history/ExportStoredHistory.h"
+#include "history/HistoryExportFormats.h"
 #include "history/HistoryUnitTexts.h"
 #include "history/PdfHistoryWriter.h"
 #include "station/DownloadParams.h"
@@ -39,10 +40,19 @@ std::optional<DownloadParams> StoredUnits(const QString& databasePath, MessageBo
 {
     CRecordStore store(boxes);
     DownloadParams units;
-    store.m_pParams = &units;
-    if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits) != 0)
+    if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits, units) != 0)
         return std::nullopt;
     return units;
+}
+
+// "tsv or pdf": the keys of every export format.
+QString FormatKeys()
+{
+    QStringList keys;
+    for (const HistoryExportFormatDescription& description : HistoryExportFormats())
+        keys.append(description.key);
+    const QString last = keys.takeLast();
+    return keys.isEmpty() ? last : keys.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 } // namespace
@@ -82,9 +92,10 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << "skyrill-cli: Time Error: --to lies before --from\n";
         return kExitUsage;
     }
-    const QString format = parser.value(kFormat);
-    if (format != QLatin1String("tsv") && format != QLatin1String("pdf")) {
-        err << "skyrill-cli: --format is tsv or pdf, not " << format << '\n';
+    const QByteArray formatKey = parser.value(kFormat).toLatin1();
+    const HistoryExportFormatDescription* format = HistoryExportFormatByKey(QLatin1StringView(formatKey));
+    if (!format) {
+        err << "skyrill-cli: --format is " << FormatKeys() << ", not " << parser.value(kFormat) << '\n';
         return kExitUsage;
     }
     const QString language = parser.value(kLanguage);
@@ -105,9 +116,9 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return kExitFailure;
 
     const bool chinese = language == QLatin1String("Chinese");
-    HistoryExporter exporter(
-        {parser.value(kOut), format == QLatin1String("pdf") ? HistoryExportFormat::Pdf : HistoryExportFormat::Tsv,
-         HistoryHeaders::Build(texts, HistoryUnitTexts::FromParams(*units)), PdfHistoryWriter::PageFont(chinese)});
+    HistoryExporter exporter({parser.value(kOut), format->format,
+                              HistoryHeaders::Build(texts, HistoryUnitTexts::FromParams(*units)),
+                              PdfHistoryWriter::PageFont(chinese)});
     const HistoryExportResult result = ExportStoredHistory(exporter, databasePath, boxes, {*from, *to}, *units);
     switch (result.status) {
     case HistoryExportResult::Status::Written: out << parser.value(kOut) << '\n'; return kExitOk;

@@ -4,27 +4,9 @@
 #include "store/DatabaseError.h"
 #include "store/DatabaseRepair.h"
 #include "store/DownloadFolderLock.h"
-#include "store/SqliteConnection.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-
-// Whether the file needs repair: a finding of the check, or a file SQLite cannot read as a database at all.
-bool IsDamaged(const QString& databasePath)
-{
-    try {
-        SqliteConnection connection(databasePath);
-        return !DatabaseRepair::QuickCheck(connection).isEmpty();
-    } catch (const DatabaseError& error) {
-        if (error.Failure() == DatabaseFailure::Damaged || error.Failure() == DatabaseFailure::NotADatabase)
-            return true;
-        throw;
-    }
-}
-
-} // namespace
 
 QList<QCommandLineOption> RepairOptions()
 {
@@ -54,7 +36,7 @@ int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return kExitFailure;
     }
     try {
-        if (!IsDamaged(databasePath)) {
+        if (!DatabaseRepair::IsDamaged(databasePath)) {
             out << "The database " << shownPath << " passed its check: nothing to repair.\n";
             return kExitOk;
         }

@@ -1,9 +1,8 @@
 #include "CommandRun.h"
 
 #include "store/DatabaseNames.h"
-#include "store/SqliteConnection.h"
 #include "tools/cli/CliCommand.h"
-#include "upload/UploadDatabase.h"
+#include "store/UploadStore.h"
 #include "upload/UploadStatusStore.h"
 
 #include <QDir>
@@ -24,7 +23,7 @@ protected:
     void WriteFailedUpload()
     {
         const auto connection
-            = UploadDatabase::Open(dataDir.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)));
+            = UploadStore::Open(dataDir.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)));
         UploadStatusStore(*connection)
             .RecordFailure(UploadTarget::Weathercloud, 1717243800, QStringLiteral("HTTP 500"));
     }

@@ -1,10 +1,12 @@
-#include "upload/WeathercloudRequest.h"
+#include "upload/WeathercloudTarget.h"
 
+#include "settings/MainIni.h"
+#include "upload/AccountSection.h"
 #include "upload/QueryText.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 
-QUrl WeathercloudUrl(const UploadAccount& account, const UploadObservation& observation)
+UploadRequest EncodeWeathercloud(const UploadAccount& account, const UploadObservation& observation)
 {
     const auto tenths = [](const std::optional<double>& value) { return Scaled(value, 10.0); };
     const QDateTime time = UtcDateTime(observation.utcSeconds);
@@ -30,5 +32,29 @@ QUrl WeathercloudUrl(const UploadAccount& account, const UploadObservation& obse
     query.AddNumber("tempin", tenths(observation.inTemp), 0);
     query.AddNumber("humin", observation.inHumidity, 0);
     query.Add("software", SoftwareName());
-    return query.Applied(account.endpoint);
+    return HttpUploadRequest::Get(query.Applied(account.endpoint));
+}
+
+UploadVerdict JudgeWeathercloud(const UploadReply& reply)
+{
+    using namespace ReplyVerdict;
+    const QString line = FirstLine(reply.body);
+    if (line == QLatin1String("200") || (line.isEmpty() && reply.httpStatus == 200))
+        return Accepted();
+    if (line == QLatin1String("401") || Unauthorised(reply.httpStatus))
+        return Rejection(line);
+    if (line == QLatin1String("429") || reply.httpStatus == 429)
+        return {UploadOutcome::Failed, QStringLiteral("The service takes fewer uploads (429)")};
+    return Failure(reply.httpStatus, line);
+}
+
+UploadAccount ReadWeathercloudAccount(const UploadTargetDescription& self, const QString& mainIniPath,
+                                      const RevealPassword& reveal)
+{
+    const AccountSection section(mainIniPath, self);
+    UploadAccount account = section.Account(reveal);
+    account.endpoint = AccountSection::Endpoint(QLatin1StringView("http"), section.Read(MainIni::kServerKey),
+                                                QStringLiteral("/v01/set"));
+    section.ApplyPort(account);
+    return account;
 }

@@ -1,12 +1,12 @@
-#include "upload/UploadDatabase.h"
+#include "store/UploadTables.h"
 
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 
 #include <string>
 
-namespace UploadDatabase {
+namespace UploadTables {
 namespace {
 
 using SqlText::Quoted;
@@ -37,27 +37,16 @@ std::string CreateStatus()
 
 } // namespace
 
-void PrepareTables(SqliteConnection& connection)
+std::string InsertStatusRowSql()
+{
+    return "INSERT OR IGNORE INTO " + Quoted(kStatus) + " (\"Service\") VALUES (?1)";
+}
+
+void Prepare(SqliteConnection& connection)
 {
     connection.Execute(CreateOutbox().c_str());
     connection.Execute(CreateOutboxIndex().c_str());
     connection.Execute(CreateStatus().c_str());
 }
 
-std::unique_ptr<SqliteConnection> Open(const QString& path)
-{
-    auto connection = std::make_unique<SqliteConnection>(path);
-    // The record store works in WAL mode; a file the uploaders open first gets it too.
-    connection->UseWriteAheadLog();
-    PrepareTables(*connection);
-    return connection;
-}
-
-std::unique_ptr<SqliteConnection> OpenForSending(const QString& path)
-{
-    auto connection = Open(path);
-    connection->Execute("PRAGMA synchronous=NORMAL");
-    return connection;
-}
-
-} // namespace UploadDatabase
+} // namespace UploadTables

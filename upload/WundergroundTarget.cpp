@@ -1,11 +1,13 @@
-#include "upload/WundergroundRequest.h"
+#include "upload/WundergroundTarget.h"
 
+#include "settings/MainIni.h"
+#include "upload/AccountSection.h"
 #include "upload/QueryText.h"
 #include "upload/UploadAccount.h"
-#include "upload/UploadObservation.h"
+#include "store/UploadObservation.h"
 #include "upload/UsUnits.h"
 
-QUrl WundergroundUrl(const UploadAccount& account, const UploadObservation& observation)
+UploadRequest EncodeWunderground(const UploadAccount& account, const UploadObservation& observation)
 {
     QueryText query;
     query.Add("action", QStringLiteral("updateraw"));
@@ -27,5 +29,27 @@ QUrl WundergroundUrl(const UploadAccount& account, const UploadObservation& obse
     query.AddNumber("indoortempf", UsUnits::Fahrenheit(observation.inTemp), 1);
     query.AddNumber("indoorhumidity", observation.inHumidity, 0);
     query.Add("softwaretype", SoftwareName());
-    return query.Applied(account.endpoint);
+    return HttpUploadRequest::Get(query.Applied(account.endpoint));
+}
+
+UploadVerdict JudgeWunderground(const UploadReply& reply)
+{
+    using namespace ReplyVerdict;
+    const QString line = FirstLine(reply.body);
+    if (Successful(reply.httpStatus) && line.compare(QLatin1String("success"), Qt::CaseInsensitive) == 0)
+        return Accepted();
+    if (Unauthorised(reply.httpStatus) || Contains(line, "INVALIDPASSWORDID")
+        || (Contains(line, "password") && (Contains(line, "incorrect") || Contains(line, "invalid"))))
+        return Rejection(line);
+    return Failure(reply.httpStatus, line);
+}
+
+UploadAccount ReadWundergroundAccount(const UploadTargetDescription& self, const QString& mainIniPath,
+                                      const RevealPassword& reveal)
+{
+    const AccountSection section(mainIniPath, self);
+    UploadAccount account = section.Account(reveal);
+    account.endpoint = AccountSection::Endpoint(QLatin1StringView("https"), section.Read(MainIni::kServerKey),
+                                                QStringLiteral("/weatherstation/updateweatherstation.php"));
+    return account;
 }

@@ -1,0 +1,101 @@
+#include "config/UploadAccountDialog.h"
+
+#include "config/DialogControls.h"
+#include "config/PasswordPrompt.h"
+#include "config/UploadStatusLine.h"
+#include "settings/MainIni.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
+#include "upload/UploadTargetDescription.h"
+#include "widgets/DialogBoxes.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+UploadAccountDialog::UploadAccountDialog(const UploadTargetDescription& service, const QString& settingsPath,
+                                         const PasswordVault& vault, MessageBoxes& boxes, const InterfaceTexts& texts,
+                                         QWidget* parent)
+    : UploadDialog(parent)
+    , m_service(service)
+    , m_file(settingsPath, vault)
+    , m_boxes(boxes)
+    , m_texts(texts)
+{
+    setWindowTitle(QString(m_service.name));
+    BuildControls();
+    ShowAccount();
+}
+
+void UploadAccountDialog::BuildControls()
+{
+    auto* grid = new QGridLayout(this);
+    for (const UploadSettingsField& field : m_service.fields) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString(field.key));
+        if (field.secret)
+            edit->setEchoMode(QLineEdit::Password);
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QString(field.label) + u':', this), row, 0);
+        grid->addWidget(edit, row, 1);
+        m_fields.push_back(edit);
+    }
+    m_autoUpload = MakeControl<QCheckBox>(this, 1237, m_texts.Text(TextId::AutoUpload));
+    grid->addWidget(m_autoUpload, grid->rowCount(), 1);
+    grid->setColumnMinimumWidth(1, 220);
+    m_status = new UploadStatusLine(this);
+    grid->addWidget(m_status, grid->rowCount(), 0, 1, 2);
+
+    auto* save = MakeControl<QPushButton>(this, 1, m_texts.Text(TextId::Save));
+    auto* cancel = MakeControl<QPushButton>(this, 2, m_texts.Text(TextId::Cancel));
+    save->setDefault(true);
+    connect(save, &QPushButton::clicked, this, &UploadAccountDialog::Save);
+    connect(cancel, &QPushButton::clicked, this, &UploadAccountDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
+}
+
+void UploadAccountDialog::ShowUploadStatus(const QString& text)
+{
+    m_status->Show(text);
+}
+
+void UploadAccountDialog::ShowAccount()
+{
+    const QString section(m_service.section);
+    for (std::size_t at = 0; at < m_fields.size(); ++at) {
+        const UploadSettingsField& field = m_service.fields[at];
+        if (field.secret)
+            PasswordPrompt::Show(*m_fields[at], m_file.ReadSecret(section, QString(field.key)), m_boxes, m_texts);
+        else
+            m_fields[at]->setText(m_file.Read(section, QString(field.key)));
+    }
+    m_autoUpload->setChecked(m_file.ReadFlag(section, MainIni::kAutosendKey));
+}
+
+void UploadAccountDialog::Save()
+{
+    if (!DialogBoxes::ConfirmSave(m_boxes, m_texts, DialogBoxes::ProgramCaption()))
+        return;
+    const QString section(m_service.section);
+    QLineEdit* unprotected = nullptr;
+    for (std::size_t at = 0; at < m_fields.size(); ++at) {
+        const UploadSettingsField& field = m_service.fields[at];
+        if (!field.secret)
+            m_file.Write(section, QString(field.key), m_fields[at]->text());
+        else if (!m_file.WriteSecret(section, QString(field.key), m_fields[at]->text()) && unprotected == nullptr)
+            unprotected = m_fields[at];
+    }
+    m_file.WriteFlag(section, MainIni::kAutosendKey, m_autoUpload->isChecked());
+    if (unprotected != nullptr) { // the dialog stays open for the secret
+        PasswordPrompt::AskAgainUnprotected(*unprotected, m_boxes, m_texts);
+        return;
+    }
+    accept();
+}

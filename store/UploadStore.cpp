@@ -1,0 +1,254 @@
+#include "store/UploadStore.h"
+
+#include "store/DatabaseSchema.h"
+#include "store/OutboxWriter.h"
+#include "store/SqlText.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
+#include "store/SqliteTransaction.h"
+#include "store/UploadTables.h"
+
+#include <string>
+
+namespace {
+
+using SqlText::Quoted;
+
+constexpr int kFirstFieldColumn = 2; // after Id and Time
+
+const std::string& Outbox()
+{
+    static const std::string table = Quoted(UploadTables::kOutbox);
+    return table;
+}
+
+std::string SelectSql(const char* order)
+{
+    std::string sql = "SELECT \"Id\", \"Time\"";
+    for (const ObservationField& field : kObservationFields)
+        sql += ", " + Quoted(field.column);
+    return sql + " FROM " + Outbox() + " WHERE \"Service\" = ?1 ORDER BY " + order + " LIMIT ?2";
+}
+
+// "UPDATE ... SET <assignments>" of the service in ?1.
+std::string UpdateStatus(const std::string& assignments)
+{
+    return "UPDATE " + Quoted(UploadTables::kStatus) + " SET " + assignments + " WHERE \"Service\" = ?1";
+}
+
+OutboxEntry EntryOf(const SqliteStatement& row)
+{
+    OutboxEntry entry;
+    entry.id = row.Integer(0);
+    entry.observation.utcSeconds = row.Integer(1);
+    int column = kFirstFieldColumn;
+    for (const ObservationField& field : kObservationFields) {
+        if (!row.IsNull(column))
+            entry.observation.*field.value = row.Double(column);
+        ++column;
+    }
+    return entry;
+}
+
+std::optional<qint64> TimeOf(const SqliteStatement& row, int column)
+{
+    if (row.IsNull(column))
+        return std::nullopt;
+    return row.Integer(column);
+}
+
+} // namespace
+
+std::unique_ptr<UploadStore> UploadStore::Open(const QString& path)
+{
+    auto connection = std::make_unique<SqliteConnection>(path);
+    // A file the uploaders open first gets the whole schema (and the write-ahead log) too.
+    DatabaseSchema::Prepare(*connection);
+    return std::unique_ptr<UploadStore>(new UploadStore(std::move(connection)));
+}
+
+std::unique_ptr<UploadStore> UploadStore::OpenForSending(const QString& path)
+{
+    auto store = Open(path);
+    store->m_connection->Execute("PRAGMA synchronous=NORMAL");
+    return store;
+}
+
+UploadStore::UploadStore(std::unique_ptr<SqliteConnection> connection)
+    : m_connection(std::move(connection))
+    , m_writer(std::make_unique<OutboxWriter>(*m_connection))
+{
+}
+
+UploadStore::~UploadStore() = default;
+
+const QString& UploadStore::Path() const
+{
+    return m_connection->Path();
+}
+
+void UploadStore::InTransaction(const std::function<void()>& fn)
+{
+    SqliteTransaction unit(*m_connection);
+    fn();
+    unit.Commit();
+}
+
+SqliteStatement& UploadStore::Prepared(std::unique_ptr<SqliteStatement>& statement, const std::string& sql)
+{
+    if (!statement)
+        statement = std::make_unique<SqliteStatement>(*m_connection, sql);
+    return *statement;
+}
+
+long long UploadStore::Enqueue(int service, std::span<const UploadObservation> observations)
+{
+    return m_writer->Add(service, observations);
+}
+
+std::vector<OutboxEntry> UploadStore::Select(SqliteStatement& query, int service, int limit)
+{
+    query.Bind(1, service);
+    query.Bind(2, limit);
+    std::vector<OutboxEntry> entries;
+    while (query.Step())
+        entries.push_back(EntryOf(query));
+    query.Reset();
+    return entries;
+}
+
+std::vector<OutboxEntry> UploadStore::Oldest(int service, int limit)
+{
+    return Select(Prepared(m_oldest, SelectSql("\"Time\", \"Id\"")), service, limit);
+}
+
+std::vector<OutboxEntry> UploadStore::Newest(int service, int limit)
+{
+    return Select(Prepared(m_newest, SelectSql("\"Time\" DESC, \"Id\" DESC")), service, limit);
+}
+
+long long UploadStore::RemoveAllBut(int service, long long id)
+{
+    const std::string others = " FROM " + Outbox() + " WHERE \"Service\" = ?1 AND \"Id\" <> ?2";
+    SqliteStatement count(*m_connection, "SELECT count(*)" + others);
+    count.Bind(1, service);
+    count.Bind(2, id);
+    count.Step();
+    const long long removed = count.Integer(0);
+    if (removed > 0) {
+        SqliteStatement remove(*m_connection, "DELETE" + others);
+        remove.Bind(1, service);
+        remove.Bind(2, id);
+        remove.Step();
+    }
+    return removed;
+}
+
+void UploadStore::Remove(long long id, qint64 utcSeconds)
+{
+    SqliteStatement& remove = Prepared(m_remove, "DELETE FROM " + Outbox() + " WHERE \"Id\" = ?1 AND \"Time\" = ?2");
+    remove.Bind(1, id);
+    remove.Bind(2, static_cast<long long>(utcSeconds));
+    remove.Step();
+    remove.Reset();
+}
+
+bool UploadStore::Holds(long long id, qint64 utcSeconds)
+{
+    SqliteStatement& holds
+        = Prepared(m_holds, "SELECT count(*) FROM " + Outbox() + " WHERE \"Id\" = ?1 AND \"Time\" = ?2");
+    holds.Bind(1, id);
+    holds.Bind(2, static_cast<long long>(utcSeconds));
+    holds.Step();
+    const bool found = holds.Integer(0) > 0;
+    holds.Reset();
+    return found;
+}
+
+long long UploadStore::Count(int service)
+{
+    SqliteStatement count(*m_connection, "SELECT count(*) FROM " + Outbox() + " WHERE \"Service\" = ?1");
+    count.Bind(1, service);
+    count.Step();
+    return count.Integer(0);
+}
+
+StoredUploadStatus UploadStore::Status(int service)
+{
+    StoredUploadStatus status;
+    SqliteStatement row(*m_connection,
+                        "SELECT \"LastSuccess\", \"LastFailure\", \"FailureReason\", \"FailuresInARow\","
+                        " \"Block\", \"BlockReason\", \"Superseded\", \"Dropped\" FROM "
+                            + Quoted(UploadTables::kStatus) + " WHERE \"Service\" = ?1");
+    row.Bind(1, service);
+    if (row.Step()) {
+        status.lastSuccess = TimeOf(row, 0);
+        status.lastFailure = TimeOf(row, 1);
+        status.failureReason = row.Value(2).toString();
+        status.failuresInARow = row.Integer(3);
+        status.block = static_cast<int>(row.Integer(4));
+        status.blockReason = row.Value(5).toString();
+        status.superseded = row.Integer(6);
+        status.dropped = row.Integer(7);
+    }
+    return status;
+}
+
+// Both run once per observation sent: prepared once.
+void UploadStore::EnsureStatusRow(int service)
+{
+    SqliteStatement& ensure = Prepared(m_ensureRow, UploadTables::InsertStatusRowSql());
+    ensure.Bind(1, service);
+    ensure.Step();
+    ensure.Reset();
+}
+
+void UploadStore::RecordSuccess(int service, qint64 utcSeconds)
+{
+    EnsureStatusRow(service);
+    SqliteStatement& update = Prepared(m_recordSuccess, UpdateStatus("\"LastSuccess\" = ?2, \"FailuresInARow\" = 0"));
+    update.Bind(1, service);
+    update.Bind(2, static_cast<long long>(utcSeconds));
+    update.Step();
+    update.Reset();
+}
+
+void UploadStore::RecordFailure(int service, qint64 utcSeconds, const QString& reason)
+{
+    EnsureStatusRow(service);
+    SqliteStatement update(
+        *m_connection,
+        UpdateStatus("\"LastFailure\" = ?2, \"FailureReason\" = ?3, \"FailuresInARow\" = \"FailuresInARow\" + 1"));
+    update.Bind(1, service);
+    update.Bind(2, static_cast<long long>(utcSeconds));
+    update.Bind(3, reason);
+    update.Step();
+}
+
+void UploadStore::SetBlock(int service, int block, const QString& reason)
+{
+    EnsureStatusRow(service);
+    SqliteStatement update(*m_connection, UpdateStatus("\"Block\" = ?2, \"BlockReason\" = ?3"));
+    update.Bind(1, service);
+    update.Bind(2, block);
+    update.Bind(3, reason);
+    update.Step();
+}
+
+void UploadStore::ClearBlock(int service, int block)
+{
+    SqliteStatement update(*m_connection,
+                           UpdateStatus("\"Block\" = 0, \"BlockReason\" = NULL") + " AND \"Block\" = ?2");
+    update.Bind(1, service);
+    update.Bind(2, block);
+    update.Step();
+}
+
+void UploadStore::AddSuperseded(int service, long long count)
+{
+    EnsureStatusRow(service);
+    SqliteStatement update(*m_connection, UpdateStatus("\"Superseded\" = \"Superseded\" + ?2"));
+    update.Bind(1, service);
+    update.Bind(2, count);
+    update.Step();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class SqliteConnection;
+
+// The upload tables of the history database: the outbox of observations to
+// send and the status of each service. A service is kept by its stored
+// number, which never changes.
+namespace UploadTables {
+
+inline constexpr std::string_view kOutbox = "UploadOutbox";
+inline constexpr std::string_view kStatus = "UploadStatus";
+
+// Adds the status row of the service in ?1 when it has none yet.
+std::string InsertStatusRowSql();
+
+// Creates both tables when missing: a step of the schema (DatabaseSchema).
+// Throws DatabaseError.
+void Prepare(SqliteConnection& connection);
+
+} // namespace UploadTables

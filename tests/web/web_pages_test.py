@@ -80,7 +80,7 @@ class WebPages(unittest.TestCase):
         errors = [entry for entry in self.browser.get_log("browser") if entry["level"] == "SEVERE"]
         self.assertEqual(errors, [])
 
-    def assert_fits_a_phone(self, path):
+    def assert_fits_a_phone(self, path, screenshot=None):
         self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                      {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
         try:
@@ -89,6 +89,9 @@ class WebPages(unittest.TestCase):
             overflow = self.browser.execute_script(
                 "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
             self.assertLessEqual(overflow, 0, "%s scrolls sideways at 360 px" % path)
+            if screenshot:
+                self.wait_for(lambda: self.text_of("Current.OutTemp") != "–", "live values on the phone")
+                self.browser.save_screenshot(os.path.join(SCREENSHOTS, screenshot))
         finally:
             self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
@@ -106,7 +109,7 @@ class WebPages(unittest.TestCase):
         self.assertTrue(self.browser.execute_script("return window.notReloaded === true;"))
         self.browser.save_screenshot(os.path.join(SCREENSHOTS, "web-dashboard.png"))
         self.assert_no_script_errors()
-        self.assert_fits_a_phone("/")
+        self.assert_fits_a_phone("/", "web-dashboard-phone.png")
         self.assert_no_script_errors()
 
     def chart_has_drawn(self):

@@ -158,14 +158,14 @@ bool WebServer::HostAllowed(const QHttpServerRequest& request) const
     return host == QStringLiteral("localhost") || QHostAddress(host).isLoopback();
 }
 
-HttpReply WebServer::Live() const
+HttpReply WebServer::Live()
 {
-    const auto live = m_live->Latest();
-    if (!live)
+    const QByteArray& answer = CurrentLiveAnswer();
+    if (answer.isEmpty())
         return HttpReply::Json({{QStringLiteral("error"), QStringLiteral("no live values read yet")},
                                 {QStringLiteral("Console"), ConsoleAnswer(ConsoleNow(m_options), m_texts)}},
                                503);
-    return HttpReply::Json(LiveAnswer(*live, ConsoleNow(m_options), m_texts));
+    return {200, "application/json", answer};
 }
 
 HttpReply WebServer::Records() const
@@ -221,21 +221,34 @@ void WebServer::TakeWebSocket()
         QWebSocket* raw = socket.get();
         connect(raw, &QWebSocket::disconnected, this,
                 [this, raw] { std::erase_if(m_sockets, [raw](const auto& held) { return held.get() == raw; }); });
-        if (const auto live = m_live->Latest())
-            raw->sendTextMessage(QString::fromUtf8(
-                QJsonDocument(LiveAnswer(*live, ConsoleNow(m_options), m_texts)).toJson(QJsonDocument::Compact)));
+        if (const QByteArray& answer = CurrentLiveAnswer(); !answer.isEmpty())
+            raw->sendTextMessage(QString::fromUtf8(answer));
         m_sockets.push_back(std::move(socket));
     }
 }
 
 void WebServer::LiveReadArrived()
 {
-    const auto live = m_live->Take();
-    if (!live)
-        return;
-    const QJsonObject answer = LiveAnswer(*live, ConsoleNow(m_options), m_texts);
+    if (const auto live = m_live->Take()) {
+        RefreshLiveAnswer(*live);
+        Broadcast(m_liveAnswer);
+    }
+}
+
+const QByteArray& WebServer::CurrentLiveAnswer()
+{
+    // A read whose notice is still on its way is answered already.
+    if (m_liveAnswer.isEmpty())
+        if (const auto live = m_live->Latest())
+            RefreshLiveAnswer(*live);
+    return m_liveAnswer;
+}
+
+void WebServer::RefreshLiveAnswer(const LiveSnapshot& live)
+{
+    const QJsonObject answer = LiveAnswer(live, ConsoleNow(m_options), m_texts);
     m_lastConsole = answer[QStringLiteral("Console")].toObject();
-    Broadcast(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+    m_liveAnswer = QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
 void WebServer::CheckConsoleState()
@@ -244,7 +257,12 @@ void WebServer::CheckConsoleState()
     if (console == m_lastConsole)
         return;
     m_lastConsole = console;
-    Broadcast(QJsonDocument(QJsonObject{{QStringLiteral("Console"), console}}).toJson(QJsonDocument::Compact));
+    if (const auto live = m_live->Latest()) {
+        RefreshLiveAnswer(*live);
+        Broadcast(m_liveAnswer);
+    } else {
+        Broadcast(QJsonDocument(QJsonObject{{QStringLiteral("Console"), console}}).toJson(QJsonDocument::Compact));
+    }
 }
 
 void WebServer::Broadcast(const QByteArray& message)

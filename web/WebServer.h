@@ -14,6 +14,7 @@
 
 class LiveReadings;
 class RequestGuard;
+struct LiveSnapshot;
 struct HttpReply;
 
 // The HTTP server and its WebSocket clients. Lives on the web server's own
@@ -34,7 +35,7 @@ private:
     void Dispatch(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     static void Write(const HttpReply& reply, QHttpServerResponder& responder);
     HttpReply Answer(const QHttpServerRequest& request);
-    HttpReply Live() const;
+    HttpReply Live();
     HttpReply Records() const;
     HttpReply Status() const;
     HttpReply History(const QHttpServerRequest& request) const;
@@ -43,6 +44,10 @@ private:
     void TakeWebSocket();
     void LiveReadArrived();
     void CheckConsoleState();
+    // The live answer of the newest read, built once a read (every request
+    // and WebSocket of that read gets the same bytes); empty before any read.
+    const QByteArray& CurrentLiveAnswer();
+    void RefreshLiveAnswer(const LiveSnapshot& live);
     void Broadcast(const QByteArray& message);
 
     const WebServerOptions m_options;
@@ -55,4 +60,5 @@ private:
     std::vector<std::unique_ptr<QWebSocket>> m_sockets;
     QTimer m_consoleCheck;
     QJsonObject m_lastConsole;
+    QByteArray m_liveAnswer;
 };

@@ -55,9 +55,11 @@ QString Language(const InterfaceTexts& texts)
 }
 
 // The page's template with {{name}} replaced; the values are HTML already.
+// {{top}} is what both pages start with, up to their heading.
 QByteArray Fill(const QString& page, const InterfaceTexts& texts, const QList<std::pair<QString, QString>>& values)
 {
     QString html = Read(page);
+    html.replace(QStringLiteral("{{top}}"), Read(QStringLiteral(":/web/top.html")));
     html.replace(QStringLiteral("{{lang}}"), Language(texts));
     for (const auto& [name, value] : values)
         html.replace(QStringLiteral("{{%1}}").arg(name), value);
@@ -132,6 +134,7 @@ QByteArray Dashboard(const InterfaceTexts& texts)
 {
     return Fill(QStringLiteral(":/web/dashboard.html"), texts,
                 {{QStringLiteral("title"), kTitle},
+                 {QStringLiteral("styles"), QString()},
                  {QStringLiteral("graph"), Text(texts, TextId::GraphCaption)},
                  {QStringLiteral("time"), Text(texts, TextId::Time)},
                  {QStringLiteral("wind"), Text(texts, TextId::WindDirection)},
@@ -140,17 +143,19 @@ QByteArray Dashboard(const InterfaceTexts& texts)
 
 QByteArray Graphs(const InterfaceTexts& texts)
 {
-    return Fill(QStringLiteral(":/web/graphs.html"), texts,
-                {{QStringLiteral("title"), kTitle},
-                 {QStringLiteral("current"), Text(texts, TextId::Current)},
-                 {QStringLiteral("options"), FieldOptions(texts)},
-                 {QStringLiteral("day"), Text(texts, TextId::TwentyFourHour)},
-                 {QStringLiteral("week"), Text(texts, TextId::Week)},
-                 {QStringLiteral("month"), Text(texts, TextId::Month)},
-                 {QStringLiteral("year"), Text(texts, TextId::Year)},
-                 {QStringLiteral("from"), Text(texts, TextId::StartTime)},
-                 {QStringLiteral("to"), Text(texts, TextId::EndTime)},
-                 {QStringLiteral("show"), Text(texts, TextId::Search)}});
+    return Fill(
+        QStringLiteral(":/web/graphs.html"), texts,
+        {{QStringLiteral("title"), kTitle},
+         {QStringLiteral("styles"), QStringLiteral("<link rel=\"stylesheet\" href=\"/dygraphs/dygraph.min.css\">")},
+         {QStringLiteral("current"), Text(texts, TextId::Current)},
+         {QStringLiteral("options"), FieldOptions(texts)},
+         {QStringLiteral("day"), Text(texts, TextId::TwentyFourHour)},
+         {QStringLiteral("week"), Text(texts, TextId::Week)},
+         {QStringLiteral("month"), Text(texts, TextId::Month)},
+         {QStringLiteral("year"), Text(texts, TextId::Year)},
+         {QStringLiteral("from"), Text(texts, TextId::StartTime)},
+         {QStringLiteral("to"), Text(texts, TextId::EndTime)},
+         {QStringLiteral("show"), Text(texts, TextId::Search)}});
 }
 
 QByteArray Asset(const QString& path, QByteArray& contentType)

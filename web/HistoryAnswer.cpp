@@ -158,6 +158,14 @@ HistoryBody ReducedRows(RecordRangePager& pager, const HistoryRequest& request)
 
 std::variant<HistoryBody, ApiError> HistoryAnswer(RecordRangePager& pager, const HistoryRequest& request)
 {
+    // The reduced columns are bounded as the raw rows are.
+    const auto reducedRows = static_cast<long long>(request.points) * static_cast<long long>(request.fields.size());
+    if (reducedRows > HistoryRequest::kMostRawRows)
+        return ApiError{400, QStringLiteral("points"),
+                        QStringLiteral("%1 points of %2 columns is more than the %3 one answer may carry")
+                            .arg(request.points)
+                            .arg(request.fields.size())
+                            .arg(HistoryRequest::kMostRawRows)};
     const long long rows = pager.Count(request.from, request.to);
     if (request.points > 0 && rows > request.points)
         return ReducedRows(pager, request);

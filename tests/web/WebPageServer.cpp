@@ -6,7 +6,8 @@
 #include "WebTestData.h"
 
 #include "station/OleDate.h"
-#include "store/ReadingSink.h"
+#include "store/ReadingSinks.h"
+#include "web/WebEntry.h"
 #include "web/WebService.h"
 
 #include <QCoreApplication>
@@ -44,20 +45,21 @@ int main(int argc, char* argv[])
         return ConsoleStatus{ConsoleStatus::State::Connected, 0, QStringLiteral("Demo"),
                              QStringLiteral("127.0.0.1:45000")};
     };
-    WebService service(options);
+    // As skyrilld starts it for --http 127.0.0.1:0, on a free port.
+    ReadingSinks sinks;
     QString error;
-    if (!service.Start(error)) {
+    const auto service = StartWebService({QHostAddress(QHostAddress::LocalHost), 0}, options, sinks, error);
+    if (!service) {
         std::cerr << "web_page_server: " << error.toStdString() << '\n';
         return 1;
     }
-    std::cout << "port " << service.Port() << std::endl;
+    std::cout << "port " << service->Port() << std::endl;
 
-    const auto sink = service.Sink();
     std::thread input([&] {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (line.rfind("live ", 0) == 0) {
-                sink->OnLiveRead(WebTestData::LiveBlock(std::stof(line.substr(5))), QDateTime::currentDateTimeUtc());
+                sinks.LiveRead(WebTestData::LiveBlock(std::stof(line.substr(5))), QDateTime::currentDateTimeUtc());
                 std::cout << "read" << std::endl;
             }
         }

@@ -60,6 +60,13 @@ protected:
 
     QString DatabasePath() const { return m_folder.filePath(QStringLiteral("Tallowfen.db")); }
 
+    void WriteMainIni(const QByteArray& text)
+    {
+        QFile ini(m_folder.filePath(QStringLiteral("Main.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(text);
+    }
+
     void StartOn(const QString& database, int rows)
     {
         if (rows > 0) {
@@ -257,6 +264,22 @@ TEST_F(WebApi, AnUnreadableDatabaseAnswers503WithoutItsPath)
     StartOn(m_folder.filePath(QStringLiteral("missing.db")), 0);
     EXPECT_EQ(Get(QStringLiteral("/api/history")).status, 503);
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("missing.db")))) << "the server made a database";
+}
+
+TEST_F(WebApi, PagesSpeakTheLanguageOfMainIni)
+{
+    const QByteArray english = Get(QStringLiteral("/")).body;
+    EXPECT_TRUE(english.contains("lang=\"en-US\"")) << english.left(200).toStdString();
+    EXPECT_TRUE(english.contains("Outdoor Temperature"));
+
+    m_service.reset();
+    WriteMainIni("[Language]\r\nLanguage=Deutsch\r\n");
+    StartOn(DatabasePath(), 0);
+    for (const char* page : {"/", "/graphs"}) {
+        const QByteArray german = Get(QString::fromLatin1(page)).body;
+        EXPECT_TRUE(german.contains("lang=\"de-DE\"")) << page;
+        EXPECT_TRUE(german.contains("Außentemperatur")) << page;
+    }
 }
 
 // Half a million rows: more than one raw answer may carry, reduced per column.

@@ -69,7 +69,7 @@ WebServer::WebServer(WebServerOptions options, std::shared_ptr<LiveReadings> liv
     });
     // Qt hands a WebSocket handshake over only on a path with a route whose
     // handler writes nothing; a plain request there is told to upgrade.
-    m_http.route(QStringLiteral("/ws"), [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    m_http.route(QStringLiteral("/ws"), [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         if (HeaderValue(request, "Upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
             Write(HttpReply::Error({426, QString(), QStringLiteral("a WebSocket: ask with Upgrade: websocket")}),
                   responder);

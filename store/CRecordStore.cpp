@@ -400,14 +400,16 @@ std::optional<std::vector<StoredRecord>> CRecordStore::ReadStored(std::span<cons
     std::optional<std::vector<StoredRecord>> stored;
     if (rows.empty())
         return std::vector<StoredRecord>{};
-    const auto [lowest, highest] = std::minmax_element(
+    const auto span = std::minmax_element(
         rows.begin(), rows.end(), [](const StoredRecordRef& a, const StoredRecordRef& b) { return a.rowId < b.rowId; });
+    const long long lowest = span.first->rowId;
+    const long long highest = span.second->rowId;
     Run([&] {
         // One query over the span of their rowids; a download's rows lie together.
         SqliteStatement query(Connection(),
                               "SELECT rowid, * FROM " + Quoted(kRecords) + " WHERE rowid BETWEEN ?1 AND ?2");
-        query.Bind(1, lowest->rowId);
-        query.Bind(2, highest->rowId);
+        query.Bind(1, lowest);
+        query.Bind(2, highest);
         std::unordered_map<long long, WeatherRecord> found;
         std::optional<RecordRowReader> reader;
         while (query.Step()) {

@@ -16,6 +16,7 @@
 #include "display/CalRain.h"
 #include "history/windows/Grapsh.h"
 #include "history/windows/History.h"
+#include "reports/windows/ReportsWindow.h"
 #include "station/MessageBoxes.h"
 #include "widgets/DialogBoxes.h"
 #include "config/CAlarm.h"
@@ -290,6 +291,10 @@ void CMainFrame::BuildMenu()
             for (const UploadMenuEntry& service : UploadMenuEntries())
                 AddCommand(upload, services.Marked(service.name), service.commandId);
         }
+        // Nor have the reports over the archive: they follow the graph.
+        if (entry.commandId == CommandId::Graph)
+            AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::ReportsMenuItem)),
+                       CommandId::Reports);
     }
 }
 
@@ -373,6 +378,9 @@ void CMainFrame::OnCommand(int commandId)
     case CommandId::History: m_historyDlg->Run(s.document.Snapshot()); break;
     case CommandId::Graph:
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
+        break;
+    case CommandId::Reports:
+        RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
         break;
     case CommandId::Language: OnLanguage(); break;
     case CommandId::About: RunDialog<CAboutDlg>(s.settingsPath, s.texts); break;

@@ -17,6 +17,7 @@ enum : int {
     UploadWeatherUnderground = UploadCommand::kWeatherUnderground,
     UploadWeatherBug = UploadCommand::kWeatherBug,
     UploadWeathercloud = UploadCommand::kWeathercloud,
+    Reports = 32791,
     SelectDevice = 32815,
     Calibration = 32816,
     About = 57664,

@@ -15,6 +15,8 @@ set(library_folders
     store skyrill_store
     upload skyrill_upload
     web skyrill_web
+    reports skyrill_reports
+    reports/windows skyrill_reports_windows
     history skyrill_history
     history/windows skyrill_history_windows
     resources skyrill_resources
@@ -32,6 +34,9 @@ set(uses_skyrill_link skyrill_station)
 set(uses_skyrill_store skyrill_station skyrill_settings skyrill_link)
 set(uses_skyrill_upload skyrill_station skyrill_settings skyrill_link skyrill_store)
 set(uses_skyrill_web skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store)
+set(uses_skyrill_reports skyrill_station skyrill_settings skyrill_link skyrill_store)
+set(uses_skyrill_reports_windows skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store
+    skyrill_reports skyrill_widgets)
 set(uses_skyrill_history skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store)
 set(uses_skyrill_resources "")
 set(uses_skyrill_widgets skyrill_station skyrill_texts)
@@ -42,7 +47,7 @@ set(uses_skyrill_config skyrill_station skyrill_settings skyrill_texts skyrill_l
     skyrill_widgets)
 set(uses_skyrill_simulator "")
 set(uses_skyrill_cli_commands skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
-    skyrill_history)
+    skyrill_reports skyrill_history)
 set(uses_skyrill_app ALL) # the program may use every library
 
 # library_of(<folder> <out>): the library a folder belongs to, or "" when none.

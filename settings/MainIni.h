@@ -46,4 +46,14 @@ inline constexpr QLatin1StringView kStationIdKey{"StationID"};
 inline constexpr QLatin1StringView kPasswordKey{"Password"};
 inline constexpr QLatin1StringView kAutosendKey{"Autosend"};
 
+// [Reports]: HeatBase and CoolBase, the degree-day bases in the reports'
+// temperature unit; MinCoverage, the percent of a day its records must cover
+// for it to count as complete; Name and Location, the reports' header.
+inline constexpr QLatin1StringView kReportsSection{"Reports"};
+inline constexpr QLatin1StringView kHeatBaseKey{"HeatBase"};
+inline constexpr QLatin1StringView kCoolBaseKey{"CoolBase"};
+inline constexpr QLatin1StringView kMinCoverageKey{"MinCoverage"};
+inline constexpr QLatin1StringView kReportNameKey{"Name"};
+inline constexpr QLatin1StringView kReportLocationKey{"Location"};
+
 } // namespace MainIni

@@ -2,6 +2,7 @@
 
 #include "station/MessageBoxes.h"
 #include "station/OleDate.h"
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/DatabaseRepair.h"
@@ -445,7 +446,7 @@ int CRecordStore::DeleteAll()
             cursor = {};
         SqliteConnection& connection = WritableConnection();
         SqliteTransaction unit(connection);
-        for (std::string_view table : {kRecords, kParam, kRainDays})
+        for (std::string_view table : {kRecords, kParam, kRainDays, DailySummaryTable::kTable})
             connection.Execute(("DELETE FROM " + Quoted(table)).c_str());
         unit.Commit();
     });
@@ -494,6 +495,11 @@ int CRecordStore::FillRainSums(std::span<const StoredRecordRef> rows, const std:
 {
     const auto sums = ComputeRainSums(rows);
     return sums ? WriteRainSums(rows, *sums, rowDone) : 1;
+}
+
+int CRecordStore::FillDailySummaries(std::span<const StoredRecordRef> rows)
+{
+    return Run([&] { DailySummaryTable::RefreshDaysOf(WritableConnection(), rows); });
 }
 
 // ---- Paging ----------------------------------------------------------------

@@ -137,6 +137,8 @@ public:
                                     const std::function<void(int)>& rowDone = {});
     // Both of the above.
     [[nodiscard]] int FillRainSums(std::span<const StoredRecordRef> rows, const std::function<void(int)>& rowDone = {});
+    // Works the daily summaries (DailySummaryTable) of the days the rows fall in out again.
+    [[nodiscard]] int FillDailySummaries(std::span<const StoredRecordRef> rows);
 
     // Paging through a time range (from < Time <= to) without loading it whole.
     [[nodiscard]] std::optional<long long> CountRange(double from, double to);

@@ -2,6 +2,7 @@
 
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseSchema.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
@@ -237,6 +238,7 @@ Outcome Repair(const QString& databasePath)
             outcome.unreadableRows += copy.unreadable;
         }
         DatabaseSchema::RebuildRainDays(fresh);
+        DailySummaryTable::Rebuild(fresh);
         ReadWholeMemoryNextTime(fresh);
         carry.Commit();
     } catch (const DatabaseError&) {

@@ -33,7 +33,7 @@ void ReadWholeMemoryNextTime(SqliteConnection& connection);
 // Moves the database at path aside, beside it with the time in its name, and
 // starts a new one at path holding every row SQLite can still read from it
 // (records, download position, reports and the tables other parts of the
-// program keep there), with the rain per day worked out again. Rows on pages
+// program keep there), with the rain per day and the daily summaries worked out again. Rows on pages
 // SQLite could not reach are neither carried nor counted: the next download
 // reads the console's whole memory and stores again the records it still
 // holds. Throws DatabaseError; the file is then where it was.

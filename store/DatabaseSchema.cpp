@@ -1,5 +1,6 @@
 #include "store/DatabaseSchema.h"
 
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/RecordFields.h"
@@ -96,10 +97,17 @@ void UpgradeToVersion4(SqliteConnection& connection)
     UploadTables::Prepare(connection);
 }
 
+// Version 5: the summary of each day, worked out from the rows the file holds.
+void UpgradeToVersion5(SqliteConnection& connection)
+{
+    DailySummaryTable::Create(connection);
+    DailySummaryTable::Rebuild(connection);
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
 constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
-    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4};
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4, &UpgradeToVersion5};
 
 } // namespace
 

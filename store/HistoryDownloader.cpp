@@ -350,8 +350,8 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
                                       rainRowDone();
                                   })
                 != 0)
-        || store.SaveSyncReport(report, OleDate::Now()) != 0 || !HandToSinks(store, request.sinks, rows, stored)
-        || store.CommitTransaction() != 0)
+        || (!rows.empty() && store.FillDailySummaries(rows) != 0) || store.SaveSyncReport(report, OleDate::Now()) != 0
+        || !HandToSinks(store, request.sinks, rows, stored) || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);
     if (request.sinks && !stored.empty())
         request.sinks->RecordsCommitted(stored);

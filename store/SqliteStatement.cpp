@@ -26,6 +26,12 @@ void SqliteStatement::Bind(int index, double value)
         m_connection->ThrowLastError();
 }
 
+void SqliteStatement::BindNull(int index)
+{
+    if (sqlite3_bind_null(m_statement.get(), index) != SQLITE_OK)
+        m_connection->ThrowLastError();
+}
+
 void SqliteStatement::Bind(int index, long long value)
 {
     if (sqlite3_bind_int64(m_statement.get(), index, value) != SQLITE_OK)

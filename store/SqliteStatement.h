@@ -20,6 +20,7 @@ public:
     void Bind(int index, long long value);
     void Bind(int index, int value) { Bind(index, static_cast<long long>(value)); }
     void Bind(int index, const QString& value);
+    void BindNull(int index);
     // Index of the parameter written ":name" in the text. Throws DatabaseError when absent.
     int ParameterIndex(std::string_view name) const;
 

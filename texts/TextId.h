@@ -170,6 +170,20 @@ enum : int {
     UploadFailing = 3400, // format: the service, the reason
     // After a download that found records overwritten before they could be read.
     HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
+
+    // The Reports window (the reports themselves keep the common English layout).
+    ReportsMenuItem = 3720,
+    ReportsTitle = 3721,
+    ReportMonth = 3722,
+    ReportYear = 3723,
+    ReportRecords = 3724,
+    ReportShow = 3725,
+    ReportSave = 3726,
+    ReportPrint = 3727,
+    ReportClose = 3728,
+    ReportNotWritten = 3729, // format: the file
+    ReportNoHistory = 3730,
+    ReportTextFiles = 3731,
 };
 
 } // namespace TextId

@@ -324,6 +324,28 @@ TEST_F(MainFrame, EachCommandOpensItsDialog)
     EXPECT_FALSE(frame.RestartRequested());
 }
 
+TEST_F(MainFrame, ReportsFollowTheGraphInItsMenuAndOpenTheReportsWindow)
+{
+    CMainFrame frame(Services("Deutsch"), nullptr);
+    QAction* reports = frame.CommandAction(CommandId::Reports);
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(QString(reports->text()).remove(QLatin1Char('&')), QStringLiteral("Berichte..."));
+    const QList<QAction*> siblings = reports->associatedObjects().isEmpty()
+        ? QList<QAction*>()
+        : qobject_cast<QWidget*>(reports->associatedObjects().front())->actions();
+    const qsizetype graph = siblings.indexOf(frame.CommandAction(CommandId::Graph));
+    ASSERT_GE(graph, 0);
+    EXPECT_EQ(siblings.indexOf(reports), graph + 1);
+
+    QString opened;
+    WhenDialogOpens([&opened](QWidget* dialog) {
+        opened = QString::fromLatin1(dialog->metaObject()->className());
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    reports->trigger();
+    EXPECT_EQ(opened, QStringLiteral("ReportsWindow"));
+}
+
 TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRefusal)
 {
     {

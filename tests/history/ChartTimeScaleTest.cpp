@@ -2,6 +2,8 @@
 
 #include "station/OleDate.h"
 
+#include "LocalZone.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
@@ -10,30 +12,6 @@
 #include <optional>
 
 namespace {
-
-// Runs the test in another local time zone and restores the one it had.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone)
-        : m_previous(qEnvironmentVariableIsSet("TZ") ? std::optional<QByteArray>(qgetenv("TZ")) : std::nullopt)
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_previous)
-            qputenv("TZ", *m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    LocalZone(const LocalZone&) = delete;
-    LocalZone& operator=(const LocalZone&) = delete;
-
-private:
-    std::optional<QByteArray> m_previous;
-};
 
 double At(int year, int month, int day)
 {

@@ -3,6 +3,7 @@
 
 #include "settings/PrivateProfile.h"
 #include "station/StationData.h"
+#include "store/DailySummaryTable.h"
 #include "store/DatabaseRepair.h"
 #include "store/HistoryDownloader.h"
 #include "store/ReadingSinks.h"
@@ -643,3 +644,72 @@ INSTANTIATE_TEST_SUITE_P(Rings, ChangedRingTest, ::testing::ValuesIn(kChangedRin
                          [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
+
+namespace {
+
+// Per day by plain SQL over Records, with the day running from one midnight (excluded) to the next:
+// the rows, rain, highest and lowest temperature, time-weighted mean and the gust.
+std::vector<std::vector<double>> DaysBySql(const QString& path)
+{
+    SqliteConnection connection(path);
+    SqliteStatement query(connection,
+                          "SELECT CAST(Time AS INTEGER) + (Time > CAST(Time AS INTEGER)) - 1 AS d, COUNT(*),"
+                          " SUM(Rain), MAX(OutTemp), MIN(OutTemp), SUM(OutTemp * Interval) / SUM(Interval), MAX(Gust)"
+                          " FROM Records GROUP BY d ORDER BY d");
+    std::vector<std::vector<double>> days;
+    while (query.Step()) {
+        std::vector<double>& day = days.emplace_back();
+        for (int column = 0; column < 7; ++column)
+            day.push_back(query.Double(column));
+    }
+    return days;
+}
+
+std::vector<std::vector<double>> DaysOfTable(const QString& path)
+{
+    SqliteConnection connection(path);
+    std::vector<std::vector<double>> days;
+    for (const DailySummary& day : DailySummaryTable::Read(connection, 0, 1000000))
+        days.push_back({static_cast<double>(day.day), static_cast<double>(day.records), day.rain,
+                        day.high ? day.high->value : -1.0, day.low ? day.low->value : -1.0,
+                        day.temperatureSum / day.temperatureSeconds, day.gust ? day.gust->value : -1.0});
+    return days;
+}
+
+void ExpectSameDays(const std::vector<std::vector<double>>& actual, const std::vector<std::vector<double>>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t day = 0; day < actual.size(); ++day)
+        for (std::size_t column = 0; column < actual[day].size(); ++column)
+            EXPECT_NEAR(actual[day][column], expected[day][column], 1e-4) << "day " << day << ", column " << column;
+}
+
+} // namespace
+
+TEST_F(DownloadTest, DailySummariesFollowEachDownloadAndEqualARecomputation)
+{
+    // 170 records from noon: into the next day.
+    m_simulator.Console().LayOutHistory(Layout(1, 6, 10));
+    ASSERT_EQ(Download(), DownloadResult::Completed);
+    const auto first = DaysBySql(DatabasePath());
+    ASSERT_EQ(first.size(), 2U);
+    ExpectSameDays(DaysOfTable(DatabasePath()), first);
+
+    // Forty more: the second day grows, the first stays.
+    for (int index = 170; index < 170 + 40; ++index)
+        m_simulator.Console().RecordHistory(
+            Indexed([](int i) { return static_cast<std::uint32_t>(1000 + 3 * i); })(index),
+            kFirstRecordTime.addSecs(300 * index));
+    ASSERT_EQ(Download(), DownloadResult::Completed);
+    const auto second = DaysBySql(DatabasePath());
+    ASSERT_EQ(second.size(), 2U);
+    EXPECT_EQ(second[0], first[0]);
+    EXPECT_EQ(second[1][1], first[1][1] + 40);
+    ExpectSameDays(DaysOfTable(DatabasePath()), second);
+
+    // A repair works the table out again from the rows it carries.
+    SqliteConnection(DatabasePath()).Execute("DELETE FROM DailySummaries");
+    m_store.Close();
+    DatabaseRepair::Repair(DatabasePath());
+    ExpectSameDays(DaysOfTable(DatabasePath()), second);
+}

@@ -34,6 +34,7 @@ int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunReport(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 QList<QCommandLineOption> DiscoverOptions();
 QList<QCommandLineOption> LiveOptions();
@@ -43,3 +44,4 @@ QList<QCommandLineOption> SettingsOptions();
 QList<QCommandLineOption> UploadStatusOptions();
 QList<QCommandLineOption> RepairOptions();
 QList<QCommandLineOption> ExportOptions();
+QList<QCommandLineOption> ReportOptionsOfCli();

@@ -30,6 +30,10 @@ std::span<const CliCommand> CliCommands()
         CliCommand{"repair",
                    "repair --data-dir DIR: keep a damaged database aside and carry what can be read into a new one",
                    &RunRepair, &RepairOptions},
+        CliCommand{"report",
+                   "report --data-dir DIR (--month YYYY-MM | --year YYYY | --records) [--format txt|json|html] "
+                   "[--out FILE]: the climatological summary of a month or a year, or the archive's records",
+                   &RunReport, &ReportOptionsOfCli},
 #ifdef SKYRILL_CLI_EXPORT
         CliCommand{"export",
                    "export --data-dir DIR --from \"YYYY-MM-DD H:MM:SS\" --to \"YYYY-MM-DD H:MM:SS\" --format tsv|pdf "

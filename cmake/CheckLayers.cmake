@@ -14,9 +14,9 @@ set(library_folders
     link skyrill_link
     store skyrill_store
     upload skyrill_upload
-    web skyrill_web
     reports skyrill_reports
     reports/windows skyrill_reports_windows
+    web skyrill_web
     history skyrill_history
     history/windows skyrill_history_windows
     resources skyrill_resources
@@ -33,7 +33,7 @@ set(uses_skyrill_texts skyrill_station)
 set(uses_skyrill_link skyrill_station)
 set(uses_skyrill_store skyrill_station skyrill_settings skyrill_link)
 set(uses_skyrill_upload skyrill_station skyrill_settings skyrill_link skyrill_store)
-set(uses_skyrill_web skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store)
+set(uses_skyrill_web skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_reports)
 set(uses_skyrill_reports skyrill_station skyrill_settings skyrill_link skyrill_store)
 set(uses_skyrill_reports_windows skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store
     skyrill_reports skyrill_widgets)

@@ -10,6 +10,7 @@
 #include "web/HttpReply.h"
 #include "web/LiveAnswer.h"
 #include "web/LiveReadings.h"
+#include "web/ReportAnswer.h"
 #include "web/RequestGuard.h"
 #include "web/WebPages.h"
 
@@ -142,6 +143,8 @@ HttpReply WebServer::Answer(const QHttpServerRequest& request)
         return Status();
     if (path == QStringLiteral("/api/history"))
         return History(request);
+    if (const QString reports = QStringLiteral("/api/reports/"); path.startsWith(reports))
+        return ReportAnswer(path.mid(reports.size()), request.query(), m_options.databasePath);
     QByteArray contentType;
     if (const QByteArray asset = WebPages::Asset(path, contentType); !asset.isEmpty())
         return {200, contentType, asset, "max-age=3600"};

@@ -1,5 +1,9 @@
 #include "EventLoopWait.h"
+#include "ScriptedBoxes.h"
 #include "WebTestData.h"
+
+#include "reports/ReportRender.h"
+#include "reports/ReportSource.h"
 
 #include "station/LiveJson.h"
 #include "station/OleDate.h"
@@ -264,6 +268,25 @@ TEST_F(WebApi, AnUnreadableDatabaseAnswers503WithoutItsPath)
     StartOn(m_folder.filePath(QStringLiteral("missing.db")), 0);
     EXPECT_EQ(Get(QStringLiteral("/api/history")).status, 503);
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("missing.db")))) << "the server made a database";
+}
+
+TEST_F(WebApi, ReportsAreTheOnesTheCommandWrites)
+{
+    const Answer month = Get(QStringLiteral("/api/reports/month/2026-06"));
+    ASSERT_EQ(month.status, 200) << month.body.left(300).toStdString();
+    ScriptedBoxes boxes;
+    const auto archive = LoadClimateArchive(m_folder.path(), boxes);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(month.body, RenderReport(*archive, {ReportRequest::Kind::Month, 2026, 6}, ReportFormat::Json));
+    const Answer text = Get(QStringLiteral("/api/reports/year/2026?format=txt"));
+    ASSERT_EQ(text.status, 200);
+    EXPECT_TRUE(text.Header("Content-Type").startsWith("text/plain"));
+    EXPECT_TRUE(text.body.contains("2026")) << text.body.left(300).toStdString();
+    EXPECT_EQ(Get(QStringLiteral("/api/reports/records")).status, 200);
+    EXPECT_EQ(Get(QStringLiteral("/api/reports/month/2026-13")).status, 404);
+    EXPECT_EQ(Get(QStringLiteral("/api/reports/weekly/2026-06")).status, 404);
+    EXPECT_EQ(Get(QStringLiteral("/api/reports/records?format=pdf")).Json()[QStringLiteral("parameter")].toString(),
+              QStringLiteral("format"));
 }
 
 TEST_F(WebApi, PagesSpeakTheLanguageOfMainIni)

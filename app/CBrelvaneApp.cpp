@@ -21,10 +21,12 @@
 #include "upload/UploadService.h"
 #include "upload/UploadSink.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTextStream>
 
 #include <tuple>
 
@@ -46,7 +48,8 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
     , m_environment(std::move(environment))
     , m_strDataDir(ChooseDataDir(m_options))
     , m_runtimeDir(m_environment.runtimeDir.value_or(SingleInstanceLock::DefaultDirectory()))
-    , m_hInstanceMutex(m_runtimeDir)
+    , m_startingLock(m_runtimeDir)
+    , m_hInstanceMutex(m_runtimeDir, SingleInstanceLock::FolderName(m_strDataDir))
     , m_link(m_environment.link)
     ,
     // The demo keeps even the upload passwords' key in its own folder.
@@ -76,7 +79,7 @@ bool CBrelvaneApp::InitInstance()
         return false;
 
     const PrivateFolder::Access dataFolder = DataDirectory::Prepare(m_strDataDir);
-    UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
+    const bool passwordsProtected = UploadSettingsFile(SettingsPath(), m_vault).ProtectPlainPasswords();
 
     const int language = SelectInterfaceLanguage(SettingsPath(), [this] {
         InterfaceTexts english;
@@ -87,6 +90,12 @@ bool CBrelvaneApp::InitInstance()
     m_qtLanguage.Apply(language); // without Qt's translation its own buttons stay English
     if (dataFolder == PrivateFolder::Access::OpenToOthers || dataFolder == PrivateFolder::Access::OtherOwner)
         Tell(TextId::DataFolderOpenToOthers, m_strDataDir);
+    if (!passwordsProtected) {
+        // Told at each start while it lasts, in the user's language and in the log.
+        qWarning().noquote() << "An upload password stays in the clear in" << SettingsPath()
+                             << ": the key file cannot be written:" << m_vault.KeyFilePath();
+        Tell(TextId::PlainPasswordKept, m_vault.KeyFilePath());
+    }
     m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
         ChosenStation::Remember(path, name);
         ChosenStation::RememberAddress(path, address);
@@ -115,12 +124,37 @@ bool CBrelvaneApp::TakeSingleInstanceLock()
         Tell(TextId::NoPrivateLockFolder, SingleInstanceLock::FallbackDirectory());
         return false;
     }
+    // One copy starts at a time: a copy at its start-up dialogs has no text
+    // channel yet by which it could be found.
+    if (!m_startingLock.TryLock()) {
+        DeferToRunningCopy(false);
+        return false;
+    }
     if (m_hInstanceMutex.TryLock())
         return true;
-    // Another copy runs: its window comes forward, or the user learns why nothing opens.
-    if (!CopyDataChannel::AskToShow(m_runtimeDir))
-        Tell(TextId::AlreadyRunning);
+    // Another copy runs on this data folder: its window comes forward, or the
+    // user learns why nothing opens. Copies on other folders do not matter.
+    DeferToRunningCopy(CopyDataChannel::AskToShow(m_runtimeDir, SingleInstanceLock::ChannelName(m_strDataDir)));
     return false;
+}
+
+void CBrelvaneApp::DeferToRunningCopy(bool shown)
+{
+    const QString folder = QDir::toNativeSeparators(m_strDataDir);
+    m_environment.tellStandardError(
+        shown ? QStringLiteral("Another copy of the program runs on the data folder %1: its window was brought to "
+                               "the front, and this copy ends.")
+                    .arg(folder)
+              : QStringLiteral("Another copy of the program is starting or runs on the data folder %1, and "
+                               "cannot be reached: this copy ends.")
+                    .arg(folder));
+    if (!shown)
+        Tell(TextId::AlreadyRunning);
+}
+
+void CBrelvaneApp::WriteStandardError(const QString& line)
+{
+    QTextStream(stderr) << line << '\n';
 }
 
 void CBrelvaneApp::Tell(int textId, const QString& folder)
@@ -170,10 +204,12 @@ void CBrelvaneApp::CreateWindows()
         },
         m_view);
     QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });
+    QObject::connect(m_frame.get(), &CMainFrame::readingsStale, m_view, &CBrelvaneView::ShowReadingsStale);
     ConnectLinkReports();
 
     m_copyData = std::make_unique<CopyDataChannel>();
-    m_copyData->Listen(m_runtimeDir);
+    m_copyData->Listen(m_runtimeDir, SingleInstanceLock::ChannelName(m_strDataDir));
+    m_startingLock.Release(); // this copy can be found now: the next may start
     QObject::connect(m_copyData.get(), &CopyDataChannel::textReceived, m_frame.get(), &CMainFrame::ShowReceivedText);
     QObject::connect(m_copyData.get(), &CopyDataChannel::showRequested, m_frame.get(), &CMainFrame::BringToFront);
 }
@@ -220,13 +256,14 @@ void CBrelvaneApp::ShowMemoryCleared()
     MessageBoxRequest box;
     box.text = m_texts.Text(TextId::SuccessfullyDeleted);
     box.icon = BoxIcon::Information;
-    m_boxes.Show(box);
+    // The clearing job waits for this signal: it must not wait for the user's OK.
+    m_boxes.Notify(box);
 }
 
 void CBrelvaneApp::StopThreads()
 {
     // Everything is asked to stop first, then waiting threads are released
-    // (a worker may wait for the window, a job for its box), then joined.
+    // (a worker or a job may wait for the window), then joined.
     if (m_worker)
         m_worker->RequestStop();
     if (m_jobs)

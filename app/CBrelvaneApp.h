@@ -62,6 +62,8 @@ public:
         PollingOptions polling{};
         // How long discovery may go unheard before the window says no console was found.
         std::chrono::milliseconds consoleSearchTime = std::chrono::seconds(30);
+        // One line for standard error: why this copy ends in favour of another.
+        std::function<void(const QString&)> tellStandardError = WriteStandardError;
     };
 
     CBrelvaneApp(ProgramOptions options, Environment environment);
@@ -86,9 +88,12 @@ public:
 
     static StartupDialogs RealDialogs();
     static bool StartDetached(const QString& program, const QStringList& arguments);
+    static void WriteStandardError(const QString& line);
 
 private:
     bool TakeSingleInstanceLock();
+    // This copy ends: the one running on the same folder came forward (shown) or could not be reached.
+    void DeferToRunningCopy(bool shown);
     void Tell(int textId, const QString& folder = {});
     void CreateWindows();
     void ConnectLinkReports();
@@ -108,7 +113,8 @@ private:
     UiThreadCall m_uiThread;
     QtMessageBoxes m_boxes{m_uiThread, m_environment.presentBox};
     ViewMessageRelay m_relay{m_uiThread};
-    SingleInstanceLock m_hInstanceMutex;
+    SingleInstanceLock m_startingLock;   // per user, while this copy starts
+    SingleInstanceLock m_hInstanceMutex; // per data folder, while this copy runs
     StationLink m_link;
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;

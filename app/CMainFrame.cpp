@@ -28,6 +28,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QStringList>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -161,8 +162,23 @@ void CMainFrame::RefreshConsoleStatus()
     const QDateTime now = QDateTime::currentDateTime();
     m_consoleStatus = m_consoleWatch.Update(ConsoleWatch::Read(m_services.link), now);
     SetPaneText(DownloadPane, FirstPaneText());
+    TellStaleness(now);
     if (m_consoleWatch.TakeNoneFoundNotice(now))
         ShowNoConsoleNotice();
+}
+
+void CMainFrame::TellStaleness(const QDateTime& now)
+{
+    if (const int reads = m_services.consoleReads(); reads != m_readsSeen) {
+        m_readsSeen = reads;
+        m_lastReadingAt = now;
+    }
+    // Stale from the moment the status pane says the console is not answering.
+    const bool stale = m_consoleStatus.state != ConsoleStatus::State::Connected && m_lastReadingAt.isValid();
+    if (stale == m_staleTold)
+        return;
+    m_staleTold = stale;
+    Q_EMIT readingsStale(stale ? m_lastReadingAt : QDateTime());
 }
 
 void CMainFrame::ShowNewReadings()
@@ -181,13 +197,18 @@ QString CMainFrame::FirstPaneText() const
 {
     // While the console answers, pane 2 names it and this pane gives the
     // download's news; otherwise this pane says what is wrong.
+    // A failing upload joins the download's news rather than replacing it;
+    // the pane's tooltip holds the whole line where the pane cuts it.
     if (m_consoleStatus.state == ConsoleStatus::State::Connected) {
+        QStringList news;
         if (!m_downloadText.isEmpty())
-            return m_downloadText;
+            news.append(m_downloadText);
+        else if (!m_lastDownloadText.isEmpty())
+            news.append(m_lastDownloadText);
         if (!m_uploadText.isEmpty())
-            return m_uploadText;
-        if (!m_lastDownloadText.isEmpty())
-            return m_lastDownloadText;
+            news.append(m_uploadText);
+        if (!news.isEmpty())
+            return news.join(QStringLiteral(" · "));
     }
     return StatusTexts::Console(m_consoleStatus, m_services.texts, PickerName());
 }

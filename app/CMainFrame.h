@@ -82,6 +82,11 @@ public:
     // The window's one size: 908 pixels wide, the dashboard's height plus menu and status bar.
     void FixSize();
 
+Q_SIGNALS:
+    // The console stopped answering after the reading of lastReading, or
+    // (an invalid time) answers again: the dashboard greys its values meanwhile.
+    void readingsStale(const QDateTime& lastReading);
+
 public Q_SLOTS:
     // Text another program sent through the copy-data channel.
     void ShowReceivedText(const QString& text);
@@ -123,6 +128,8 @@ private:
     // True when the console answers and its values were read; otherwise the user is told why not.
     bool ConsoleReady();
     QString FirstPaneText() const;
+    // Takes in a new live read, and tells when the readings turn stale or current.
+    void TellStaleness(const QDateTime& now);
     void ShowNoConsoleNotice();
     // The picker's menu item, as texts name it.
     QString PickerName() const;
@@ -132,6 +139,9 @@ private:
     ConsoleWatch m_consoleWatch;
     ConsoleStatus m_consoleStatus;
     int m_readsShown = 0;       // the live reads the open max/min dialogs have taken in
+    int m_readsSeen = 0;        // the live reads whose time is m_lastReadingAt
+    QDateTime m_lastReadingAt;  // of the newest complete live read; invalid before the first
+    bool m_staleTold = false;   // readingsStale last said the readings are stale
     QString m_downloadText;     // the progress of a download under way
     QString m_lastDownloadText; // when the last complete download ended, and what it stored
     QString m_uploadText;       // the first upload service that fails, and why

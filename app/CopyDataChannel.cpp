@@ -21,9 +21,9 @@ CopyDataChannel::CopyDataChannel(QObject* parent) : QObject(parent), m_server(ne
 
 CopyDataChannel::~CopyDataChannel() = default;
 
-bool CopyDataChannel::Listen(const QString& directory)
+bool CopyDataChannel::Listen(const QString& directory, const QString& name)
 {
-    const QString path = ServerPath(directory);
+    const QString path = ServerPath(directory, name);
     // Only one copy runs (the single-instance lock is held), so a socket left
     // at this path belongs to a copy that died.
     QLocalServer::removeServer(path);
@@ -35,9 +35,9 @@ void CopyDataChannel::Close()
     m_server->close();
 }
 
-QString CopyDataChannel::ServerPath(const QString& directory)
+QString CopyDataChannel::ServerPath(const QString& directory, const QString& name)
 {
-    return QDir(directory).filePath(QLatin1String(kName));
+    return QDir(directory).filePath(name);
 }
 
 CopyDataChannel::ReceivedMessage CopyDataChannel::FirstMessage(QByteArrayView received)
@@ -75,10 +75,10 @@ QByteArray CopyDataChannel::Message(QByteArrayView block)
     return message;
 }
 
-bool CopyDataChannel::AskToShow(const QString& directory)
+bool CopyDataChannel::AskToShow(const QString& directory, const QString& name)
 {
     QLocalSocket socket;
-    socket.connectToServer(ServerPath(directory));
+    socket.connectToServer(ServerPath(directory, name));
     if (!socket.waitForConnected(kAskTimeoutMs))
         return false;
     socket.write(Message({}));

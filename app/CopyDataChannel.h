@@ -32,11 +32,12 @@ public:
     explicit CopyDataChannel(QObject* parent = nullptr);
     ~CopyDataChannel() override;
 
-    // directory: where the socket lives; the user's runtime directory in the program.
-    bool Listen(const QString& directory);
+    // directory: where the socket lives; the user's runtime directory in the
+    // program. name: the channel's, one per data folder (see SingleInstanceLock).
+    bool Listen(const QString& directory, const QString& name = QLatin1String(kName));
     void Close();
 
-    static QString ServerPath(const QString& directory);
+    static QString ServerPath(const QString& directory, const QString& name = QLatin1String(kName));
 
     // The first message in what a connection has sent so far.
     struct ReceivedMessage {
@@ -52,7 +53,7 @@ public:
     static QByteArray Message(QByteArrayView block);
     // Asks the copy whose channel is in the directory to come to the front;
     // false when no channel takes the request.
-    static bool AskToShow(const QString& directory);
+    static bool AskToShow(const QString& directory, const QString& name = QLatin1String(kName));
 
 Q_SIGNALS:
     void textReceived(const QString& text);

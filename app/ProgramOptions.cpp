@@ -65,6 +65,12 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
         return 1;
     }
 
+    if (parser.isSet(dataDir) && parser.value(dataDir).trimmed().isEmpty()) {
+        // Not the filesystem root, nor the current folder: the user meant a folder and named none.
+        QTextStream(stderr) << "--data-dir is empty: name the folder for the settings and the history database.\n";
+        return kEmptyDataDirExit;
+    }
+
     ProgramOptions options;
     options.dataDir = parser.value(dataDir);
     options.bindAddress = parser.value(bind);

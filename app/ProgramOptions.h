@@ -16,7 +16,11 @@ struct ProgramOptions {
     QString screenshotPath; // --screenshot FILE (with --demo): save the window once live values show, then end
     std::optional<ConsoleAddress> console; // --console HOST[:PORT]: this console, without searching for it
 
+    // An empty --data-dir ends the run with this code, as the command-line tool refuses it.
+    static constexpr int kEmptyDataDirExit = 2;
+
     // The options, or the exit code of a run that ends at once: after the
-    // help text (0) or a command line that cannot be understood (1).
+    // help text (0), a command line that cannot be understood (1) or an
+    // empty --data-dir (kEmptyDataDirExit).
     static std::variant<ProgramOptions, int> Parse(const QStringList& arguments);
 };

@@ -17,7 +17,7 @@
 
 #include <limits>
 
-Selectdev::Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent)
+Selectdev::Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent, std::chrono::milliseconds searchTime)
     : QDialog(parent)
     , m_link(link)
     , m_texts(std::move(texts))
@@ -28,6 +28,7 @@ Selectdev::Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent)
     , m_port(new QSpinBox(this))
     , m_connect(new QPushButton(m_texts.Text(TextId::ConnectToAddress), this))
     , m_message(new QLabel(this))
+    , m_searchEnd(new QTimer(this))
 {
     setWindowTitle(m_texts.Text(TextId::SelectDevice));
     SetControlId(m_list, kDeviceList);
@@ -45,6 +46,9 @@ Selectdev::Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent)
             [this](int index) { m_ok->setEnabled(index >= 0 && !m_probe); });
     connect(m_ok, &QPushButton::clicked, this, &Selectdev::OnOk);
     connect(m_searchAgain, &QPushButton::clicked, this, &Selectdev::OnSearchAgain);
+    m_searchEnd->setSingleShot(true);
+    m_searchEnd->setInterval(searchTime);
+    connect(m_searchEnd, &QTimer::timeout, this, &Selectdev::OnSearchEnded);
     auto* refresh = new QTimer(this);
     connect(refresh, &QTimer::timeout, this, &Selectdev::FillList);
     refresh->start(kListRefresh);
@@ -115,10 +119,18 @@ void Selectdev::OnSearchAgain()
 {
     m_link.Directory().RequestSearch();
     m_message->setText(m_texts.Text(TextId::SearchingForConsoles));
+    m_searchEnd->start(); // the message says when the search is over, and how it went
+}
+
+void Selectdev::OnSearchEnded()
+{
+    FillList();
+    m_message->setText(m_texts.Text(TextId::SearchEnded).arg(m_list->count()));
 }
 
 void Selectdev::OnConnect()
 {
+    m_searchEnd->stop(); // what the try finds is the news now
     const auto address = ConsoleAddress::Parse(m_address->text(), static_cast<std::uint16_t>(m_port->value()));
     if (!address) {
         m_message->setText(CannotConnectText(m_address->text().trimmed(), m_texts.Text(TextId::NotAnIpv4Address)));

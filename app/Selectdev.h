@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -40,14 +41,19 @@ public:
 
     // How often the list looks for consoles heard meanwhile.
     static constexpr std::chrono::milliseconds kListRefresh{500};
+    // How long Search again waits for answers before it says how it ended:
+    // a console answers a discovery at once, well within its receive deadline.
+    static constexpr std::chrono::milliseconds kSearchTime{5000};
 
-    Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent = nullptr);
+    Selectdev(StationLink& link, InterfaceTexts texts, QWidget* parent = nullptr,
+              std::chrono::milliseconds searchTime = kSearchTime);
     ~Selectdev() override;
 
 private:
     void FillList();
     void OnOk();
     void OnSearchAgain();
+    void OnSearchEnded();
     void OnConnect();
     void OnTried(const ConsoleAddress& address, const ConsoleProbe::Result& result);
     void ShowTrying(bool trying);
@@ -63,5 +69,6 @@ private:
     QSpinBox* m_port;
     QPushButton* m_connect;
     QLabel* m_message;
+    QTimer* m_searchEnd;
     std::unique_ptr<ConsoleProbe> m_probe;
 };

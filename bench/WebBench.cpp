@@ -55,7 +55,7 @@ QString YearDatabase()
     const QString path = folder + QStringLiteral("/Tallowfen.db");
     {
         if (QFile::exists(path)) {
-            SqliteConnection connection(path, SqliteConnection::Access::QueryOnly);
+            SqliteConnection connection(path, SqliteConnection::Access::ReadOnly);
             RecordRangePager pager(connection);
             if (pager.Count(0.0, 1e6) == kYearOfMinutes)
                 return path;
@@ -110,7 +110,7 @@ void HistoryYearReducedTo1000Points(benchmark::State& state)
         benchmark::DoNotOptimize(answer.size());
 
         const auto reading = Clock::now();
-        SqliteConnection connection(database, SqliteConnection::Access::QueryOnly);
+        SqliteConnection connection(database, SqliteConnection::Access::ReadOnly);
         RecordRangePager pager(connection);
         std::optional<RangeKey> after;
         long long rows = 0;

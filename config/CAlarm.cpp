@@ -73,14 +73,24 @@ constexpr int kSelectAllColumn[]
     = {C::TimeAlarmBox,    C::WindHighBox,  C::GustHighBox, C::RainDayHighBox,  C::RainRateHighBox,
        C::WindChillLowBox, C::LightHighBox, C::UVHighBox,   C::HeatIndexHighBox};
 
+int EditOfLimit(AlarmLimitId limit)
+{
+    const auto fields = AlarmLimitFields();
+    return std::find_if(fields.begin(), fields.end(),
+                        [limit](const AlarmLimitField& field) { return field.limit == limit; })
+        ->editId;
+}
+
 // The first row whose high limit, as entered, is below its low one.
 const HighLowRow* HighBelowLow(const LimitTexts& entered)
 {
-    for (const HighLowRow& row : kHighLowRows) {
-        if (LeadingNumber(entered.at(row.highEdit)) < LeadingNumber(entered.at(row.lowEdit)))
-            return &row;
-    }
-    return nullptr;
+    const auto below
+        = FirstHighBelowLow([&entered](AlarmLimitId limit) { return LeadingNumber(entered.at(EditOfLimit(limit))); });
+    if (!below)
+        return nullptr;
+    const int highEdit = EditOfLimit(below->high);
+    return std::find_if(std::begin(kHighLowRows), std::end(kHighLowRows),
+                        [highEdit](const HighLowRow& row) { return row.highEdit == highEdit; });
 }
 
 const AlarmLimitField& FieldOfEdit(int editId)

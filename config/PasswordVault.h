@@ -25,6 +25,8 @@ public:
 
     static bool IsProtected(const QString& stored);
 
+    const QString& KeyFilePath() const { return m_keyFilePath; }
+
 private:
     enum class KeyUse { ExistingOnly, MakeIfMissing };
     std::optional<QByteArray> Key(KeyUse use) const;

@@ -57,15 +57,18 @@ bool UploadSettingsFile::WriteSecret(const QString& section, const QString& key,
     return protectedForm.has_value();
 }
 
-void UploadSettingsFile::ProtectPlainPasswords() const
+bool UploadSettingsFile::ProtectPlainPasswords() const
 {
+    bool allProtected = true;
     for (const UploadTargetDescription& service : UploadTargetDescriptions()) {
         for (const UploadSettingsField& field : service.fields) {
             if (!field.secret)
                 continue;
             const QString stored = Read(service.section, field.key);
-            if (!stored.isEmpty() && !PasswordVault::IsProtected(stored))
-                static_cast<void>(WriteSecret(service.section, field.key, stored));
+            if (!stored.isEmpty() && !PasswordVault::IsProtected(stored)
+                && !WriteSecret(service.section, field.key, stored))
+                allProtected = false;
         }
     }
+    return allProtected;
 }

@@ -29,9 +29,9 @@ public:
     std::optional<QString> ReadSecret(const QString& section, const QString& key) const;
     [[nodiscard]] bool WriteSecret(const QString& section, const QString& key, const QString& secret) const;
     // Protects every upload secret (each field a service's description marks
-    // secret) an older file keeps in the clear. One
-    // that cannot be protected stays as it is, readable as before.
-    void ProtectPlainPasswords() const;
+    // secret) an older file keeps in the clear. One that cannot be protected
+    // stays as it is, readable as before; false then.
+    bool ProtectPlainPasswords() const;
 
 private:
     QString m_path;

@@ -2,6 +2,9 @@
 
 #include "display/DashboardGeometry.h"
 #include "display/DashboardPainter.h"
+#include "texts/TextId.h"
+
+#include <QLocale>
 
 #include <QPainter>
 #include <QShowEvent>
@@ -23,11 +26,19 @@ CBrelvaneView::CBrelvaneView(SnapshotSource snapshot, DashboardTexts::Lookup loo
 QImage CBrelvaneView::renderImage()
 {
     loadTexts();
-    return DashboardPainter::Render(m_snapshot(), m_texts);
+    return DashboardPainter::Render(m_snapshot(), m_texts, 1.0, m_staleNote);
 }
 
 void CBrelvaneView::refresh()
 {
+    update();
+}
+
+void CBrelvaneView::ShowReadingsStale(const QDateTime& lastReading)
+{
+    m_staleNote = lastReading.isValid()
+        ? m_lookup(TextId::ReadingsStale).arg(QLocale().toString(lastReading, QLocale::ShortFormat))
+        : QString();
     update();
 }
 
@@ -45,7 +56,7 @@ void CBrelvaneView::showEvent(QShowEvent* event)
 void CBrelvaneView::paintEvent(QPaintEvent*)
 {
     // Composed off-screen from one snapshot, then shown in one transfer.
-    const QImage frame = DashboardPainter::Render(m_snapshot(), m_texts, devicePixelRatioF());
+    const QImage frame = DashboardPainter::Render(m_snapshot(), m_texts, devicePixelRatioF(), m_staleNote);
     QPainter(this).drawImage(0, 0, frame);
 }
 

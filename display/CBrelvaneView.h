@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+#include <QString>
+
 #include "display/DashboardTexts.h"
 #include "station/StationData.h"
 
@@ -28,6 +31,9 @@ public:
 
 public Q_SLOTS:
     void refresh();
+    // The readings are from lastReading and the console no longer answers:
+    // they are shown grey with that time, until an invalid time says they are current again.
+    void ShowReadingsStale(const QDateTime& lastReading);
 
 Q_SIGNALS:
     // Emitted once, when the view is first shown: time to start the device link.
@@ -45,4 +51,5 @@ private:
     DashboardTexts m_texts;
     bool m_textsLoaded = false;
     bool m_shown = false;
+    QString m_staleNote; // empty while the readings are current
 };

@@ -145,24 +145,34 @@ void DrawText(QPainter& painter, const DashboardText& text)
 
 } // namespace
 
-void DashboardPainter::Paint(QPainter& painter, const StationData& data, const DashboardTexts& texts)
+void DashboardPainter::Paint(QPainter& painter, const StationData& data, const DashboardTexts& texts,
+                             const QString& staleNote)
 {
-    const DashboardLayout layout(data, texts);
+    DashboardLayout layout(data, texts);
     painter.save();
     DashboardBackground::Paint(painter, layout.valueBoxes);
     PaintThermometers(painter, layout);
     PaintRainGauges(painter, layout);
     PaintWindArrow(painter, layout);
-    for (const DashboardText& text : layout.texts)
+    const bool stale = !staleNote.isEmpty();
+    for (DashboardText& text : layout.texts) {
+        if (stale && text.font == DashboardFont::Value)
+            text.colour = kStaleGrey; // last known, not current
         DrawText(painter, text);
+    }
+    if (stale)
+        DrawText(painter,
+                 DashboardText{kStaleNoteRect, kStaleNoteRect, DashboardFont::Column, Qt::AlignRight | Qt::AlignTop,
+                               Qt::darkRed, staleNote});
     painter.restore();
 }
 
-QImage DashboardPainter::Render(const StationData& data, const DashboardTexts& texts, qreal devicePixelRatio)
+QImage DashboardPainter::Render(const StationData& data, const DashboardTexts& texts, qreal devicePixelRatio,
+                                const QString& staleNote)
 {
     QImage image(DashboardGeometry::kSize * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    Paint(painter, data, texts);
+    Paint(painter, data, texts, staleNote);
     return image;
 }

@@ -8,7 +8,7 @@ HistoryExportResult ExportStoredHistory(HistoryExporter& exporter, const QString
                                         std::optional<long long> rowCount)
 {
     CRecordStore store(boxes);
-    if (store.Open(databasePath) != 0)
+    if (store.OpenToRead(databasePath) != 0)
         return HistoryExportResult::HistoryUnreadable();
     if (!rowCount)
         rowCount = store.CountRange(range.from, range.to);

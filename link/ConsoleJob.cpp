@@ -34,7 +34,8 @@ void ConsoleJob::Run(const std::stop_token& stop)
     MessageBoxRequest box;
     box.text = succeeded ? m_environment.successText : m_environment.failureText;
     box.icon = succeeded ? BoxIcon::Information : BoxIcon::Error;
-    m_environment.boxes.Show(box);
+    // Told without waiting: the live read that shows the job's effect follows at once.
+    m_environment.boxes.Notify(box);
     Finish(succeeded);
 }
 

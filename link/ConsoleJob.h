@@ -59,6 +59,7 @@ protected:
     const JobEnvironment& Environment() const { return m_environment; }
     StationData& Block() { return m_block; }
     ConsoleWriter& Writer() { return m_writer; }
+    ConsoleReader& Reader() { return m_reader; }
 
 private:
     const JobEnvironment& m_environment;

@@ -6,6 +6,8 @@
 #include "link/StoppableSleep.h"
 #include "link/ViewMessages.h"
 
+#include <algorithm>
+
 PollingWorker::PollingWorker(StationLink& link, PollingSteps& steps, ViewMessages& view, PollingOptions options)
     : m_link(link)
     , m_steps(steps)
@@ -93,7 +95,12 @@ PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
     }
 
     if (m_pollTick > kDownloadAfter) {
+        if (!DownloadDue()) {
+            m_pollTick = 1; // the cycle ends as after a download
+            return TickEnd::SleepAndFinish;
+        }
         const bool downloaded = Download(stop);
+        DownloadEnded(downloaded);
         m_pollTick = 0;
         if (!downloaded) {
             ++m_pollFailCount;
@@ -127,6 +134,22 @@ bool PollingWorker::Download(const std::stop_token& stop)
         return false;
     ++m_pollCount;
     return m_steps.DownloadHistory(stop);
+}
+
+bool PollingWorker::DownloadDue()
+{
+    if (m_cyclesToWait == 0)
+        return true;
+    --m_cyclesToWait;
+    return false;
+}
+
+void PollingWorker::DownloadEnded(bool downloaded)
+{
+    // A store that keeps failing (a full disk) is not hammered every minute,
+    // and comes back by itself once it works again.
+    m_downloadWait = downloaded ? 0 : std::clamp(m_downloadWait * 2, 1, kLongestDownloadWait);
+    m_cyclesToWait = downloaded ? 0 : m_downloadWait - 1;
 }
 
 void PollingWorker::FinishTick()

@@ -19,11 +19,15 @@ struct PollingOptions {
 // The thread that keeps the console read: once a tick it connects to the
 // chosen console, reads the live values every 30 ticks, downloads the history
 // after the second live read of each cycle, clears the database when asked,
-// and has the dashboard repainted.
+// and has the dashboard repainted. After failed downloads the next ones wait
+// a growing number of cycles (1, 2, 4 ... up to kLongestDownloadWait) while
+// the live reads go on; the first download that succeeds ends the wait.
 class PollingWorker {
 public:
     static constexpr int kLiveReadPeriod = 30;
     static constexpr int kDownloadAfter = 60;
+    // Cycles without a download after failures in a row; about a quarter of an hour.
+    static constexpr int kLongestDownloadWait = 16;
 
     PollingWorker(StationLink& link, PollingSteps& steps, ViewMessages& view, PollingOptions options = {});
     ~PollingWorker();
@@ -53,6 +57,9 @@ private:
     TickEnd Tick(const std::stop_token& stop);
     bool LiveRead(const std::stop_token& stop);
     bool Download(const std::stop_token& stop);
+    // At the download slot: whether this cycle downloads, after earlier failures.
+    bool DownloadDue();
+    void DownloadEnded(bool downloaded);
     void FinishTick();
 
     StationLink& m_link;
@@ -66,6 +73,8 @@ private:
     std::atomic<bool> m_liveReadRequested{false};
     std::atomic<bool> m_databaseResetPending{false};
     bool m_lastLiveOk = true; // the worker thread's own
+    int m_downloadWait = 0;   // cycles the next download waits after the last failure (worker thread)
+    int m_cyclesToWait = 0;   // of those, still to go
 
     std::mutex m_threadMutex;
     bool m_stopped = false;

@@ -43,6 +43,16 @@ constexpr std::array<AlarmLimit, 22> kLimits = {{
     {AlarmLimitId::UVHigh, "AlarmHigh.UV", LimitKind::UVIndex, kHigh, &Record::UV, nullptr},
 }};
 
+constexpr std::array<AlarmHighLowPair, 7> kHighLowPairs = {{
+    {AlarmLimitId::InHumiHigh, AlarmLimitId::InHumiLow},
+    {AlarmLimitId::OutHumiHigh, AlarmLimitId::OutHumiLow},
+    {AlarmLimitId::InTempHigh, AlarmLimitId::InTempLow},
+    {AlarmLimitId::OutTempHigh, AlarmLimitId::OutTempLow},
+    {AlarmLimitId::DewPointHigh, AlarmLimitId::DewPointLow},
+    {AlarmLimitId::RelPressureHigh, AlarmLimitId::RelPressureLow},
+    {AlarmLimitId::AbsPressureHigh, AlarmLimitId::AbsPressureLow},
+}};
+
 constexpr bool InIdOrder()
 {
     for (std::size_t n = 0; n < kLimits.size(); ++n)
@@ -199,7 +209,14 @@ double AlarmLimitFromEntry(const AlarmLimit& limit, const QString& entry, const 
 {
     if (limit.kind == LimitKind::Humidity)
         return LeadingWholeNumber(entry);
-    return ConsoleLimit(limit.kind, UnitOf(limit.kind, block), LeadingNumber(entry));
+    return AlarmLimitFromNumber(limit, LeadingNumber(entry), block);
+}
+
+double AlarmLimitFromNumber(const AlarmLimit& limit, double entered, const StationData& block)
+{
+    if (limit.kind == LimitKind::Humidity)
+        return std::trunc(entered);
+    return ConsoleLimit(limit.kind, UnitOf(limit.kind, block), entered);
 }
 
 AlarmRange AlarmRangeOf(LimitKind kind, const StationData& block)
@@ -209,6 +226,23 @@ AlarmRange AlarmRangeOf(LimitKind kind, const StationData& block)
 
 bool AlarmEntryInRange(LimitKind kind, const QString& entry, const AlarmRange& range)
 {
-    const double entered = kind == LimitKind::Humidity ? LeadingWholeNumber(entry) : LeadingNumber(entry);
+    return AlarmNumberInRange(kind == LimitKind::Humidity ? LeadingWholeNumber(entry) : LeadingNumber(entry), range);
+}
+
+bool AlarmNumberInRange(double entered, const AlarmRange& range)
+{
     return entered >= range.lowest && entered <= range.highest;
+}
+
+std::span<const AlarmHighLowPair> AlarmHighLowPairs()
+{
+    return kHighLowPairs;
+}
+
+std::optional<AlarmHighLowPair> FirstHighBelowLow(const std::function<double(AlarmLimitId)>& valueOf)
+{
+    for (const AlarmHighLowPair& pair : kHighLowPairs)
+        if (valueOf(pair.high) < valueOf(pair.low))
+            return pair;
+    return std::nullopt;
 }

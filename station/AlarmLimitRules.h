@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -62,6 +63,8 @@ QString AlarmUnitLabel(LimitKind kind, const StationData& block);
 // (°C, hPa, m/s, mm, lux, whole percent, raw UV): rounded to the nearest
 // tenth; a Beaufort number or a UV index gives the lower bound of its class.
 double AlarmLimitFromEntry(const AlarmLimit& limit, const QString& entry, const StationData& block);
+// The same for an entry already read as a number (a humidity as a whole percent).
+double AlarmLimitFromNumber(const AlarmLimit& limit, double entered, const StationData& block);
 
 // The range an entry of this kind must lie in, with its bounds as shown.
 struct AlarmRange {
@@ -72,3 +75,15 @@ struct AlarmRange {
 };
 AlarmRange AlarmRangeOf(LimitKind kind, const StationData& block);
 bool AlarmEntryInRange(LimitKind kind, const QString& entry, const AlarmRange& range);
+bool AlarmNumberInRange(double entered, const AlarmRange& range);
+
+// The limits that come as a high and a low of one quantity: a high below its
+// low is refused, by the alarm dialog and by any other way of setting them.
+struct AlarmHighLowPair {
+    AlarmLimitId high;
+    AlarmLimitId low;
+};
+std::span<const AlarmHighLowPair> AlarmHighLowPairs();
+// The first pair whose high lies below its low, with each limit's value as
+// valueOf gives it (all in one unit); nothing when every pair is in order.
+std::optional<AlarmHighLowPair> FirstHighBelowLow(const std::function<double(AlarmLimitId)>& valueOf);

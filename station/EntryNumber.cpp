@@ -41,3 +41,15 @@ int LeadingWholeNumber(const QString& text)
     return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
+
+std::optional<double> PlainDecimalNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QString number = NumberPrefix(trimmed, true);
+    const bool hasDigit = std::any_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+    if (number.size() != trimmed.size() || !hasDigit)
+        return std::nullopt;
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}

@@ -22,4 +22,9 @@ public:
     virtual ~MessageBoxes() = default;
     // Shows the box and returns the button the user chose. Safe from any thread.
     virtual BoxResult Show(const MessageBoxRequest& request) = 0;
+    // Tells the user something without waiting for an answer: what a worker
+    // thread meets while nobody may be at the desk. The caller goes on at
+    // once; the program shows the box when it can. Where nobody waits for a
+    // person anyway (a test, a console tool) it is simply shown.
+    virtual void Notify(const MessageBoxRequest& request) { Show(request); }
 };

@@ -77,6 +77,10 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         data.Params.m_nPage = work.Params.m_nPage;
         data.Params.m_nPage_Record = work.Params.m_nPage_Record;
     });
+    {
+        std::lock_guard failureLock(m_reportMutex);
+        m_lastDownloadFailure = downloader.LastFailure();
+    }
     if (result == DownloadResult::Completed) {
         {
             std::lock_guard reportLock(m_reportMutex);
@@ -85,6 +89,12 @@ DownloadResult CBrelvaneDoc::DownloadHistory(HistoryConsole& console, std::chron
         Q_EMIT SyncReported(downloader.LastReport());
     }
     return result;
+}
+
+QString CBrelvaneDoc::LastDownloadFailure() const
+{
+    std::lock_guard lock(m_reportMutex);
+    return m_lastDownloadFailure;
 }
 
 std::optional<SyncReport> CBrelvaneDoc::LastSyncReport() const

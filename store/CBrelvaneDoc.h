@@ -59,6 +59,8 @@ public:
     // What the last completed download of this run did; empty before the
     // first. Safe from any thread, also while a download runs.
     std::optional<SyncReport> LastSyncReport() const;
+    // Why the last download failed where no box said it; empty otherwise.
+    QString LastDownloadFailure() const;
 
     // Clear Data: reopens the database, empties it and resets the download
     // position, so the next download fetches every record the console holds.
@@ -80,4 +82,5 @@ private:
     ReadingSinks m_sinks;
     mutable std::mutex m_reportMutex;
     std::optional<SyncReport> m_lastSyncReport;
+    QString m_lastDownloadFailure;
 };

@@ -91,7 +91,9 @@ int CRecordStore::Run(const std::function<void()>& operation, int failure)
 
 void CRecordStore::ShowError(const QString& text) const
 {
-    m_boxes.Show({text, QString(), BoxIcon::Error, BoxButtons::Ok, BoxResult::Ok});
+    // The store works on the polling thread while nobody may be at the desk:
+    // it tells and goes on, the operation reports its failure to the caller.
+    m_boxes.Notify({text, QString(), BoxIcon::Error, BoxButtons::Ok, BoxResult::Ok});
 }
 
 SqliteConnection& CRecordStore::Connection() const
@@ -138,6 +140,15 @@ int CRecordStore::Open(const QString& path)
         DatabaseSchema::Prepare(*connection);
         m_connection = std::move(connection);
     });
+    return result == 0 ? 0 : -1;
+}
+
+int CRecordStore::OpenToRead(const QString& path)
+{
+    Close();
+    m_path = path;
+    const int result
+        = Run([&] { m_connection = std::make_unique<SqliteConnection>(path, SqliteConnection::Access::ReadOnly); });
     return result == 0 ? 0 : -1;
 }
 
@@ -358,6 +369,38 @@ int CRecordStore::HoldsRecord(const WeatherRecord& record, bool& held)
                 find.Bind(parameter, RecordFields::Read(record, field));
         }
         held = find.Step();
+    });
+}
+
+int CRecordStore::RemoveRecordAt(const WeatherRecord& record, bool& removed)
+{
+    return Run([&] {
+        SqliteConnection& connection = WritableConnection();
+        SqliteTransaction unit(connection);
+        SqliteStatement find(connection,
+                             "SELECT rowid, " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain)
+                                 + FromRecords() + Quoted(RecordFields::Time)
+                                 + " BETWEEN ?1 AND ?2 ORDER BY rowid LIMIT 1");
+        find.Bind(1, record.Time - OleDate::kOneSecond);
+        find.Bind(2, record.Time + OleDate::kOneSecond);
+        removed = find.Step();
+        if (!removed)
+            return;
+        const long long rowId = find.Integer(0);
+        const double time = find.Double(1);
+        const double rain = find.IsNull(2) ? 0.0 : find.Double(2);
+        SqliteStatement remove(connection, "DELETE FROM " + Quoted(kRecords) + " WHERE rowid = ?1");
+        remove.Bind(1, rowId);
+        remove.Step();
+        if (rain != 0.0) {
+            SqliteStatement day(connection,
+                                "UPDATE " + Quoted(kRainDays) + " SET " + Quoted(RainDays::Rain) + " = "
+                                    + Quoted(RainDays::Rain) + " - ?1 WHERE " + Quoted(RainDays::Day) + " = ?2");
+            day.Bind(1, rain);
+            day.Bind(2, RainDayOf(time));
+            day.Step();
+        }
+        unit.Commit();
     });
 }
 

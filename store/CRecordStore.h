@@ -55,6 +55,9 @@ public:
     // Opens the file, creating it with both tables when missing; an open store
     // is closed first. 0, or -1 after the error was shown.
     [[nodiscard]] int Open(const QString& path);
+    // Opens an existing file for reading only (an export, a report): nothing
+    // is created or written, so a file in a read-only folder can be read.
+    [[nodiscard]] int OpenToRead(const QString& path);
     void Close();
     bool IsOpen() const;
     // Before the first write into the file: SQLite's quick check. A damaged
@@ -106,6 +109,11 @@ public:
     // Whether a row holds this record already: the same time (within a
     // second) and the same readings as the console recorded them.
     [[nodiscard]] int HoldsRecord(const WeatherRecord& record, bool& held);
+    // After a repair: removes the row stored at the record's time (within a
+    // second), whose readings the damage may have changed, so that the
+    // console's record takes its place; its rain leaves the day's total.
+    // removed tells whether there was one.
+    [[nodiscard]] int RemoveRecordAt(const WeatherRecord& record, bool& removed);
 
     // Adds the report of a download that ended at `time`, and lets the oldest
     // reports go so that the table stays small.

@@ -4,6 +4,7 @@
 #include "store/DatabaseNames.h"
 #include "store/DailySummaryTable.h"
 #include "store/DatabaseSchema.h"
+#include "store/PossibleRecordValues.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <set>
 #include <string>
@@ -74,7 +76,20 @@ void BindValue(SqliteStatement& statement, int index, const QVariant& value)
 struct TableCopy {
     long long copied = 0;
     long long unreadable = 0;
+    long long setAside = 0; // readable, but with a value the console cannot have recorded
 };
+
+// Whether a readable row holds only values its source can have written: a
+// record whose values the damage changed is no record of the console's.
+bool Possible(std::string_view table, const std::vector<std::string>& columns, const std::vector<QVariant>& row)
+{
+    if (table != DatabaseNames::kRecords)
+        return true;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        if (!PossibleRecordValues::Possible(columns[column], row[column]))
+            return false;
+    return true;
+}
 
 // Every row of the table that can be read, one rowid at a time, so that a
 // damaged page costs the rows on it and no others. Rowids are kept.
@@ -109,6 +124,10 @@ TableCopy CopyTable(SqliteConnection& damaged, SqliteConnection& fresh, std::str
                 row.push_back(select.Value(column));
         } catch (const DatabaseError&) {
             ++copy.unreadable;
+            continue;
+        }
+        if (!Possible(table, columns, row)) {
+            ++copy.setAside; // left in the damaged copy; the next download stores the console's record
             continue;
         }
         insert.Reset();
@@ -187,8 +206,8 @@ void MoveAside(const QString& databasePath, const QString& copyPath)
 bool IsDamaged(const QString& databasePath)
 {
     try {
-        SqliteConnection connection(databasePath);
-        return !QuickCheck(connection).isEmpty();
+        SqliteConnection connection(databasePath, SqliteConnection::Access::ReadOnly);
+        return !QuickCheck(connection).isEmpty() || !SchemaFinding(connection).isEmpty();
     } catch (const DatabaseError& error) {
         if (error.Failure() == DatabaseFailure::Damaged || error.Failure() == DatabaseFailure::NotADatabase)
             return true;
@@ -201,6 +220,32 @@ QString QuickCheck(SqliteConnection& connection)
     SqliteStatement check(connection, "PRAGMA quick_check(1)");
     const QString finding = check.Step() ? check.Value(0).toString() : QString();
     return finding == QLatin1StringView("ok") ? QString() : finding;
+}
+
+QString SchemaFinding(SqliteConnection& connection)
+{
+    SqliteStatement version(connection, "PRAGMA user_version");
+    if (!version.Step() || version.Integer(0) != DatabaseSchema::kCurrentVersion)
+        return {};
+    // The schema as this program makes it, in a file of its own.
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw DatabaseError(DatabaseFailure::CannotOpen, folder.path());
+    SqliteConnection made(folder.filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName)));
+    DatabaseSchema::Prepare(made);
+    SqliteStatement tables(made, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    while (tables.Step()) {
+        const std::string table = tables.Value(0).toString().toStdString();
+        const std::vector<std::string> present = ColumnsOf(connection, table);
+        if (present.empty())
+            return QStringLiteral("the table %1 is missing").arg(QString::fromStdString(table));
+        const std::set<std::string> has(present.begin(), present.end());
+        for (const std::string& column : ColumnsOf(made, table))
+            if (!has.contains(column))
+                return QStringLiteral("the table %1 lacks its column %2")
+                    .arg(QString::fromStdString(table), QString::fromStdString(column));
+    }
+    return {};
 }
 
 QString Advice(const QString& databasePath)
@@ -233,8 +278,10 @@ Outcome Repair(const QString& databasePath)
         for (const auto& [table, sql] : TablesOf(damaged)) {
             MakeMissingTable(damaged, fresh, table, sql);
             const TableCopy copy = CopyTable(damaged, fresh, table);
-            if (table == DatabaseNames::kRecords)
+            if (table == DatabaseNames::kRecords) {
                 outcome.recordsKept = copy.copied;
+                outcome.recordsSetAside = copy.setAside;
+            }
             outcome.unreadableRows += copy.unreadable;
         }
         DatabaseSchema::RebuildRainDays(fresh);

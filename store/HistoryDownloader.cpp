@@ -24,6 +24,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -279,6 +280,7 @@ struct StoreRequest {
     const std::vector<WeatherRecord>& records;
     std::optional<double> positionTime; // of the new position
     bool skipHeld = false;              // leave out records the database holds already
+    bool replaceCarried = false;        // after a repair: a record takes the place of a row at its time
     const ReadingSinks* sinks;
 };
 
@@ -327,6 +329,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     std::vector<StoredRecord> stored;
     rows.reserve(request.records.size());
     int held = 0;
+    std::set<long long> secondsStored; // the times this call stored: the repeated hour keeps both of its records
     for (const WeatherRecord& record : request.records) {
         bool alreadyStored = false;
         if (request.skipHeld && store.HoldsRecord(record, alreadyStored) != 0)
@@ -335,6 +338,14 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             ++held;
             continue;
         }
+        const long long second = std::llround(record.Time / OleDate::kOneSecond);
+        if (request.replaceCarried && !secondsStored.contains(second)) {
+            bool removed = false;
+            if (store.RemoveRecordAt(record, removed) != 0)
+                return rollback(StoreOutcome::Failed);
+            report.replaced += removed ? 1 : 0;
+        }
+        secondsStored.insert(second);
         if (store.AppendRecord(record) != 0)
             return rollback(StoreOutcome::Failed);
         rows.push_back({store.LastAppendedRowId(), record.Time});
@@ -360,7 +371,8 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
 
 // One pass: the header, the records after the stored position, and storing them.
 StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions& options, StationData& block,
-                           const HistoryProgress& progress, const std::stop_token& stop, SyncReport& report)
+                           const HistoryProgress& progress, const std::stop_token& stop, SyncReport& report,
+                           QString& failure)
 {
     const double startTime = OleDate::Now();
     std::array<std::uint8_t, kMemoryHeaderEnd> header{};
@@ -373,8 +385,12 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
         return StoreOutcome::Failed;
 
     RecordSpool spool;
-    if (!spool.Create())
+    const auto spoolFailed = [&spool, &failure] {
+        failure = spool.Failure();
         return StoreOutcome::Failed;
+    };
+    if (!spool.Create())
+        return spoolFailed();
 
     report = {};
     const bool ringChanged = RingChanged(header, block.Params, positionTime);
@@ -396,18 +412,23 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     DownloadRun run(console, options, block, progress, stop, header);
     // In another ring the stored counter belongs to no record before the first.
     if (!run.Fetch(plan, fetchedFrom->stored && !ringChanged, spool))
-        return StoreOutcome::Failed;
+        return spool.Failure().isEmpty() ? StoreOutcome::Failed : spoolFailed();
     if (plan.emptyMemory)
         block.Params.RainCounter = LiveRainCounter(block.Current);
 
     const auto records = spool.ReadAll();
-    if (!records || stop.stop_requested())
+    if (!records)
+        return spoolFailed();
+    if (stop.stop_requested())
         return StoreOutcome::Failed;
     block.Params.m_nPage = plan.NewestPage();
     block.Params.m_nPage_Record = plan.NewestRecord();
     block.Params.RecordTime = {startTime, OleDate::Status::Valid};
-    const StoreRequest request{*fetchedFrom, *records,
-                               ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()), ringChanged,
+    const StoreRequest request{*fetchedFrom,
+                               *records,
+                               ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()),
+                               ringChanged,
+                               AfterRepair(positionTime),
                                options.sinks};
     report.untilOverwrite = UntilOverwrite(header, plan);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
@@ -430,6 +451,7 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
                                                   const std::stop_token& stop)
 {
     m_report = {};
+    m_failure.clear();
     // A damaged file is found before the console is read for it.
     if (!block.Store || block.Store->CheckWritable() != 0)
         return DownloadResult::Failed;
@@ -439,7 +461,7 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
     // from there. A few rounds, so that two downloads can never keep each other busy.
     for (int round = 0; round < kFetchRounds && outcome == StoreOutcome::PositionMoved; ++round) {
         block.Params = paramsBefore;
-        outcome = FetchAndStore(m_console, m_options, block, progress, stop, m_report);
+        outcome = FetchAndStore(m_console, m_options, block, progress, stop, m_report, m_failure);
     }
     if (outcome != StoreOutcome::Stored) {
         m_report = {};

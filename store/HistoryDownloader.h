@@ -52,9 +52,13 @@ public:
                                                  const std::stop_token& stop = {});
     // What the last completed download did; empty counts after any other end.
     const SyncReport& LastReport() const { return m_report; }
+    // Why the last download failed where no message box has said it (the
+    // temporary file of the records); empty when it did not or a box did.
+    const QString& LastFailure() const { return m_failure; }
 
 private:
     HistoryConsole& m_console;
     HistoryDownloadOptions m_options;
     SyncReport m_report;
+    QString m_failure;
 };

@@ -2,6 +2,7 @@
 
 #include "station/WeatherRecord.h"
 
+#include <QString>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -18,7 +19,12 @@ public:
     [[nodiscard]] bool Append(const WeatherRecord& record);
     // Every record appended, in order; nothing when the file cannot be read back.
     [[nodiscard]] std::optional<std::vector<WeatherRecord>> ReadAll();
+    // After a failure above: what went wrong, naming the temporary folder; empty otherwise.
+    const QString& Failure() const { return m_failure; }
 
 private:
+    bool Failed(bool succeeded);
+
     QTemporaryFile m_file;
+    QString m_failure;
 };

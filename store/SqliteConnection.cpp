@@ -3,6 +3,8 @@
 #include "store/DatabaseError.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -44,15 +46,22 @@ void SqliteConnection::Closer::operator()(sqlite3* db) const
 
 SqliteConnection::SqliteConnection(const QString& path, Access access) : m_path(path)
 {
-    if (access == Access::ReadWrite)
+    const bool readOnly = access == Access::ReadOnly;
+    if (!readOnly)
         KeepToOwner(path);
     sqlite3* raw = nullptr;
-    const QByteArray utf8 = path.toUtf8();
-    // A query-only reader still opens read-write: a reader of a WAL file
-    // takes its read locks in the -shm file, which needs writing.
-    const int create = access == Access::ReadWrite ? SQLITE_OPEN_CREATE : 0;
-    const int rc
-        = sqlite3_open_v2(utf8.constData(), &raw, SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_FULLMUTEX, nullptr);
+    QByteArray utf8 = path.toUtf8();
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_FULLMUTEX;
+    // Reading a file in write-ahead-log mode needs its index file beside it,
+    // which a folder that may not be written cannot take. No program can write
+    // into such a file either (its log could not be made), so it is read as
+    // one that does not change.
+    if (readOnly && !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+        utf8 = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded).toUtf8()
+            + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    const int rc = sqlite3_open_v2(utf8.constData(), &raw, flags, nullptr);
     m_db.reset(raw); // a failed open still hands back a handle that must be closed
     if (rc != SQLITE_OK) {
         if (!raw)
@@ -61,8 +70,6 @@ SqliteConnection::SqliteConnection(const QString& path, Access access) : m_path(
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, static_cast<int>(kBusyTimeout.count()));
-    if (access == Access::QueryOnly)
-        Execute("PRAGMA query_only = ON");
 }
 
 void SqliteConnection::Execute(const char* sql)

@@ -12,12 +12,11 @@ struct sqlite3;
 // connections (from several threads) may be open on the same file.
 class SqliteConnection {
 public:
-    enum class Access {
-        ReadWrite, // the file is made when missing
-        QueryOnly, // an existing file only; every write is refused (a reader that must never change it)
-    };
+    enum class Access { ReadWrite, ReadOnly };
 
-    // Opens the file. Throws DatabaseError.
+    // Opens the file, creating it when missing; ReadOnly opens an existing
+    // file for reading only, so that a file in a folder that may not be
+    // written (a backup, a share) can still be read. Throws DatabaseError.
     explicit SqliteConnection(const QString& path, Access access = Access::ReadWrite);
 
     // Runs statements that return no rows. Throws DatabaseError.

@@ -38,6 +38,8 @@ QString SyncReport::Text() const
                        .arg(fetched)
                        .arg(stored)
                        .arg(alreadyStored);
+    if (replaced > 0)
+        text += QStringLiteral(" %1 of them replaced rows a repair had carried.").arg(replaced);
     if (gap)
         text
             += QStringLiteral(" Records from %1 to %2 were overwritten on the console before they could be downloaded.")

@@ -17,6 +17,7 @@ struct SyncReport {
     int fetched = 0;       // records read from the console
     int stored = 0;        // of those, new rows in the database
     int alreadyStored = 0; // of those, records the database held already
+    int replaced = 0;      // of the stored, records that took the place of a row carried by a repair
     std::optional<SyncGap> gap;
     // How long the console can go on recording at its current interval before
     // it overwrites a record that has not been downloaded.

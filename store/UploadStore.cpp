@@ -74,6 +74,14 @@ std::unique_ptr<UploadStore> UploadStore::OpenForSending(const QString& path)
     return store;
 }
 
+std::unique_ptr<UploadStore> UploadStore::OpenToRead(const QString& path)
+{
+    auto connection = std::make_unique<SqliteConnection>(path, SqliteConnection::Access::ReadOnly);
+    if (!UploadTables::Exist(*connection))
+        return nullptr;
+    return std::unique_ptr<UploadStore>(new UploadStore(std::move(connection)));
+}
+
 UploadStore::UploadStore(std::unique_ptr<SqliteConnection> connection)
     : m_connection(std::move(connection))
     , m_writer(std::make_unique<OutboxWriter>(*m_connection))

@@ -44,6 +44,10 @@ public:
     // status) are not flushed to disk at each commit. A power cut may undo
     // one, and that only sends an observation twice, never loses one.
     static std::unique_ptr<UploadStore> OpenForSending(const QString& path);
+    // For a report: reads the file without making or writing anything, so
+    // that a file in a folder that may not be written can be read. Nothing
+    // when the file holds no upload tables: nothing was ever queued into it.
+    static std::unique_ptr<UploadStore> OpenToRead(const QString& path);
 
     ~UploadStore();
     UploadStore(const UploadStore&) = delete;

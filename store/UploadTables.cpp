@@ -1,7 +1,9 @@
 #include "store/UploadTables.h"
 
 #include "store/SqlText.h"
+#include "store/DatabaseError.h"
 #include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
 #include "store/UploadObservation.h"
 
 #include <string>
@@ -47,6 +49,18 @@ void Prepare(SqliteConnection& connection)
     connection.Execute(CreateOutbox().c_str());
     connection.Execute(CreateOutboxIndex().c_str());
     connection.Execute(CreateStatus().c_str());
+}
+
+bool Exist(SqliteConnection& connection)
+{
+    // A statement on a missing table does not compile.
+    try {
+        SqliteStatement outbox(connection, "SELECT 1 FROM " + Quoted(kOutbox));
+        SqliteStatement status(connection, "SELECT 1 FROM " + Quoted(kStatus));
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
 }
 
 } // namespace UploadTables

@@ -19,5 +19,8 @@ std::string InsertStatusRowSql();
 // Creates both tables when missing: a step of the schema (DatabaseSchema).
 // Throws DatabaseError.
 void Prepare(SqliteConnection& connection);
+// Whether the file holds both tables: one made before they were, and never
+// opened for writing since, does not. Throws DatabaseError.
+bool Exist(SqliteConnection& connection);
 
 } // namespace UploadTables

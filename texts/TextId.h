@@ -184,6 +184,11 @@ enum : int {
     ReportNotWritten = 3729, // format: the file
     ReportNoHistory = 3730,
     ReportTextFiles = 3731,
+
+    // Found by trying the program as its users would.
+    PlainPasswordKept = 3600, // format: the key file of the protected passwords
+    SearchEnded = 3601,       // format: consoles on the picker's list
+    ReadingsStale = 3602,     // format: the date and time of the last reading
 };
 
 } // namespace TextId

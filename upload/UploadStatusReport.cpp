@@ -65,9 +65,19 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
         return std::nullopt;
     }
     try {
-        const std::unique_ptr<UploadStore> store = UploadStore::Open(databasePath);
-        UploadOutbox outbox(*store);
+        // Only read: the report works on a file in a folder that may not be written.
+        const std::unique_ptr<UploadStore> store = UploadStore::OpenToRead(databasePath);
         std::vector<UploadStatus> statuses;
+        if (!store) {
+            // Nothing was ever queued into this file: every service is as new.
+            for (UploadTarget target : AllUploadTargets()) {
+                UploadStatus status;
+                status.target = target;
+                statuses.push_back(status);
+            }
+            return statuses;
+        }
+        UploadOutbox outbox(*store);
         for (UploadTarget target : AllUploadTargets())
             statuses.push_back(outbox.StatusOf(target));
         return statuses;

@@ -193,7 +193,7 @@ HttpReply WebServer::History(const QHttpServerRequest& request) const
         return HttpReply::Error(*error);
     try {
         // A connection per request: a repair puts a new file in the old one's place.
-        SqliteConnection connection(m_options.databasePath, SqliteConnection::Access::QueryOnly);
+        SqliteConnection connection(m_options.databasePath, SqliteConnection::Access::ReadOnly);
         RecordRangePager pager(connection);
         const auto answer = HistoryAnswer(pager, std::get<HistoryRequest>(parsed));
         if (const ApiError* error = std::get_if<ApiError>(&answer))

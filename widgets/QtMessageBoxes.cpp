@@ -1,5 +1,6 @@
 #include "widgets/QtMessageBoxes.h"
 
+#include "widgets/NoticeBoxQueue.h"
 #include "widgets/UiThreadCall.h"
 
 #include <QApplication>
@@ -57,13 +58,21 @@ BoxResult FromQt(int button, BoxButtons buttons)
 QtMessageBoxes::QtMessageBoxes(UiThreadCall& uiThread, Presenter presenter)
     : m_uiThread(uiThread)
     , m_presenter(std::move(presenter))
+    , m_notices(std::make_shared<NoticeBoxQueue>(m_presenter))
 {
 }
+
+QtMessageBoxes::~QtMessageBoxes() = default;
 
 BoxResult QtMessageBoxes::Show(const MessageBoxRequest& request)
 {
     const auto answer = m_uiThread.RunForResult([presenter = m_presenter, request] { return presenter(request); });
     return answer.value_or(UnansweredResult(request.buttons));
+}
+
+void QtMessageBoxes::Notify(const MessageBoxRequest& request)
+{
+    m_uiThread.Post([notices = m_notices, request] { notices->Add(request); });
 }
 
 BoxResult QtMessageBoxes::ShowMessageBox(const MessageBoxRequest& request)

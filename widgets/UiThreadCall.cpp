@@ -51,6 +51,25 @@ bool UiThreadCall::Run(std::function<void()> work)
     return call->done;
 }
 
+void UiThreadCall::Post(std::function<void()> work)
+{
+    const auto gate = m_gate;
+    std::lock_guard lock(gate->mutex);
+    if (gate->closed)
+        return;
+    QMetaObject::invokeMethod(
+        &m_context,
+        [gate, work = std::move(work)] {
+            {
+                std::lock_guard check(gate->mutex);
+                if (gate->closed)
+                    return;
+            }
+            work();
+        },
+        Qt::QueuedConnection);
+}
+
 void UiThreadCall::Close()
 {
     {

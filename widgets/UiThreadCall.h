@@ -38,6 +38,10 @@ public:
         return *result;
     }
 
+    // Queues work for the user-interface thread and returns at once; work
+    // posted after Close() is dropped, and so is work still queued then.
+    void Post(std::function<void()> work);
+
     void Close();
     bool IsClosed() const;
 

@@ -1,5 +1,7 @@
 #include "history/windows/HistoryControls.h"
 
+#include "history/windows/TypeOverSections.h"
+
 #include <QDateEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -12,6 +14,7 @@ QDateEdit* DatePicker(QWidget* parent, int id, const QRect& geometry)
     auto* picker = Place<QDateEdit>(parent, id, geometry);
     picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     picker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TypeOverSections::Install(picker);
     return picker;
 }
 
@@ -19,6 +22,7 @@ QTimeEdit* TimePicker(QWidget* parent, int id, const QRect& geometry)
 {
     auto* picker = Place<QTimeEdit>(parent, id, geometry);
     picker->setDisplayFormat(QStringLiteral("H:mm:ss"));
+    TypeOverSections::Install(picker);
     return picker;
 }
 

@@ -1,6 +1,7 @@
 #include "ConsoleFixture.h"
 
 #include "link/ConsoleJobs.h"
+#include "link/ConsoleReader.h"
 #include "tools/simulator/Fault.h"
 
 #include <algorithm>
@@ -85,6 +86,37 @@ INSTANTIATE_TEST_SUITE_P(Jobs, EveryJob,
                                          JobCase{"WriteAlarms", JobKind::WriteAlarms, 0x03, true},
                                          JobCase{"WriteRainTotals", JobKind::WriteRainTotals, 0x03, true},
                                          JobCase{"ClearMemory", JobKind::ClearMemory, 0x0B, false}));
+
+TEST_F(ConsoleJobsTest, RainTotalsAreReadBackAndAFailureWhenTheConsoleDidNotKeepThem)
+{
+    StationData corrected;
+    // In 0.1 mm, as the rain totals dialog prepares them.
+    corrected.Current.RainDay = 25;
+    corrected.Current.RainWeek = 120;
+    corrected.Current.RainMonth = 480;
+    corrected.Current.RainYear = 6120;
+    corrected.Current.RainTotals = 23456;
+    const struct {
+        bool consoleKeeps;
+        const char* box;
+    } cases[] = {{true, "Success"}, {false, "Failure"}};
+    for (const auto& [consoleKeeps, box] : cases) {
+        m_console.ClearFaults();
+        if (!consoleKeeps)
+            m_console.InjectFault(Fault{.kind = Fault::Kind::ForgetWrite, .command = 0x03});
+        if (!consoleKeeps)
+            corrected.Current.RainDay = 30; // not what the console holds from the first case
+        ConsoleJobs jobs(Environment());
+        jobs.StartJob(JobKind::WriteRainTotals, corrected);
+        jobs.WaitForAll();
+        EXPECT_EQ(m_boxes.TakeTexts(), QStringList{QString::fromLatin1(box)}) << box;
+    }
+    m_console.ClearFaults();
+    StationData read;
+    ASSERT_TRUE(ConsoleReader(*m_link).ReadCurrent(read));
+    EXPECT_FLOAT_EQ(read.Current.RainDay, 2.5F); // the first write's, kept
+    EXPECT_FLOAT_EQ(read.Current.RainTotals, 2345.6F);
+}
 
 TEST_F(ConsoleJobsTest, ClearingTheDailyRecordsRefreshesTheDocumentsSettings)
 {

@@ -1,4 +1,5 @@
 #include "EventLoopWait.h"
+#include "EnvironmentOverride.h"
 #include "ScriptedBoxes.h"
 #include "RecordingJobs.h"
 
@@ -74,6 +75,19 @@ protected:
                 {},
                 [this] { ++m_resetRequests; },
                 [this] { return m_reads; }};
+    }
+
+    // Uploads whose WeatherBug service refused the password.
+    UploadServiceOptions WeatherBugRefusesThePassword()
+    {
+        const auto connection = UploadStore::Open(m_document.DatabasePath());
+        UploadStatusStore(*connection)
+            .SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected, QStringLiteral("wrong password"));
+        UploadServiceOptions options;
+        options.databasePath = m_document.DatabasePath();
+        options.settingsPath = m_dir.filePath(QStringLiteral("Main.ini"));
+        options.reveal = [](const QString& stored) { return stored; };
+        return options;
     }
 
     // A console that answers the connection on loopback, its values read.
@@ -348,16 +362,7 @@ TEST_F(MainFrame, ReportsFollowTheGraphInItsMenuAndOpenTheReportsWindow)
 
 TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRefusal)
 {
-    {
-        const auto connection = UploadStore::Open(m_document.DatabasePath());
-        UploadStatusStore(*connection)
-            .SetBlock(UploadTarget::WeatherBug, UploadBlock::Rejected, QStringLiteral("wrong password"));
-    }
-    UploadServiceOptions options;
-    options.databasePath = m_document.DatabasePath();
-    options.settingsPath = m_dir.filePath(QStringLiteral("Main.ini"));
-    options.reveal = [](const QString& stored) { return stored; };
-    UploadService uploads(std::move(options));
+    UploadService uploads(WeatherBugRefusesThePassword());
     CMainFrame::Services services = Services("English");
     services.uploads = &uploads;
     CMainFrame frame(std::move(services), nullptr);
@@ -381,6 +386,50 @@ TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRe
     ASSERT_NE(weatherBug, statuses.end());
     EXPECT_EQ(weatherBug->block, UploadBlock::None);
     EXPECT_TRUE(frame.PaneText(0).startsWith(QStringLiteral("Connected to "))) << frame.PaneText(0).toStdString();
+}
+
+TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip)
+{
+    UploadService uploads(WeatherBugRefusesThePassword());
+    CMainFrame::Services services = Services("English");
+    services.uploads = &uploads;
+    CMainFrame frame(std::move(services), nullptr);
+    ConnectConsole();
+    SyncReport report;
+    report.stored = 12;
+    frame.ShowSyncReport(report);
+
+    const QString line = frame.PaneText(0);
+    EXPECT_TRUE(line.contains(QStringLiteral("12"))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" · Upload to WeatherBug failed: wrong password"))) << line.toStdString();
+    const auto panes = frame.statusBar()->findChildren<QLabel*>();
+    const auto pane = std::ranges::find(panes, line, &QLabel::text);
+    ASSERT_NE(pane, panes.end());
+    EXPECT_EQ((*pane)->toolTip(), line);
+}
+
+TEST_F(MainFrame, ReadingsAreStaleWhileTheConsoleDoesNotAnswerAndCurrentAgainAfterTheNextRead)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    QList<QDateTime> told;
+    QObject::connect(&frame, &CMainFrame::readingsStale, [&told](const QDateTime& last) { told.append(last); });
+    ConnectConsole();
+    const QDateTime before = QDateTime::currentDateTime();
+    frame.RefreshConsoleStatus(); // the first reading is taken in
+    EXPECT_TRUE(told.isEmpty());
+
+    m_link.Connection().CloseConnection();
+    frame.RefreshConsoleStatus();
+    frame.RefreshConsoleStatus(); // told once, not at every refresh
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_GE(told[0], before);
+    EXPECT_LE(told[0], QDateTime::currentDateTime());
+
+    ASSERT_TRUE(m_link.Connection().Connect(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
+    m_reads = 2;
+    frame.RefreshConsoleStatus();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_FALSE(told[1].isValid());
 }
 
 TEST_F(MainFrame, MaxMinShowsTheSameDialogRefreshedFromTheDocumentAtEveryOpening)
@@ -451,10 +500,11 @@ TEST_F(MainFrame, HistoryClearDataAsksThePollingWorkerToEmptyTheDatabase)
 // A program run in folders of its own; the start-up dialogs are answered by the test.
 class ProgramRun : public testing::Test {
 protected:
-    std::unique_ptr<CBrelvaneApp> MakeProgram(std::function<void(const QString&)> chooseLanguage = {})
+    std::unique_ptr<CBrelvaneApp> MakeProgram(std::function<void(const QString&)> chooseLanguage = {},
+                                              const QString& dataFolder = QStringLiteral("SkyrillWiFi"))
     {
         ProgramOptions options;
-        options.dataDir = m_data.filePath(QStringLiteral("SkyrillWiFi"));
+        options.dataDir = m_data.filePath(dataFolder);
         CBrelvaneApp::Environment environment;
         environment.runtimeDir = m_runtime.path();
         environment.program = QStringLiteral("skyrill");
@@ -470,6 +520,7 @@ protected:
             return m_adapterChosen;
         };
         environment.presentBox = [this](const MessageBoxRequest& box) { return m_boxes.Show(box); };
+        environment.tellStandardError = [this](const QString& line) { m_standardError.append(line); };
         environment.startProgram = [this](const QString& program, const QStringList& arguments) {
             m_started.append(program + u' ' + arguments.join(u' '));
             // The new copy takes the lock while this one is still closing.
@@ -481,6 +532,13 @@ protected:
     }
 
     QString Settings() const { return DataDirectory::SettingsPath(m_data.filePath(QStringLiteral("SkyrillWiFi"))); }
+    // An older Main.ini, with the upload password in the clear.
+    void WritePlainPassword() const
+    {
+        ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("SkyrillWiFi"))));
+        ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"),
+                                                QStringLiteral("old-plain-pw")));
+    }
     QString StoredLanguage() const
     {
         return PrivateProfile::ReadString(Settings(), QStringLiteral("Language"), QStringLiteral("Language"));
@@ -506,6 +564,7 @@ protected:
     bool m_adapterChosen = true;
     QStringList m_started;
     bool m_newCopyRefused = true;
+    QStringList m_standardError;
 };
 
 TEST_F(ProgramRun, FirstStartPreparesTheDataFolderAndAsksTheLanguageOnce)
@@ -542,6 +601,26 @@ TEST_F(ProgramRun, ASecondCopyEndsAndBringsTheRunningWindowToTheFront)
     EXPECT_EQ(m_languageAsked, 1);
     EXPECT_EQ(m_adapterAsked, 1);
     EXPECT_TRUE(ServeUntil([&first] { return !first->MainFrame()->isMinimized(); }));
+    EXPECT_TRUE(m_boxes.Take().isEmpty());
+}
+
+TEST_F(ProgramRun, CopiesOnTwoDataFoldersRunSideBySideAndACopyOnATakenOneSaysWhyItEnds)
+{
+    auto first = MakeProgram();
+    ASSERT_TRUE(first->InitInstance());
+    auto secondStation = MakeProgram({}, QStringLiteral("SecondStation"));
+    ASSERT_TRUE(secondStation->InitInstance());
+    EXPECT_TRUE(m_standardError.isEmpty());
+
+    secondStation->MainFrame()->showMinimized();
+    auto again = MakeProgram({}, QStringLiteral("SecondStation"));
+    EXPECT_FALSE(again->InitInstance());
+    EXPECT_TRUE(ServeUntil([&secondStation] { return !secondStation->MainFrame()->isMinimized(); }));
+    ASSERT_EQ(m_standardError.size(), 1);
+    EXPECT_EQ(m_standardError[0],
+              QStringLiteral("Another copy of the program runs on the data folder %1: its window was brought to the "
+                             "front, and this copy ends.")
+                  .arg(QDir::toNativeSeparators(m_data.filePath(QStringLiteral("SecondStation")))));
     EXPECT_TRUE(m_boxes.Take().isEmpty());
 }
 
@@ -584,21 +663,34 @@ TEST_F(ProgramRun, APlainPasswordOfAnOlderFileIsProtectedAtStart)
 {
     // The key file goes to the user's own data location: here, a folder of the test's.
     QTemporaryDir userData;
-    const QByteArray userDataBefore = qgetenv("XDG_DATA_HOME");
-    const auto restore = qScopeGuard([&userDataBefore] {
-        if (userDataBefore.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", userDataBefore);
-    });
-    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
-    ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("SkyrillWiFi"))));
-    ASSERT_TRUE(PrivateProfile::WriteString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"),
-                                            QStringLiteral("old-plain-pw")));
+    const EnvironmentOverride userDataHome("XDG_DATA_HOME", QFile::encodeName(userData.path()));
+    WritePlainPassword();
     auto program = MakeProgram();
     ASSERT_TRUE(program->InitInstance());
     EXPECT_TRUE(PasswordVault::IsProtected(
         PrivateProfile::ReadString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password"))));
+}
+
+TEST_F(ProgramRun, APlainPasswordThatCannotBeProtectedIsToldNotKeptSilently)
+{
+    // The user's data location is a file: no key file can be made under it.
+    QTemporaryDir userData;
+    const QString blocked = userData.filePath(QStringLiteral("not-a-folder"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const EnvironmentOverride userDataHome("XDG_DATA_HOME", QFile::encodeName(blocked));
+    WritePlainPassword();
+    auto program = MakeProgram();
+    ASSERT_TRUE(program->InitInstance());
+    EXPECT_EQ(PrivateProfile::ReadString(Settings(), QStringLiteral("Upload"), QStringLiteral("Password")),
+              QStringLiteral("old-plain-pw"));
+    const auto boxes = m_boxes.Take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text,
+              Texts("English")
+                  .Text(TextId::PlainPasswordKept)
+                  .arg(QDir::toNativeSeparators(PasswordVault::DefaultKeyFilePath())));
 }
 
 TEST_F(ProgramRun, ClosingTheAdapterPickerEndsTheProgramWithoutAWindow)

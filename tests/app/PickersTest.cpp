@@ -5,10 +5,13 @@
 #include "link/StationLink.h"
 #include "resources/ControlId.h"
 #include "settings/ChosenStation.h"
+#include "texts/TextId.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -147,6 +150,17 @@ TEST_F(ConsolePicker, AnEmptyListOffersNothingToConfirm)
     ok->click();
     EXPECT_NE(picker.result(), QDialog::Accepted);
     EXPECT_TRUE(StoredDevice().isEmpty());
+}
+
+TEST_F(ConsolePicker, SearchAgainSaysWhenTheSearchHasEnded)
+{
+    ConnectedTo(QStringLiteral("B"));
+    Selectdev picker(m_link, EnglishTexts(), nullptr, std::chrono::milliseconds(20));
+    auto* message = FindControl<QLabel>(&picker, Selectdev::kMessage);
+    FindControl<QPushButton>(&picker, Selectdev::kSearchAgain)->click();
+    EXPECT_EQ(message->text(), EnglishTexts().Text(TextId::SearchingForConsoles));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return message->text() != EnglishTexts().Text(TextId::SearchingForConsoles); }));
+    EXPECT_EQ(message->text(), EnglishTexts().Text(TextId::SearchEnded).arg(2));
 }
 
 } // namespace

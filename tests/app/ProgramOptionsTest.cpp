@@ -55,4 +55,13 @@ TEST(ProgramOptions, EndsAtOnceForHelpAndForCommandLinesThatMakeNoSense)
     }
 }
 
+TEST(ProgramOptions, AnEmptyDataFolderIsRefusedWithTheCommandLineToolsUsageCode)
+{
+    for (const QString& folder : {QString(), QStringLiteral("  ")}) {
+        const auto parsed = Parse({QStringLiteral("--data-dir"), folder});
+        ASSERT_TRUE(std::holds_alternative<int>(parsed));
+        EXPECT_EQ(std::get<int>(parsed), 2);
+    }
+}
+
 } // namespace

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <atomic>
 #include <future>
 
@@ -90,6 +93,45 @@ TEST(QtMessageBoxes, AfterShutdownAConfirmationIsRefusedWithoutABox)
     EXPECT_EQ(answer.get(), std::pair(BoxResult::Cancel, BoxResult::Ok));
     QCoreApplication::processEvents();
     EXPECT_EQ(presented, 0);
+}
+
+MessageBoxRequest Notice(const QString& text)
+{
+    MessageBoxRequest request;
+    request.text = text;
+    request.icon = BoxIcon::Error;
+    return request;
+}
+
+TEST(QtMessageBoxes, NoticesOfWorkersDoNotWaitAndOpenOneBoxAtATimeWithoutRepeats)
+{
+    UiThreadCall uiThread;
+    QStringList presented;
+    int open = 0;
+    int mostOpen = 0;
+    QtMessageBoxes* notices = nullptr;
+    QtMessageBoxes boxes(uiThread, [&](const MessageBoxRequest& request) {
+        presented.append(request.text);
+        mostOpen = std::max(mostOpen, ++open);
+        if (request.text == QStringLiteral("Disk full")) {
+            // While the box is open its own event loop runs: more notices come in.
+            notices->Notify(Notice(QStringLiteral("Disk full")));
+            notices->Notify(Notice(QStringLiteral("Cannot read")));
+            QCoreApplication::processEvents();
+        }
+        --open;
+        return BoxResult::Ok;
+    });
+    notices = &boxes;
+    auto told = std::async(std::launch::async, [&] {
+        boxes.Notify(Notice(QStringLiteral("Disk full")));
+        boxes.Notify(Notice(QStringLiteral("Disk full")));
+    });
+    told.get(); // returned before any box was shown
+    EXPECT_TRUE(presented.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presented, QStringList({QStringLiteral("Disk full"), QStringLiteral("Cannot read")}));
+    EXPECT_EQ(mostOpen, 1);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "display/DashboardLayout.h"
 #include "display/DashboardPainter.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,31 @@ TEST(DashboardPainterWindArrow, WithoutADirectionOnlyTheHubIsDrawn)
     EXPECT_NE(image.pixelColor(795, 105), kCompassDisc);
     for (const QPoint& point : {QPoint(830, 105), QPoint(795, 60), QPoint(760, 105), QPoint(795, 150)})
         EXPECT_EQ(image.pixelColor(point), kCompassDisc) << point.x() << "," << point.y();
+}
+
+TEST(DashboardPainterStale, ReadingsTurnGreyAndTheNoteGivesTheLastReading)
+{
+    StationData data;
+    data.Current.OutTemp = 12.3F;
+    data.Current.InTemp = 21.5F;
+    const DashboardLayout layout(data, DashboardTexts());
+    const auto value = std::find_if(layout.texts.begin(), layout.texts.end(), [](const DashboardText& text) {
+        return text.font == DashboardFont::Value && !text.text.isEmpty();
+    });
+    ASSERT_NE(value, layout.texts.end());
+    // The darkest pixel of the value's text, and of the note's place.
+    const auto darkest = [](const QImage& image, const QRect& rect) {
+        int lightness = 255;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                lightness = std::min(lightness, image.pixelColor(x, y).lightness());
+        return lightness;
+    };
+    const QImage current = Render(data);
+    const QImage stale = DashboardPainter::Render(data, DashboardTexts(), 1.0, QStringLiteral("Last reading 07:15"));
+    EXPECT_LT(darkest(current, value->rect), 60);
+    EXPECT_GE(darkest(stale, value->rect), DashboardPainter::kStaleGrey.lightness() - 30);
+    EXPECT_LT(darkest(stale, DashboardPainter::kStaleNoteRect), darkest(current, DashboardPainter::kStaleNoteRect));
 }
 
 } // namespace

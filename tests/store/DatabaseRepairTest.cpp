@@ -1,3 +1,4 @@
+#include "../tools/cli/CommandRun.h"
 #include "support/StoreTestSupport.h"
 
 #include "store/DatabaseError.h"
@@ -9,8 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <set>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -131,6 +135,117 @@ TEST_F(DamagedFileTest, RepairKeepsTheFileAsideAndCarriesEveryReadableRow)
     EXPECT_EQ(RunRepair({QStringLiteral("--data-dir"), m_folder.path()}, outStream, errStream), kExitOk);
     outStream.flush();
     EXPECT_THAT(out.toStdString(), HasSubstr("passed its check: nothing to repair"));
+}
+
+class SchemaTest : public StoreTest {
+protected:
+    // A sound file of this version with a few records and a position.
+    void WriteSoundFile()
+    {
+        m_store.Close();
+        for (const QString& part : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(DatabasePath() + part);
+        ASSERT_EQ(m_store.Open(DatabasePath()), 0);
+        for (int i = 0; i < 5; ++i)
+            Append(RecordAt(At(2024, 1, 1) + i * OleDate::kOneSecond * 60, 0.1F));
+        m_params.m_nPage = 3;
+        ASSERT_EQ(m_store.SaveParam(), 0);
+        m_store.Close();
+    }
+};
+
+TEST_F(SchemaTest, AFileLackingATableOrAColumnIsRepairedNotCalledSound)
+{
+    const char* removals[] = {
+        "ALTER TABLE Param DROP COLUMN PositionTime",
+        "ALTER TABLE Records DROP COLUMN Light",
+        "DROP TABLE SyncReports",
+    };
+    for (const char* removal : removals) {
+        WriteSoundFile();
+        {
+            SqliteConnection connection(DatabasePath());
+            connection.Execute(removal);
+        }
+        const CommandRun repaired = RunCommand(&RunRepair, {QStringLiteral("--data-dir"), m_folder.path()});
+        EXPECT_EQ(repaired.exitCode, kExitOk) << removal << repaired.err.toStdString();
+        EXPECT_THAT(repaired.out.toStdString(), HasSubstr("5 records were carried into a new")) << removal;
+        // The new file is whole: the next run finds nothing to repair, and the store writes into it.
+        EXPECT_THAT(RunCommand(&RunRepair, {QStringLiteral("--data-dir"), m_folder.path()}).out.toStdString(),
+                    HasSubstr("nothing to repair"))
+            << removal;
+        ASSERT_EQ(m_store.Open(DatabasePath()), 0);
+        EXPECT_EQ(m_store.SavePositionTime(1.0), 0) << removal;
+        EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Records"), 5) << removal;
+        for (const QString& aside : QDir(m_folder.path()).entryList({QStringLiteral("Tallowfen-damaged-*")}))
+            QFile::remove(m_folder.filePath(aside));
+    }
+}
+
+// Run by the superuser the folder stays writable, and this shows only that reading works.
+TEST_F(SchemaTest, ExportUploadStatusAndTheCheckOnlyReadAFileInAReadOnlyFolder)
+{
+    WriteSoundFile();
+    const QFileDevice::Permissions open = QFile::permissions(m_folder.path());
+    ASSERT_TRUE(QFile::setPermissions(m_folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(m_folder.path(), open); });
+    QTemporaryDir exportFolder;
+    const QString tsv = exportFolder.filePath(QStringLiteral("out.tsv"));
+
+    struct Reader {
+        CommandFunction command;
+        QStringList arguments;
+    };
+    std::vector<Reader> readers = {
+        {&RunUploadStatus, {"--data-dir", m_folder.path()}},
+        {&RunRepair, {"--data-dir", m_folder.path()}},
+    };
+#ifdef SKYRILL_CLI_EXPORT // built with the history library only
+    readers.push_back({&RunExport,
+                       {"--data-dir", m_folder.path(), "--from", "2023-12-31 0:00:00", "--to", "2024-01-02 0:00:00",
+                        "--format", "tsv", "--out", tsv}});
+#endif
+    for (const auto& [command, arguments] : readers) {
+        const CommandRun run = RunCommand(command, arguments);
+        EXPECT_EQ(run.exitCode, kExitOk) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_THAT(run.err.toStdString(), IsEmpty());
+    }
+#ifdef SKYRILL_CLI_EXPORT
+    EXPECT_TRUE(QFile::exists(tsv));
+#endif
+}
+
+TEST_F(SchemaTest, RecordsWhoseValuesTheConsoleCannotRecordAreSetAsideNotCarried)
+{
+    // Row 1 stays as written; each other row gets one value the damage could have made.
+    const struct {
+        const char* change;
+        bool carried;
+    } rows[] = {
+        {"UPDATE Records SET AbsPressure = 7.0e55 WHERE rowid = 2", false},
+        {"UPDATE Records SET RainDay = -2.6e-160 WHERE rowid = 3", false},
+        {"UPDATE Records SET OutHumi = 200 WHERE rowid = 4", false},
+        {"UPDATE Records SET RelPressure = 65535, Light = 12345.6 WHERE rowid = 5", true}, // no value, and light
+    };
+    WriteSoundFile();
+    {
+        SqliteConnection connection(DatabasePath());
+        for (const auto& row : rows)
+            connection.Execute(row.change);
+    }
+    const DatabaseRepair::Outcome outcome = DatabaseRepair::Repair(DatabasePath());
+    EXPECT_EQ(outcome.recordsKept, 2);
+    EXPECT_EQ(outcome.recordsSetAside, 3);
+    std::set<long long> kept;
+    SqliteConnection repaired(DatabasePath());
+    SqliteStatement rowIds(repaired, "SELECT rowid FROM Records ORDER BY rowid");
+    while (rowIds.Step())
+        kept.insert(rowIds.Integer(0));
+    std::set<long long> expected{1};
+    for (std::size_t index = 0; index < std::size(rows); ++index)
+        if (rows[index].carried)
+            expected.insert(static_cast<long long>(index) + 2);
+    EXPECT_EQ(kept, expected);
 }
 
 } // namespace

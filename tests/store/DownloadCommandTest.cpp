@@ -1,3 +1,4 @@
+#include "EnvironmentOverride.h"
 #include "support/SimulatedConsole.h"
 #include "support/StoreTestSupport.h"
 
@@ -81,4 +82,27 @@ TEST(DownloadCommandTest, ComplainsAboutMissingOptionsAndAnUnreachableConsole)
         = Download({"--data-dir", folder.path(), "--address", "127.0.0.1", "--port", QString::number(closedPort)});
     EXPECT_EQ(run.exitCode, kExitFailure);
     EXPECT_THAT(run.err, HasSubstr("cannot connect"));
+}
+
+TEST(DownloadCommandTest, ATemporaryFolderThatCannotBeWrittenIsNamedAsTheCause)
+{
+    SimulatedConsole simulator;
+    ASSERT_TRUE(simulator.Start());
+    HistoryLayout layout;
+    layout.firstRecordTime = QDateTime(QDate(2024, 8, 1), QTime(6, 0));
+    simulator.Console().LayOutHistory(layout);
+    QTemporaryDir folder;
+    // A file where the temporary folder should be: nothing can be made in it, by anyone.
+    const QString blocked = folder.filePath("not-a-folder");
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const EnvironmentOverride temporaryFolder("TMPDIR", QFile::encodeName(blocked));
+
+    const CommandRun run = Download({"--data-dir", folder.filePath("station"), "--address", "127.0.0.1", "--port",
+                                     QString::number(simulator.Console().TcpPort())});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_THAT(
+        run.err,
+        HasSubstr("nothing was stored: the temporary file in " + blocked.toStdString() + " could not be written: "));
 }

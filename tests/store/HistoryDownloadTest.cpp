@@ -14,6 +14,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@
 
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
@@ -642,6 +644,42 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
 
 INSTANTIATE_TEST_SUITE_P(Rings, ChangedRingTest, ::testing::ValuesIn(kChangedRings),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(DownloadTest, AfterARepairTheConsolesRecordsReplaceCarriedRowsAndNothingIsStoredTwice)
+{
+    m_simulator.Console().LayOutHistory(Layout(1, 1, 20));
+    ASSERT_EQ(Download(), DownloadResult::Completed);
+    ASSERT_THAT(Rows(), SizeIs(20));
+    m_store.Close();
+    {
+        // What damage inside the rows can leave readable: a plausible value changed, and impossible ones.
+        SqliteConnection connection(DatabasePath());
+        connection.Execute("UPDATE Records SET OutTemp = OutTemp + 5 WHERE Light = 3");
+        connection.Execute("UPDATE Records SET AbsPressure = 7.0e55 WHERE Light = 5");
+        connection.Execute("UPDATE Records SET RainDay = -2.6e-160 WHERE Light = 7");
+    }
+    const DatabaseRepair::Outcome repaired = DatabaseRepair::Repair(DatabasePath());
+    EXPECT_EQ(repaired.recordsKept, 18);
+    EXPECT_EQ(repaired.recordsSetAside, 2);
+    ASSERT_EQ(m_store.Open(DatabasePath()), 0);
+
+    m_simulator.Console().ResetCounters();
+    HistoryDownloader downloader(m_simulator.History(), {SettingsPath(), 0ms});
+    ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
+    const SyncReport report = downloader.LastReport();
+    EXPECT_EQ(report.alreadyStored, 17);
+    EXPECT_EQ(report.stored, 3);
+    EXPECT_EQ(report.replaced, 1);
+    EXPECT_THAT(report.Text().toStdString(), HasSubstr("1 of them replaced rows a repair had carried"));
+
+    // Every record of the console once, with the console's readings.
+    std::vector<int> indexes = Indexes();
+    std::sort(indexes.begin(), indexes.end());
+    EXPECT_EQ(indexes, Range(0, 19));
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM Records WHERE AbsPressure > 2000 OR RainDay < 0"), 0);
+    EXPECT_NEAR(QueryNumber(DatabasePath(), "SELECT OutTemp FROM Records WHERE Light = 3"),
+                HistoryLayout::SyntheticRecord(3).OutTemp.value_or(0), 0.05);
+}
 
 } // namespace
 

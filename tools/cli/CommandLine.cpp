@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace CommandLine {
 
 QList<QCommandLineOption> ConsoleOptions()
@@ -97,7 +99,14 @@ std::optional<QString> DataDirectory(const QCommandLineParser& parser, const QSt
         err << "skyrill-cli: " << command << " needs --data-dir\n";
         return std::nullopt;
     }
-    return parser.value(kDataDir);
+    // An empty folder would be read as the filesystem root by some paths and
+    // as the current folder by others: neither is what was meant.
+    const QString folder = parser.value(kDataDir);
+    if (folder.trimmed().isEmpty()) {
+        err << "skyrill-cli: --data-dir is empty: name the folder of Tallowfen.db\n";
+        return std::nullopt;
+    }
+    return folder;
 }
 
 QString DatabasePath(const QString& dataDirectory)
@@ -105,11 +114,19 @@ QString DatabasePath(const QString& dataDirectory)
     return QDir(dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
 }
 
+namespace {
+
+// A day: more than any wait these commands take, and far from the limits of a clock's duration.
+constexpr double kLongestSeconds = 24 * 60 * 60;
+
+} // namespace
+
 std::optional<double> Seconds(const QCommandLineParser& parser, const QString& option, QTextStream& err)
 {
     bool ok = false;
     const double seconds = parser.value(option).toDouble(&ok);
-    if (ok && seconds >= 0.0)
+    // inf and nan read as numbers too: neither is a time to wait.
+    if (ok && std::isfinite(seconds) && seconds >= 0.0 && seconds <= kLongestSeconds)
         return seconds;
     err << "skyrill-cli: --" << option << " wants seconds, not " << parser.value(option) << '\n';
     return std::nullopt;

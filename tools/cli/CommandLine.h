@@ -24,7 +24,8 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments, QTextStream
 // The option's value as a port (0..65535); a bad value is reported to err.
 std::optional<quint16> Port(const QCommandLineParser& parser, const QString& option, QTextStream& err);
 
-// The option's value as seconds (fractions allowed, not negative).
+// The option's value as seconds: fractions allowed, not negative, at most a day;
+// inf and nan refused.
 std::optional<double> Seconds(const QCommandLineParser& parser, const QString& option, QTextStream& err);
 
 // --data-dir DIR: the folder of the history database and Main.ini.

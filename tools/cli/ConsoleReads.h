@@ -7,8 +7,9 @@
 class ConsoleReader;
 struct StationData;
 
-// The reads of the console the commands share. Each read that fails is told
-// to err in one line; the fields it would fill keep their values.
+// The reads of the console the commands share. A read that fails is told to
+// err in one line (naming every part that did not arrive); the fields it
+// would fill keep their values.
 
 // Current readings, records and settings: everything the live report shows.
 LiveReads ReadLive(ConsoleReader& reader, StationData& block, QTextStream& err);

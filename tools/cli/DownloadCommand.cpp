@@ -61,8 +61,10 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitFailure;
     }
     if (downloaded != DownloadResult::Completed) {
+        // A database error has had its line from the store; a cause it did not tell is told here.
+        const QString cause = document.LastDownloadFailure();
         err << "skyrill-cli: the download stopped early after " << block.Download.FetchedCount
-            << " records; nothing was stored\n";
+            << " records; nothing was stored" << (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause) << '\n';
         return kExitFailure;
     }
     out << "fetched " << block.Download.FetchedCount << " records, rain sums of " << block.Download.RainDoneCount

@@ -40,7 +40,7 @@ std::optional<DownloadParams> StoredUnits(const QString& databasePath, MessageBo
 {
     CRecordStore store(boxes);
     DownloadParams units;
-    if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits, units) != 0)
+    if (store.OpenToRead(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits, units) != 0)
         return std::nullopt;
     return units;
 }
@@ -105,9 +105,12 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return kExitUsage;
     }
 
-    const QString databasePath = CommandLine::DatabasePath(parser.value(CommandLine::kDataDir));
+    const std::optional<QString> dataDirectory = CommandLine::DataDirectory(parser, QStringLiteral("export"), err);
+    if (!dataDirectory)
+        return kExitUsage;
+    const QString databasePath = CommandLine::DatabasePath(*dataDirectory);
     if (!QFileInfo::exists(databasePath)) {
-        err << "skyrill-cli: no history database in " << parser.value(CommandLine::kDataDir) << '\n';
+        err << "skyrill-cli: no history database in " << *dataDirectory << '\n';
         return kExitFailure;
     }
     ErrorStreamBoxes boxes(err);

@@ -43,8 +43,12 @@ int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const DatabaseRepair::Outcome outcome = DatabaseRepair::Repair(databasePath);
         out << "The damaged database is kept as " << QDir::toNativeSeparators(outcome.damagedCopy) << ".\n"
             << outcome.recordsKept << " records were carried into a new " << shownPath << "; " << outcome.unreadableRows
-            << " rows could not be read.\n"
-            << "The next download reads the console's whole memory and stores again the records it still holds.\n";
+            << " rows could not be read.\n";
+        if (outcome.recordsSetAside > 0)
+            out << outcome.recordsSetAside
+                << " records held values the console cannot record (the damage changed them) and were left in the "
+                   "damaged copy.\n";
+        out << "The next download reads the console's whole memory and stores again the records it still holds.\n";
     } catch (const DatabaseError& error) {
         err << "skyrill-cli: " << error.Text(databasePath) << '\n';
         return kExitFailure;

@@ -3,10 +3,14 @@
 #include "station/AlarmSwitchNames.h"
 
 #include "station/AlarmLimitRules.h"
+#include "station/EntryNumber.h"
 #include "station/Units.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -59,13 +63,22 @@ bool ParseAlarmLimit(AlarmLimitId id, const QString& assignment, const QString& 
     const AlarmLimit& limit = AlarmLimitOf(id);
     const StationData base = BaseUnitBlock();
     const AlarmRange range = AlarmRangeOf(limit.kind, base);
-    bool isNumber = false;
-    value.toDouble(&isNumber);
-    if (!isNumber || !AlarmEntryInRange(limit.kind, value, range)) {
+    // One reading of the value serves the check and the limit written.
+    const std::optional<double> number = PlainDecimalNumber(value);
+    const bool hasDigit = std::any_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+    if (!number && hasDigit) {
+        refusal = assignment + QStringLiteral(": not a plain decimal number such as 12.5 (no exponent, hex or text)");
+        return false;
+    }
+    if (number && limit.kind == LimitKind::Humidity && *number != std::trunc(*number)) {
+        refusal = assignment + QStringLiteral(": a humidity limit is a whole percent");
+        return false;
+    }
+    if (!number || !AlarmNumberInRange(*number, range)) {
         refusal = RangeRefusal(assignment, range.lowestText, range.highestText);
         return false;
     }
-    changes.alarms.limits[id] = AlarmLimitFromEntry(limit, value, base);
+    changes.alarms.limits[id] = AlarmLimitFromNumber(limit, *number, base);
     return true;
 }
 
@@ -186,6 +199,39 @@ std::optional<ConsoleChanges> ParseAssignments(const QStringList& assignments, Q
         if (!ParseAssignment(assignment, changes, refusal))
             return std::nullopt;
     return changes;
+}
+
+QString HighBelowLowRefusal(const ConsoleChanges& changes, const StationData& read)
+{
+    // Each limit as it will be once the changes are written: changed, or as read.
+    StationData after = read;
+    for (const auto& [id, value] : changes.alarms.limits) {
+        const AlarmLimit& limit = AlarmLimitOf(id);
+        WeatherRecord& limits = after.*limit.limits;
+        if (limit.value != nullptr)
+            limits.*limit.value = static_cast<float>(value);
+        else
+            limits.*limit.humidity = static_cast<std::int32_t>(value);
+    }
+    const auto valueOf = [&after](AlarmLimitId id) {
+        const AlarmLimit& limit = AlarmLimitOf(id);
+        const WeatherRecord& limits = after.*limit.limits;
+        return limit.value != nullptr ? static_cast<double>(limits.*limit.value) : limits.*limit.humidity;
+    };
+    const std::optional<AlarmHighLowPair> below = FirstHighBelowLow(valueOf);
+    if (!below)
+        return {};
+    // The alarm dialog's words, with the names and base units of the command line.
+    StationData shown = BaseUnitBlock();
+    shown.AlarmHigh = after.AlarmHigh;
+    shown.AlarmLow = after.AlarmLow;
+    const AlarmLimit& high = AlarmLimitOf(below->high);
+    const AlarmLimit& low = AlarmLimitOf(below->low);
+    InterfaceTexts english;
+    english.Load(QStringLiteral("English"));
+    return english.Text(TextId::HighBelowLow)
+        .arg(QLatin1StringView(high.name), AlarmLimitText(high, shown), QLatin1StringView(low.name),
+             AlarmLimitText(low, shown));
 }
 
 QString IntervalRefusal(const ConsoleChanges& changes, const StationData& read)

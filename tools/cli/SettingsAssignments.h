@@ -24,6 +24,11 @@ struct ConsoleChanges {
 // mm, lux); the UV limit is a UV index, as the alarm dialog takes it.
 std::optional<ConsoleChanges> ParseAssignments(const QStringList& assignments, QString& refusal);
 
+// The refusal when a high alarm limit would lie below its low one once the
+// changes are written over what the console holds (read there before); the
+// alarm dialog's refusal, empty when every pair is in order.
+QString HighBelowLowRefusal(const ConsoleChanges& changes, const StationData& read);
+
 // The refusal when the recording interval the changes leave on the console
 // (read there before) is none the settings dialog offers; empty when it is.
 QString IntervalRefusal(const ConsoleChanges& changes, const StationData& read);

@@ -18,18 +18,38 @@ namespace {
 const QString kJson = QStringLiteral("json");
 const QString kSet = QStringLiteral("set");
 
+// Which parts of the changes reached the console.
+enum class Written { All, NoPart, SettingsOnly };
+
 // Writes the changes through the jobs the settings and alarm dialogs start,
 // settings first. Both write the byte of the alarm time's switch, so the
 // alarms go on top of the settings as written.
-bool WriteChanges(StationLink& link, const StationData& read, const ConsoleChanges& changes)
+Written WriteChanges(StationLink& link, const StationData& read, const ConsoleChanges& changes)
 {
     const WindowlessJobs jobs(link);
     const StationData settings = SettingsToWrite(read, changes.settings);
     if (changes.ChangeSettings())
         WriteSettingsJob(jobs.Environment(), settings).Run({});
-    if (changes.ChangeAlarms() && !jobs.AnyFailed())
+    if (jobs.AnyFailed())
+        return Written::NoPart;
+    if (changes.ChangeAlarms())
         WriteAlarmsJob(jobs.Environment(), AlarmsToWrite(settings, changes.alarms)).Run({});
-    return !jobs.AnyFailed();
+    if (!jobs.AnyFailed())
+        return Written::All;
+    return changes.ChangeSettings() ? Written::SettingsOnly : Written::NoPart;
+}
+
+// The assignments that belong to the settings dialog's part, or to the alarm dialog's.
+QStringList AssignmentsOfPart(const QStringList& assignments, bool settingsPart)
+{
+    QStringList part;
+    for (const QString& assignment : assignments) {
+        QString unused;
+        const std::optional<ConsoleChanges> one = ParseAssignments({assignment}, unused);
+        if (one && (settingsPart ? one->ChangeSettings() : one->ChangeAlarms()))
+            part.append(assignment);
+    }
+    return part;
 }
 
 void Print(const StationData& block, bool json, QTextStream& out)
@@ -79,12 +99,21 @@ int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitFailure;
     if (set) {
         refusal = IntervalRefusal(*changes, read);
+        if (refusal.isEmpty())
+            refusal = HighBelowLowRefusal(*changes, read);
         if (!refusal.isEmpty()) {
             err << "skyrill-cli: " << refusal << '\n';
             return kExitUsage;
         }
-        if (!WriteChanges(*link, read, *changes)) {
+        const Written written = WriteChanges(*link, read, *changes);
+        if (written == Written::NoPart) {
             err << "skyrill-cli: the console did not take the new settings\n";
+            return kExitFailure;
+        }
+        if (written == Written::SettingsOnly) {
+            // The console now holds half of what was asked: say which half.
+            err << "skyrill-cli: the console took " << AssignmentsOfPart(assignments, true).join(u' ')
+                << " but was cut off before " << AssignmentsOfPart(assignments, false).join(u' ') << '\n';
             return kExitFailure;
         }
         read = StationData();

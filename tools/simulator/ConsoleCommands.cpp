@@ -1,5 +1,7 @@
 #include "tools/simulator/ConsoleCommands.h"
 
+#include "tools/simulator/ConsoleSettings.h"
+
 #include "tools/simulator/HistoryRing.h"
 #include "tools/simulator/ItemList.h"
 
@@ -35,6 +37,8 @@ std::optional<std::vector<std::uint8_t>> Answer(const TunnelRequest& request, Co
         if (!FitsInMemory(request))
             return std::nullopt;
         state.Memory.Write(request.address, request.data);
+        if (ConsoleSettings::TouchesRainTotals(request.address, static_cast<int>(request.data.size())))
+            state.TakeRainTotalsFromMemory();
         return MemoryEcho(request);
     case kClearDayExtremes:
         state.RestartDayExtremes(timeOfDay.hour(), timeOfDay.minute());

@@ -45,8 +45,13 @@ void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame)
         return;
     }
 
-    auto inner = m_console.WithState(
-        [&](ConsoleState& state) { return ConsoleCommands::Answer(*request, state, QTime::currentTime()); });
+    const bool forget = fault && fault->kind == Fault::Kind::ForgetWrite;
+    auto inner = m_console.WithState([&](ConsoleState& state) {
+        ConsoleState forgotten;
+        if (forget)
+            forgotten = state; // the answer comes from a copy that is then dropped
+        return ConsoleCommands::Answer(*request, forget ? forgotten : state, QTime::currentTime());
+    });
     if (!inner)
         return;
     if (fault)

@@ -85,11 +85,29 @@ void WriteStamp(ConsoleMemory& memory, int address, const QDateTime& when)
 
 void WriteRainTotals(ConsoleMemory& memory, double day, double week, double month, double year, double total)
 {
-    const std::array group{Tenths(day), Tenths(week), Tenths(month), Tenths(year), Tenths(total)};
+    WriteRainTotalTenths(memory, {Tenths(day), Tenths(week), Tenths(month), Tenths(year), Tenths(total)});
+}
+
+void WriteRainTotalTenths(ConsoleMemory& memory, const std::array<std::uint16_t, 5>& tenths)
+{
     for (int copy = 0; copy < kRainTotalCopies; ++copy) {
         for (int i = 0; i < kRainTotalCount; ++i)
-            memory.SetWord(kRainTotals + 2 * (copy * kRainTotalCount + i), group[static_cast<std::size_t>(i)]);
+            memory.SetWord(kRainTotals + 2 * (copy * kRainTotalCount + i), tenths[static_cast<std::size_t>(i)]);
     }
+}
+
+bool TouchesRainTotals(int address, int count)
+{
+    constexpr int kEnd = kRainTotals + 2 * kRainTotalCount * kRainTotalCopies;
+    return address < kEnd && address + count > kRainTotals;
+}
+
+std::array<std::uint16_t, 5> RainTotalTenths(const ConsoleMemory& memory)
+{
+    std::array<std::uint16_t, 5> tenths{};
+    for (int i = 0; i < kRainTotalCount; ++i)
+        tenths[static_cast<std::size_t>(i)] = memory.Word(kRainTotals + 2 * i);
+    return tenths;
 }
 
 } // namespace ConsoleSettings

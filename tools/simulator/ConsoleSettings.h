@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "tools/simulator/ConsoleMemory.h"
 
 #include <QDateTime>
@@ -43,5 +46,11 @@ void WriteStamp(ConsoleMemory& memory, int address, const QDateTime& when);
 
 // The five rain totals in mm, kept in tenths as the console repeats them.
 void WriteRainTotals(ConsoleMemory& memory, double day, double week, double month, double year, double total);
+// The same from words in 0.1 mm.
+void WriteRainTotalTenths(ConsoleMemory& memory, const std::array<std::uint16_t, 5>& tenths);
+// Whether a write of count bytes at address touches the rain totals.
+bool TouchesRainTotals(int address, int count);
+// The five totals of the first copy in 0.1 mm, day first; 0xFFFF is no value.
+std::array<std::uint16_t, 5> RainTotalTenths(const ConsoleMemory& memory);
 
 } // namespace ConsoleSettings

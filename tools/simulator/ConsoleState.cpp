@@ -77,6 +77,18 @@ void ConsoleState::RestartDayExtremes(int hour, int minute)
     }
 }
 
+void ConsoleState::TakeRainTotalsFromMemory()
+{
+    const auto tenths = ConsoleSettings::RainTotalTenths(Memory);
+    const std::array codes{RainDay, RainWeek, RainMonth, RainYear, RainTotals};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (tenths[i] == 0xFFFF)
+            Current.SetMissing(codes[i]);
+        else
+            Current.Set(codes[i], tenths[i] / 10.0);
+    }
+}
+
 ConsoleState ConsoleState::Plausible()
 {
     ConsoleState state;

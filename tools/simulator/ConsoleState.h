@@ -23,6 +23,9 @@ struct ConsoleState {
 
     // Today's extremes restart from the live readings, stamped with this time of day.
     void RestartDayExtremes(int hour, int minute);
+    // The live rain totals become those the memory keeps: what a write of
+    // the totals changes is what the console reports from then on.
+    void TakeRainTotalsFromMemory();
 
     // A console that has run for a while: plausible readings, extremes and
     // rain totals, factory settings, and an empty history memory.

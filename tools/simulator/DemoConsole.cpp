@@ -124,7 +124,13 @@ void DemoConsole::Publish()
     const bool newDay = now.date() != m_today;
     m_today = now.date();
     m_console.WithState([&](ConsoleState& state) {
+        // Totals the program wrote since the last publication are the console's now.
+        const auto kept = ConsoleSettings::RainTotalTenths(state.Memory);
+        if (kept != m_publishedRainTotals)
+            m_weather.CorrectRainTotals(kept);
         m_weather.FillReadings(state.Current);
+        m_publishedRainTotals = m_weather.RainTotalTenths();
+        ConsoleSettings::WriteRainTotalTenths(state.Memory, m_publishedRainTotals);
         if (newDay)
             state.RestartDayExtremes(now.time().hour(), now.time().minute());
         for (auto [set, command, maximum, timed] : {std::tuple{&state.MaxRecord, ItemList::kMaxRecord, true, false},

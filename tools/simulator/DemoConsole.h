@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "tools/simulator/DemoWeather.h"
 
 #include <QDateTime>
@@ -41,5 +44,6 @@ private:
     QTimer m_timer;
     QDateTime m_nextRecord;
     QDate m_today;
-    QString m_memoryFile; // empty: the memory lasts as long as the console
+    std::array<std::uint16_t, 5> m_publishedRainTotals{}; // as last put into the memory
+    QString m_memoryFile;                                 // empty: the memory lasts as long as the console
 };

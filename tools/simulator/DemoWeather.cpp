@@ -153,10 +153,27 @@ void DemoWeather::FillReadings(ItemSet& readings) const
     readings.Set(RainWeek, m_rainWeek / 10.0);
     readings.Set(RainMonth, m_rainMonth / 10.0);
     readings.Set(RainYear, m_rainYear / 10.0);
-    readings.Set(RainTotals, m_rainCounter / 10.0);
+    readings.Set(RainTotals, RainTotalTenths()[4] / 10.0);
     readings.Set(Light, m_light);
     readings.Set(UV, uvRaw / 10.0);
     readings.Set(UVI, UVIndex(uvRaw));
+}
+
+void DemoWeather::CorrectRainTotals(const std::array<std::uint16_t, 5>& tenths)
+{
+    m_rainDay = tenths[0];
+    m_rainWeek = tenths[1];
+    m_rainMonth = tenths[2];
+    m_rainYear = tenths[3];
+    m_totalCorrection = static_cast<std::int64_t>(tenths[4]) - m_rainCounter;
+}
+
+std::array<std::uint16_t, 5> DemoWeather::RainTotalTenths() const
+{
+    const auto word
+        = [](std::int64_t tenths) { return static_cast<std::uint16_t>(std::clamp<std::int64_t>(tenths, 0, 0xFFFE)); };
+    return {word(m_rainDay), word(m_rainWeek), word(m_rainMonth), word(m_rainYear),
+            word(m_rainCounter + m_totalCorrection)};
 }
 
 HistoryRecord DemoWeather::Record() const

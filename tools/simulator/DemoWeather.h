@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -21,6 +22,11 @@ public:
 
     // The live readings, every quantity of the current-readings list.
     void FillReadings(ItemSet& readings) const;
+    // The rain totals as the user corrected them (0.1 mm, day, week, month,
+    // year, total); they count on from there. The history's rain counter
+    // is not the total shown and keeps counting as it did.
+    void CorrectRainTotals(const std::array<std::uint16_t, 5>& tenths);
+    std::array<std::uint16_t, 5> RainTotalTenths() const;
     HistoryRecord Record() const;
 
 private:
@@ -51,4 +57,5 @@ private:
     std::uint32_t m_rainWeek = 0;
     std::uint32_t m_rainMonth = 0;
     std::uint32_t m_rainYear = 0;
+    std::int64_t m_totalCorrection = 0; // 0.1 mm the shown total differs from the counter
 };

@@ -16,6 +16,7 @@ struct Fault {
         AddressLowByteFirst,  // echo the address of a memory answer as the request sent it
         LongerDeclaredLength, // declare extraLength more bytes than the frame has
         CloseConnection,      // close the connection instead of answering
+        ForgetWrite,          // answer as usual but keep nothing the request would change
     };
 
     Kind kind = Kind::Silence;

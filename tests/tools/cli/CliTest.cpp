@@ -10,7 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace {
 
@@ -151,6 +154,36 @@ TEST_F(Cli, AFirstDownloadLeavesTheDataFolderAndSettingsTheUsersAlone)
     const QString settings = QDir(folder).filePath(QStringLiteral("Main.ini"));
     ASSERT_TRUE(QFile::exists(settings));
     EXPECT_EQ(QFile::permissions(settings) & kEveryonesRights, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST(CliDataFolder, AnEmptyDataDirIsRefusedByEveryCommandThatTakesOne)
+{
+    std::vector<QStringList> commands = {
+        {"download", "--data-dir", "", "--console", "127.0.0.1:1"},
+        {"upload-status", "--data-dir", ""},
+        {"repair", "--data-dir", " "},
+    };
+#ifdef SKYRILL_CLI_EXPORT // built with the history library only
+    commands.push_back({"export", "--data-dir", "", "--from", "2026-01-01 0:00:00", "--to", "2026-01-02 0:00:00",
+                        "--format", "tsv", "--out", "unused.tsv"});
+#endif
+    for (const QStringList& arguments : commands) {
+        const CommandRun run = RunCommand(&RunCli, arguments);
+        EXPECT_EQ(run.exitCode, kExitUsage) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("skyrill-cli: --data-dir is empty: name the folder of Tallowfen.db\n"))
+            << arguments.join(u' ').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Tallowfen.db")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("unused.tsv")));
+}
+
+TEST(CliSeconds, ATimeThatIsNoTimeIsRefused)
+{
+    for (const char* seconds : {"inf", "-inf", "nan", "-1", "1e9", "soon"}) {
+        const CommandRun run = RunCommand(&RunCli, {"discover", "--timeout", seconds});
+        EXPECT_EQ(run.exitCode, kExitUsage) << seconds;
+        EXPECT_EQ(run.err, QStringLiteral("skyrill-cli: --timeout wants seconds, not %1\n").arg(seconds));
+    }
 }
 
 } // namespace

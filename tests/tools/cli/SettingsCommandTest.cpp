@@ -2,6 +2,7 @@
 
 #include "tools/cli/CliCommand.h"
 #include "tools/simulator/ConsoleSimulator.h"
+#include "tools/simulator/Fault.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,75 @@ TEST_F(Settings, ARefusedValueWritesNothing)
         EXPECT_TRUE(run.out.isEmpty()) << refusal;
     }
     EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 0);
+}
+
+TEST_F(Settings, ANumberIsReadOnceForItsCheckAndItsValue)
+{
+    // Exponents are refused with the other forms a dialog's edit box never lets through.
+    const struct {
+        const char* assignment;
+        const char* refusal; // empty: taken
+        const char* key;     // what the console then holds
+        double held;
+    } cases[] = {
+        {"AlarmHigh.OutTemp=1e1", "not a plain decimal number such as 12.5 (no exponent, hex or text)", "", 0},
+        {"AlarmHigh.RainDay=1e3", "not a plain decimal number such as 12.5 (no exponent, hex or text)", "", 0},
+        {"AlarmHigh.OutTemp=0x1A", "not a plain decimal number such as 12.5 (no exponent, hex or text)", "", 0},
+        {"AlarmHigh.OutTemp=12abc", "not a plain decimal number such as 12.5 (no exponent, hex or text)", "", 0},
+        {"AlarmHigh.OutTemp=1.2.3", "not a plain decimal number such as 12.5 (no exponent, hex or text)", "", 0},
+        {"AlarmHigh.OutTemp=inf", "range of values: -40 to 60", "", 0},
+        {"AlarmHigh.OutTemp=nan", "range of values: -40 to 60", "", 0},
+        {"AlarmHigh.OutTemp=", "range of values: -40 to 60", "", 0},
+        {"AlarmLow.InHumi=25.5", "a humidity limit is a whole percent", "", 0},
+        {"AlarmHigh.OutTemp= +31.5 ", "", "OutTemp", 31.5},
+        {"AlarmHigh.RainDay=.5", "", "RainDay", 0.5},
+    };
+    for (const auto& [assignment, refusal, key, held] : cases) {
+        const CommandRun run = Run({"set", assignment});
+        if (*refusal != '\0') {
+            EXPECT_EQ(run.exitCode, kExitUsage) << assignment;
+            EXPECT_EQ(run.err, QStringLiteral("skyrill-cli: %1: %2\n").arg(QLatin1StringView(assignment), refusal));
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, kExitOk) << assignment << run.err.toStdString();
+        EXPECT_EQ(Object(run)["AlarmHigh"].toObject()[key].toDouble(), held) << assignment;
+    }
+}
+
+TEST_F(Settings, AHighLimitBelowItsLowIsRefusedWithTheAlarmDialogsWordsBeforeAnythingIsWritten)
+{
+    const struct {
+        QStringList assignments;
+        const char* refusal;
+    } cases[] = {
+        {{"AlarmHigh.OutTemp=5", "AlarmLow.OutTemp=10"}, "AlarmHigh.OutTemp (5.0) is below AlarmLow.OutTemp (10.0)."},
+        // Against the low limit the console holds.
+        {{"AlarmHigh.InHumi=1"}, "AlarmHigh.InHumi (1) is below AlarmLow.InHumi ("},
+        {{"AlarmLow.RelPressure=1099"}, "AlarmHigh.RelPressure ("},
+    };
+    for (const auto& [assignments, refusal] : cases) {
+        const CommandRun run = Run(QStringList{"set"} + assignments);
+        EXPECT_EQ(run.exitCode, kExitUsage) << refusal;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("skyrill-cli: ") + QLatin1StringView(refusal)))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(console.ExchangeCount(kMemoryWrite), 0);
+}
+
+TEST_F(Settings, AConsoleCutOffBetweenTheSettingsAndTheAlarmsIsToldWhichValuesItTook)
+{
+    ASSERT_EQ(Run({"set", "TimeZone=2"}).exitCode, kExitOk);
+    const int settingsWrites = console.ExchangeCount(kMemoryWrite);
+    console.InjectFault(Fault{.kind = Fault::Kind::CloseConnection, .command = kMemoryWrite, .after = settingsWrites});
+
+    const CommandRun run = Run({"set", "TimeZone=3", "AlarmHigh.OutTemp=30", "LcdContrast=25", "OutTempHighOn=1"});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_EQ(run.err,
+              QStringLiteral("skyrill-cli: the console took TimeZone=3 LcdContrast=25 but was cut off "
+                             "before AlarmHigh.OutTemp=30 OutTempHighOn=1\n"));
+    console.ClearFaults();
+    EXPECT_EQ(Object(Run({}))["TimeZone"].toInt(), 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/CBrelvaneApp.h"
 
 #include "app/CMainFrame.h"
+#include "mqtt/MqttPublisher.h"
 #include "app/CopyDataChannel.h"
 #include "config/UploadSettingsFile.h"
 #include "settings/DataDirectory.h"
@@ -61,6 +62,7 @@ CBrelvaneApp::CBrelvaneApp(ProgramOptions options, Environment environment)
 CBrelvaneApp::~CBrelvaneApp()
 {
     StopThreads();
+    StopMqtt();
     if (m_document)
         m_document->Sinks().Remove(m_uploadSink.get());
     m_uploads.reset(); // its uploaders use the database, which the document closes
@@ -201,8 +203,10 @@ void CBrelvaneApp::CreateWindows()
             .consoleReads = [steps = m_readSteps.get()] { return steps->CompleteReads(); },
             .consoleSearchTime = m_environment.consoleSearchTime,
             .uploads = m_uploads.get(),
+            .mqttSettingsSaved = [this] { StartMqtt(); },
         },
         m_view);
+    StartMqtt();
     QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });
     QObject::connect(m_frame.get(), &CMainFrame::readingsStale, m_view, &CBrelvaneView::ShowReadingsStale);
     ConnectLinkReports();
@@ -239,6 +243,29 @@ void CBrelvaneApp::StartUploads()
     options.reveal = [this](const QString& stored) { return m_vault.Reveal(stored); };
     m_uploads = std::make_unique<UploadService>(std::move(options));
     m_uploads->Start();
+}
+
+void CBrelvaneApp::StartMqtt()
+{
+    StopMqtt();
+    // The broker state reaches the window on its own thread; the publisher
+    // ends before the window does.
+    m_mqtt = MqttPublisher::StartFromSettings(
+        SettingsPath(), [this](const QString& stored) { return m_vault.Reveal(stored); },
+        [frame = m_frame.get()](const MqttStatus& status) {
+            QMetaObject::invokeMethod(
+                frame, [frame, status] { frame->ShowMqttStatus(status); }, Qt::QueuedConnection);
+        });
+    m_frame->ShowMqttStatus(m_mqtt->Status());
+    m_document->Sinks().Add(m_mqtt);
+}
+
+void CBrelvaneApp::StopMqtt()
+{
+    if (!m_mqtt)
+        return;
+    m_document->Sinks().Remove(m_mqtt.get());
+    m_mqtt.reset(); // says "offline", disconnects and joins its thread
 }
 
 void CBrelvaneApp::StartLink()

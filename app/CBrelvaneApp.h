@@ -28,6 +28,7 @@ class CMainFrame;
 class ConsoleJobs;
 class CopyDataChannel;
 class DocumentPollingSteps;
+class MqttPublisher;
 class UploadService;
 class UploadSink;
 
@@ -98,6 +99,9 @@ private:
     void CreateWindows();
     void ConnectLinkReports();
     void StartUploads();
+    // (Re)starts the MQTT publisher with the [MQTT] settings of Main.ini.
+    void StartMqtt();
+    void StopMqtt();
     void StartLink();
     void ShowMemoryCleared();
     void RestartProgram();
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<CBrelvaneDoc> m_document;
     std::unique_ptr<UploadService> m_uploads;
     std::shared_ptr<UploadSink> m_uploadSink; // among the document's sinks
+    std::shared_ptr<MqttPublisher> m_mqtt;    // among the document's sinks; replaced when its dialog saves
     std::unique_ptr<DocumentPollingSteps> m_steps;
     std::unique_ptr<ValuesReadSteps> m_readSteps; // m_steps, noting the first complete live read
     std::unique_ptr<PollingWorker> m_worker;

@@ -9,6 +9,8 @@
 #include "texts/StatusTexts.h"
 #include "texts/TextId.h"
 #include "config/CSetting.h"
+#include "config/MqttDialog.h"
+#include "config/MqttStatusTexts.h"
 #include "config/UploadDialog.h"
 #include "config/UploadMenu.h"
 #include "display/CMAXMINDAY.h"
@@ -207,6 +209,9 @@ QString CMainFrame::FirstPaneText() const
             news.append(m_lastDownloadText);
         if (!m_uploadText.isEmpty())
             news.append(m_uploadText);
+        // The broker's state, once MQTT is on: connected, or why not.
+        if (m_mqttStatus.state != MqttState::Off)
+            news.append(MqttStatusText(m_mqttStatus, MqttStatusTexts(m_services.texts)));
         if (!news.isEmpty())
             return news.join(QStringLiteral(" · "));
     }
@@ -274,6 +279,25 @@ void CMainFrame::ShowSyncReport(const SyncReport& report)
     RefreshConsoleStatus();
 }
 
+void CMainFrame::ShowMqttStatus(const MqttStatus& status)
+{
+    m_mqttStatus = status;
+    if (m_mqttDialog)
+        m_mqttDialog->ShowStatus(MqttStatusText(status, MqttStatusTexts(m_services.texts)));
+    RefreshConsoleStatus();
+}
+
+void CMainFrame::RunMqttDialog()
+{
+    const Services& s = m_services;
+    MqttDialog dialog(s.settingsPath, s.vault, s.boxes, s.texts, this);
+    m_mqttDialog = &dialog;
+    dialog.ShowStatus(MqttStatusText(m_mqttStatus, MqttStatusTexts(s.texts)));
+    if (s.mqttSettingsSaved)
+        connect(&dialog, &MqttDialog::Saved, this, s.mqttSettingsSaved);
+    dialog.exec();
+}
+
 void CMainFrame::ShowUploadState()
 {
     m_uploadText.clear();
@@ -311,6 +335,8 @@ void CMainFrame::BuildMenu()
             MenuMnemonics services;
             for (const UploadMenuEntry& service : UploadMenuEntries())
                 AddCommand(upload, services.Marked(service.name), service.commandId);
+            // The broker beside the weather services.
+            AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::MqttMenu)), CommandId::Mqtt);
         }
         // Nor have the reports over the archive: they follow the graph.
         if (entry.commandId == CommandId::Graph)
@@ -400,6 +426,7 @@ void CMainFrame::OnCommand(int commandId)
     case CommandId::Graph:
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
+    case CommandId::Mqtt: RunMqttDialog(); break;
     case CommandId::Reports:
         RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
         break;

@@ -5,9 +5,11 @@
 #include "texts/InterfaceTexts.h"
 
 #include "store/SyncReport.h"
+#include "mqtt/MqttStatus.h"
 #include "upload/UploadTarget.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <chrono>
@@ -32,6 +34,7 @@ struct HistoryDownloadState;
 // the dashboard, and a status bar of three panes that the device link writes.
 // It opens the dialogs of the menu commands, shows text other programs send
 // it, and restarts the program after a language change.
+class MqttDialog;
 class UploadService;
 
 class CMainFrame : public QMainWindow {
@@ -64,6 +67,8 @@ public:
         // The uploads, whose state the upload dialogs show and which reread an account once
         // its dialog saved it; none in tests that do not upload.
         UploadService* uploads = nullptr;
+        // The MQTT dialog saved its settings: the publisher starts again with them.
+        std::function<void()> mqttSettingsSaved = nullptr;
     };
 
     CMainFrame(Services services, QWidget* view, QWidget* parent = nullptr);
@@ -106,6 +111,8 @@ public Q_SLOTS:
     void ClearDownloadProgress();
     // Pane 0 tells of an upload service that fails, until it succeeds again.
     void ShowUploadState();
+    // The MQTT publisher's broker state, for the status bar and an open MQTT dialog.
+    void ShowMqttStatus(const MqttStatus& status);
     // What the last complete download stored, and the records the console lost before it, if any.
     void ShowSyncReport(const SyncReport& report);
 
@@ -123,6 +130,7 @@ private:
     void RunDialog(Arguments&&... arguments);
     // An upload dialog for the accounts of these services.
     void RunUploadDialog(const UploadMenuEntry& entry);
+    void RunMqttDialog();
     void OnLanguage();
     void CreateKeptDialogs();
     // True when the console answers and its values were read; otherwise the user is told why not.
@@ -145,6 +153,8 @@ private:
     QString m_downloadText;     // the progress of a download under way
     QString m_lastDownloadText; // when the last complete download ended, and what it stored
     QString m_uploadText;       // the first upload service that fails, and why
+    MqttStatus m_mqttStatus;
+    QPointer<MqttDialog> m_mqttDialog; // while it is open
     std::array<QLabel*, kPaneWidths.size()> m_panes{};
     std::map<int, QAction*> m_actions;
     CMaxMin* m_maxMinDlg = nullptr;

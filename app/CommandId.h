@@ -17,6 +17,7 @@ enum : int {
     UploadWeatherUnderground = UploadCommand::kWeatherUnderground,
     UploadWeatherBug = UploadCommand::kWeatherBug,
     UploadWeathercloud = UploadCommand::kWeathercloud,
+    Mqtt = 32789,
     Reports = 32791,
     SelectDevice = 32815,
     Calibration = 32816,

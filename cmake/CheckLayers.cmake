@@ -14,6 +14,7 @@ set(library_folders
     link skyrill_link
     store skyrill_store
     upload skyrill_upload
+    mqtt skyrill_mqtt
     reports skyrill_reports
     reports/windows skyrill_reports_windows
     web skyrill_web
@@ -34,6 +35,7 @@ set(uses_skyrill_link skyrill_station)
 set(uses_skyrill_store skyrill_station skyrill_settings skyrill_link)
 set(uses_skyrill_upload skyrill_station skyrill_settings skyrill_link skyrill_store)
 set(uses_skyrill_web skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_reports)
+set(uses_skyrill_mqtt skyrill_station skyrill_settings skyrill_link skyrill_store)
 set(uses_skyrill_reports skyrill_station skyrill_settings skyrill_link skyrill_store)
 set(uses_skyrill_reports_windows skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store
     skyrill_reports skyrill_widgets)
@@ -43,11 +45,11 @@ set(uses_skyrill_widgets skyrill_station skyrill_texts)
 set(uses_skyrill_history_windows skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store
     skyrill_history skyrill_resources skyrill_widgets)
 set(uses_skyrill_display skyrill_station skyrill_texts skyrill_link skyrill_resources skyrill_widgets)
-set(uses_skyrill_config skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_upload skyrill_resources
-    skyrill_widgets)
+set(uses_skyrill_config skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_upload skyrill_mqtt
+    skyrill_resources skyrill_widgets)
 set(uses_skyrill_simulator "")
 set(uses_skyrill_cli_commands skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
-    skyrill_reports skyrill_history)
+    skyrill_mqtt skyrill_reports skyrill_history)
 set(uses_skyrill_app ALL) # the program may use every library
 
 # library_of(<folder> <out>): the library a folder belongs to, or "" when none.

@@ -51,11 +51,22 @@ void PollingWorker::Run(const std::stop_token& stop)
     m_lastLiveOk = true;
     while (!stop.stop_requested()) {
         const TickEnd end = Tick(stop);
-        if (!SleepUnlessStopped(stop, m_options.tick))
+        if (!WaitAfter(end, stop))
             return;
-        if (end == TickEnd::SleepAndFinish)
+        if (end != TickEnd::Sleep)
             FinishTick();
     }
+}
+
+bool PollingWorker::WaitAfter(TickEnd end, const std::stop_token& stop)
+{
+    switch (end) {
+    case TickEnd::Connected: return !stop.stop_requested();
+    case TickEnd::AwaitConsole: return m_link.Directory().WaitForChoice(stop, m_options.tick);
+    case TickEnd::Sleep:
+    case TickEnd::SleepAndFinish: break;
+    }
+    return SleepUnlessStopped(stop, m_options.tick);
 }
 
 PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
@@ -67,12 +78,13 @@ PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
 
     if (m_link.Directory().CurrentAddress().isEmpty()) {
         m_view.NoConsoleChosen();
-        return TickEnd::SleepAndFinish;
+        return TickEnd::AwaitConsole;
     }
     if (m_link.Connection().Disconnected()) {
-        if (m_link.ConnectStation())
-            m_view.DeviceConnected(m_link.Directory().CurrentName());
-        return TickEnd::SleepAndFinish;
+        if (!m_link.ConnectStation())
+            return TickEnd::SleepAndFinish;
+        m_view.DeviceConnected(m_link.Directory().CurrentName());
+        return TickEnd::Connected;
     }
 
     m_view.PollCounters(m_pollCount, m_pollFailCount, m_pollTick);
@@ -81,6 +93,8 @@ PollingWorker::TickEnd PollingWorker::Tick(const std::stop_token& stop)
     if (tick >= kLiveReadPeriod && tick % kLiveReadPeriod == 0) {
         if (LiveRead(stop)) {
             m_lastLiveOk = true;
+            // The values just read are shown now, not a tick later.
+            m_view.Repaint();
         } else if (m_lastLiveOk) {
             // One retry on the next tick.
             m_lastLiveOk = false;

@@ -21,7 +21,10 @@ struct PollingOptions {
 // after the second live read of each cycle, clears the database when asked,
 // and has the dashboard repainted. After failed downloads the next ones wait
 // a growing number of cycles (1, 2, 4 ... up to kLongestDownloadWait) while
-// the live reads go on; the first download that succeeds ends the wait.
+// the live reads go on; the first download that succeeds ends the wait. A
+// console chosen while none was is connected at once, and a tick that
+// connected is followed by the next one without a pause, so that a console
+// answering at once shows its live values within moments of the start.
 class PollingWorker {
 public:
     static constexpr int kLiveReadPeriod = 30;
@@ -51,12 +54,18 @@ public:
     int PollTick() const { return m_pollTick; }
 
 private:
-    enum class TickEnd { Sleep, SleepAndFinish };
+    enum class TickEnd {
+        Sleep,          // then the next tick
+        SleepAndFinish, // then the end of the tick, the next tick
+        AwaitConsole,   // the end of the tick once a console is chosen, or after a tick's time
+        Connected,      // the end of the tick at once, and the next tick
+    };
 
     void Run(const std::stop_token& stop);
     TickEnd Tick(const std::stop_token& stop);
     bool LiveRead(const std::stop_token& stop);
     bool Download(const std::stop_token& stop);
+    bool WaitAfter(TickEnd end, const std::stop_token& stop);
     // At the download slot: whether this cycle downloads, after earlier failures.
     bool DownloadDue();
     void DownloadEnded(bool downloaded);

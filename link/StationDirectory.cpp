@@ -60,12 +60,20 @@ void StationDirectory::SetCurrentAddress(const QString& address)
     std::lock_guard lock(m_mutex);
     m_currentAddress = address;
     m_currentPort = 0;
+    m_chosen.notify_all();
 }
 
 void StationDirectory::SetConfiguredName(const QString& name)
 {
     std::lock_guard lock(m_mutex);
     m_configuredName = name.left(kMaxNameLength);
+}
+
+bool StationDirectory::WaitForChoice(const std::stop_token& stop, std::chrono::milliseconds patience)
+{
+    std::unique_lock lock(m_mutex);
+    m_chosen.wait_for(lock, stop, patience, [this] { return !m_currentAddress.isEmpty(); });
+    return !stop.stop_requested();
 }
 
 void StationDirectory::StationHeard(const QString& heardName, const QString& address)
@@ -79,6 +87,7 @@ void StationDirectory::StationHeard(const QString& heardName, const QString& add
         m_currentAddress = address;
         m_currentPort = 0;
         m_currentName = *name;
+        m_chosen.notify_all();
     }
 }
 
@@ -139,6 +148,7 @@ bool StationDirectory::SelectStation(const QString& name)
         m_currentName = name;
         if (const auto station = m_stations.find(name); station != m_stations.end())
             m_currentAddress = station->second.address;
+        m_chosen.notify_all();
         remember = m_rememberStation;
     }
     if (remember)
@@ -184,6 +194,7 @@ void StationDirectory::ChooseGivenLocked()
     m_currentAddress = m_givenAddress->host;
     m_currentPort = m_givenAddress->port;
     m_currentName = m_givenName;
+    m_chosen.notify_all();
 }
 
 std::optional<ConsoleAddress> StationDirectory::GivenAddress() const

@@ -7,12 +7,15 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stop_token>
 
 // Who the console is: the consoles discovery has heard (name to address), the
 // configured console and the chosen one, the local adapter discovery asks from,
@@ -42,6 +45,10 @@ public:
     std::map<QString, QString> Stations() const;
     void SetCurrentAddress(const QString& address);
     void SetConfiguredName(const QString& name);
+    // Waits until a console is chosen (at once when one is), at most the
+    // given time: what chooses one wakes the waiter, which can connect
+    // without waiting for its next tick. False when stopped.
+    bool WaitForChoice(const std::stop_token& stop, std::chrono::milliseconds patience);
 
     // A discovery reply: the first address heard for a name stays; the
     // configured console becomes the chosen one. Control characters are taken
@@ -107,6 +114,7 @@ private:
     void ChooseGivenLocked(); // needs m_givenAddress
 
     mutable std::mutex m_mutex;
+    std::condition_variable_any m_chosen; // a current address was set
     QString m_currentAddress;
     QString m_currentName;
     std::uint16_t m_currentPort = 0;

@@ -67,6 +67,11 @@ void StationDiscovery::Start(std::function<QString()> readConfiguredName, std::f
               if (readName)
                   m_link.Directory().SetConfiguredName(readName());
               OpenDiscoverySocket();
+              // The first request goes out at once rather than at the
+              // sender's second tick: a console that answers then is chosen
+              // and connected within moments of the start.
+              if (m_link.DiscoveryNeeded())
+                  m_link.Directory().RequestSearch();
               StartThreads();
               if (startPolling)
                   startPolling();

@@ -43,8 +43,8 @@ public:
 
     // What the program does once its window is up, on a short thread of its
     // own: the configured console's name (readConfiguredName reads it from
-    // wherever the program keeps it), the socket, the discovery threads, then
-    // startPollingWorker.
+    // wherever the program keeps it), the socket, the discovery threads (the
+    // first request at once when discovery is needed), then startPollingWorker.
     void Start(std::function<QString()> readConfiguredName, std::function<void()> startPollingWorker);
 
     void Stop();

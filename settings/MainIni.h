@@ -46,6 +46,27 @@ inline constexpr QLatin1StringView kStationIdKey{"StationID"};
 inline constexpr QLatin1StringView kPasswordKey{"Password"};
 inline constexpr QLatin1StringView kAutosendKey{"Autosend"};
 
+// [MQTT]: the broker the readings are published to. Enabled "1" publishes;
+// Host and Port (1883) name the broker; TLS "1" speaks TLS and checks the
+// broker's certificate against CAFile (the system's authorities when empty);
+// User and Password (kept as the upload passwords are) log in; BaseTopic
+// prefixes the topics (skyrill/<console name> when empty); Discovery "1"
+// announces each quantity to Home Assistant under DiscoveryPrefix
+// (homeassistant); Retain "1" keeps the last state on the broker; QoS 0 or 1.
+inline constexpr QLatin1StringView kMqttSection{"MQTT"};
+inline constexpr QLatin1StringView kMqttEnabledKey{"Enabled"};
+inline constexpr QLatin1StringView kMqttHostKey{"Host"};
+inline constexpr QLatin1StringView kMqttPortKey{"Port"};
+inline constexpr QLatin1StringView kMqttTlsKey{"TLS"};
+inline constexpr QLatin1StringView kMqttCaFileKey{"CAFile"};
+inline constexpr QLatin1StringView kMqttUserKey{"User"};
+inline constexpr QLatin1StringView kMqttPasswordKey{"Password"};
+inline constexpr QLatin1StringView kMqttBaseTopicKey{"BaseTopic"};
+inline constexpr QLatin1StringView kMqttDiscoveryKey{"Discovery"};
+inline constexpr QLatin1StringView kMqttDiscoveryPrefixKey{"DiscoveryPrefix"};
+inline constexpr QLatin1StringView kMqttRetainKey{"Retain"};
+inline constexpr QLatin1StringView kMqttQosKey{"QoS"};
+
 // [Reports]: HeatBase and CoolBase, the degree-day bases in the reports'
 // temperature unit; MinCoverage, the percent of a day its records must cover
 // for it to count as complete; Name and Location, the reports' header.

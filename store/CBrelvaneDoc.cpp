@@ -23,6 +23,8 @@ CBrelvaneDoc::CBrelvaneDoc(const QString& dataDirectory, MessageBoxes& boxes, QO
     // file and the cause; the program goes on with live readings.
     if (m_recordStore.Open(DatabasePath()) < 0)
         return;
+    // The file is checked while the console is found and first read.
+    m_recordStore.StartWriteCheck();
     // The units and the position of the last run are back before the console is first read.
     DownloadParams params = m_stationData.Snapshot().Params;
     // A failed load has been shown; the defaults stand until the console is read.

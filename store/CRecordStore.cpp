@@ -1,5 +1,6 @@
 #include "store/CRecordStore.h"
 
+#include "store/BackgroundQuickCheck.h"
 #include "station/MessageBoxes.h"
 #include "station/OleDate.h"
 #include "store/DailySummaryTable.h"
@@ -106,11 +107,20 @@ SqliteConnection& CRecordStore::Connection() const
 SqliteConnection& CRecordStore::WritableConnection()
 {
     SqliteConnection& connection = Connection();
-    if (!m_writable)
-        m_writable = DatabaseRepair::QuickCheck(connection).isEmpty();
+    if (!m_writable) {
+        // The check StartWriteCheck started, or else one on this connection.
+        const auto started = std::move(m_writeCheck);
+        m_writable = (started ? started->Finding() : DatabaseRepair::QuickCheck(connection)).isEmpty();
+    }
     if (!*m_writable)
         throw DatabaseError(DatabaseFailure::Damaged, m_path, DatabaseRepair::Advice(m_path));
     return connection;
+}
+
+void CRecordStore::StartWriteCheck()
+{
+    if (m_connection && !m_writable && !m_writeCheck)
+        m_writeCheck = std::make_unique<BackgroundQuickCheck>(m_path);
 }
 
 int CRecordStore::CheckWritable()
@@ -154,6 +164,7 @@ int CRecordStore::OpenToRead(const QString& path)
 
 void CRecordStore::Close()
 {
+    m_writeCheck.reset();
     for (CursorState& cursor : m_cursors)
         cursor = {};
     m_insertRecord.reset();
@@ -279,13 +290,17 @@ int CRecordStore::SavePositionTime(std::optional<double> time)
 
 // ---- Cursors ---------------------------------------------------------------
 
-void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record)
+void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record, double storedAt)
 {
+    // The statement names its parameters in the order of the fields
+    // (ColumnList): the engine numbers them so, and a name looked up for
+    // each of the fields of every row would cost more than the insert.
+    int parameter = 0;
     for (const RecordFields::Field& field : RecordFields::kAll) {
-        const int parameter = row.ParameterIndex(field.name);
+        ++parameter;
         switch (field.type) {
         case RecordFields::Type::DateTime:
-            row.Bind(parameter, field.dateTime ? record.*field.dateTime : OleDate::Now());
+            row.Bind(parameter, field.dateTime ? record.*field.dateTime : storedAt);
             break;
         case RecordFields::Type::Integer: row.Bind(parameter, record.*field.integer); break;
         case RecordFields::Type::Single: row.Bind(parameter, static_cast<double>(record.*field.single)); break;
@@ -305,19 +320,25 @@ int CRecordStore::AppendRecord(const WeatherRecord& record)
                                        + Quoted(RainDays::Day) + ") DO UPDATE SET " + Quoted(RainDays::Rain) + " = "
                                        + Quoted(RainDays::Rain) + " + excluded." + Quoted(RainDays::Rain));
             }
-            // The row and its share of the day's rain go in together or not at all.
-            SqliteTransaction unit(connection);
-            BindRecord(*m_insertRecord, record);
+            // The row and its share of the day's rain go in together or not at
+            // all; a row without rain is one statement, whole by itself.
+            const bool rained = record.Rain != 0.0F;
+            std::optional<SqliteTransaction> unit;
+            if (rained)
+                unit.emplace(connection);
+            // The rows of one transaction are stored at one moment, and the
+            // clock's local time is dear enough to be read once for them all.
+            BindRecord(*m_insertRecord, record, m_transaction ? m_transactionTime : OleDate::Now());
             m_insertRecord->Step();
             m_insertRecord->Reset();
             const long long rowId = connection.LastInsertRowId();
-            if (record.Rain != 0.0F) {
+            if (rained) {
                 m_addRainDay->Bind(m_addRainDay->ParameterIndex("day"), RainDayOf(record.Time));
                 m_addRainDay->Bind(m_addRainDay->ParameterIndex("rain"), static_cast<double>(record.Rain));
                 m_addRainDay->Step();
                 m_addRainDay->Reset();
+                unit->Commit();
             }
-            unit.Commit();
             m_lastAppendedRowId = rowId;
         },
         2);
@@ -503,6 +524,7 @@ int CRecordStore::BeginTransaction()
         if (m_transaction)
             throw DatabaseError(QStringLiteral("A transaction is already open."));
         m_transaction = std::make_unique<SqliteTransaction>(WritableConnection());
+        m_transactionTime = OleDate::Now();
     });
 }
 
@@ -551,6 +573,13 @@ std::optional<long long> CRecordStore::CountRange(double from, double to)
 {
     std::optional<long long> count;
     Run([&] { count = RecordRangePager(Connection()).Count(from, to); });
+    return count;
+}
+
+std::optional<long long> CRecordStore::CountRangeUpTo(double from, double to, long long atMost)
+{
+    std::optional<long long> count;
+    Run([&] { count = RecordRangePager(Connection()).CountUpTo(from, to, atMost); });
     return count;
 }
 

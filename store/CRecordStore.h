@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+class BackgroundQuickCheck;
 class MessageBoxes;
 class RecordsTransaction;
 class SqliteConnection;
@@ -60,7 +61,13 @@ public:
     [[nodiscard]] int OpenToRead(const QString& path);
     void Close();
     bool IsOpen() const;
-    // Before the first write into the file: SQLite's quick check. A damaged
+    // What writes into the file calls as early as it can: starts SQLite's
+    // quick check of it on a connection of its own (BackgroundQuickCheck),
+    // unless it ran or runs already, so that the first write waits only for
+    // what is left of it. Readers never pay for it.
+    void StartWriteCheck();
+    // Before the first write into the file: the verdict of that check, or of
+    // one on the store's own connection when none was started. A damaged
     // file is never written into: every write then fails, and only the first
     // failure is told (with the way out, see DatabaseRepair).
     [[nodiscard]] int CheckWritable();
@@ -150,6 +157,8 @@ public:
 
     // Paging through a time range (from < Time <= to) without loading it whole.
     [[nodiscard]] std::optional<long long> CountRange(double from, double to);
+    // No more than atMost (RecordRangePager::CountUpTo).
+    [[nodiscard]] std::optional<long long> CountRangeUpTo(double from, double to, long long atMost);
     // Up to `limit` records after `after` (from the start of the range when empty).
     // With `columns` (names of Records columns) only the time and those are
     // read; the record's other fields keep their defaults.
@@ -182,7 +191,8 @@ private:
     void OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement);
     std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
     void TransferParam(int groups, bool toDatabase, DownloadParams& params, SqliteStatement& row);
-    static void BindRecord(SqliteStatement& row, const WeatherRecord& record);
+    // storedAt: the time the row is stored at, for the columns no record field fills.
+    static void BindRecord(SqliteStatement& row, const WeatherRecord& record, double storedAt);
 
     MessageBoxes& m_boxes;
     QString m_path; // of the last Open, also when it failed: every message names the file
@@ -192,6 +202,8 @@ private:
     std::unique_ptr<SqliteStatement> m_addRainDay;
     std::unique_ptr<SqliteStatement> m_findRecord;
     std::unique_ptr<SqliteTransaction> m_transaction;
+    std::unique_ptr<BackgroundQuickCheck> m_writeCheck; // until the first write takes its verdict
+    double m_transactionTime = 0;                       // when m_transaction began
     long long m_lastAppendedRowId = 0;
     std::optional<bool> m_writable; // of the open file: unchecked, passed, damaged
     bool m_damageTold = false;

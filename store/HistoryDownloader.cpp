@@ -452,9 +452,12 @@ DownloadResult HistoryDownloader::DownloadHistory(StationData& block, const Hist
 {
     m_report = {};
     m_failure.clear();
-    // A damaged file is found before the console is read for it.
-    if (!block.Store || block.Store->CheckWritable() != 0)
+    // A damaged file is refused at the first write, which waits for the
+    // verdict of the check started here or earlier: the console is read
+    // meanwhile, so the check of a large file costs the download little.
+    if (!block.Store)
         return DownloadResult::Failed;
+    block.Store->StartWriteCheck();
     const DownloadParams paramsBefore = block.Params;
     StoreOutcome outcome = StoreOutcome::PositionMoved;
     // Another download that stored meanwhile moved the position: fetch again

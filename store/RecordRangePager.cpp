@@ -46,6 +46,18 @@ long long RecordRangePager::Count(double from, double to)
     return query.Integer(0);
 }
 
+long long RecordRangePager::CountUpTo(double from, double to, long long atMost)
+{
+    SqliteStatement query(m_connection,
+                          "SELECT count(*) FROM (SELECT 1" + RecordsSql::FromRecords() + RecordsSql::RangeCondition()
+                              + " LIMIT :atMost)");
+    query.Bind(query.ParameterIndex("from"), from);
+    query.Bind(query.ParameterIndex("to"), to);
+    query.Bind(query.ParameterIndex("atMost"), atMost);
+    query.Step();
+    return query.Integer(0);
+}
+
 RecordPage RecordRangePager::Read(double from, double to, const std::optional<RangeKey>& after, int limit,
                                   const QStringList& columns)
 {

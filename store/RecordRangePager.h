@@ -17,6 +17,10 @@ public:
     explicit RecordRangePager(SqliteConnection& connection);
 
     long long Count(double from, double to);
+    // The count, but no more than atMost: a list that shows a range at once
+    // counts its first screens so, at a cost that does not grow with the
+    // range, and learns the rest from walking it.
+    long long CountUpTo(double from, double to, long long atMost);
     // Up to `limit` records after `after` (from the start of the range when
     // empty). With `columns` (names of Records columns) only the time and
     // those are read; the record's other fields keep their defaults.

@@ -171,6 +171,25 @@ enum : int {
     // After a download that found records overwritten before they could be read.
     HistoryLostAtConsole = 3401, // format: the last record stored, the oldest record on the console
 
+    // The MQTT dialog and the broker state in the status bar.
+    MqttMenu = 3680,
+    MqttEnabled = 3681,
+    MqttBroker = 3682,
+    MqttPort = 3683,
+    MqttTls = 3684,
+    MqttCaFile = 3685,
+    MqttUser = 3686,
+    MqttBaseTopic = 3687,
+    MqttDiscovery = 3688,
+    MqttDiscoveryPrefix = 3689,
+    MqttRetain = 3690,
+    MqttQos = 3691,
+    MqttOff = 3692,
+    MqttConnecting = 3693,    // format: host:port
+    MqttConnected = 3694,     // format: host
+    MqttCannotConnect = 3695, // format: host:port, the reason
+    MqttRefused = 3696,       // format: host:port, the broker's words
+
     // The Reports window (the reports themselves keep the common English layout).
     ReportsMenuItem = 3720,
     ReportsTitle = 3721,

@@ -65,6 +65,7 @@ void History::BuildControls()
     auto* cancel = HistoryControls::Button(this, CancelButton, {665, 21, 130, 26});
     m_recordCount = Place<QLabel>(this, RecordCount, {665, 55, 130, 20});
     connect(search, &QPushButton::clicked, this, &History::OnSearch);
+    connect(m_model, &HistoryTableModel::rowCountFinal, this, &History::ShowRecordCount);
     connect(exportButton, &QPushButton::clicked, this, &History::OnExport);
     connect(m_clearData, &QPushButton::clicked, this, &History::OnClearData);
     connect(m_clearMemory, &QPushButton::clicked, this, &History::OnClearMemory);
@@ -143,7 +144,14 @@ void History::OnSearch()
         return;
     }
     m_model->ShowRange(DatabasePath(), range, m_block.Params);
-    m_recordCount->setText(m_services.texts.Text(TextId::RecordCount).arg(m_model->rowCount()));
+    // A large range is counted as it is walked: the count shows once known.
+    if (m_model->FinalRowCount())
+        ShowRecordCount(m_model->rowCount());
+}
+
+void History::ShowRecordCount(int rows)
+{
+    m_recordCount->setText(m_services.texts.Text(TextId::RecordCount).arg(rows));
 }
 
 void History::OnExport()
@@ -174,11 +182,10 @@ void History::ExportTo(const QString& path)
         == QLatin1String("Chinese");
     HistoryExportRequest request{path, HistoryExportRequest::FormatForPath(path), m_headers,
                                  PdfHistoryWriter::PageFont(chinese)};
-    auto work
-        = [databasePath = DatabasePath(), &boxes = m_services.boxes, range = m_model->Range(), units = m_model->Units(),
-           rows = static_cast<long long>(m_model->rowCount())](HistoryExporter& exporter) {
-              return ExportStoredHistory(exporter, databasePath, boxes, range, units, rows);
-          };
+    auto work = [databasePath = DatabasePath(), &boxes = m_services.boxes, range = m_model->Range(),
+                 units = m_model->Units(), rows = m_model->FinalRowCount()](HistoryExporter& exporter) {
+        return ExportStoredHistory(exporter, databasePath, boxes, range, units, rows);
+    };
     m_export = std::make_unique<HistoryExportTask>(std::move(request), std::move(work), this);
     connect(m_export.get(), &HistoryExportTask::Finished, this, &History::OnExportFinished);
 }

@@ -82,6 +82,7 @@ private:
     void PlaceList();
     void SetTexts();
     void OnSearch();
+    void ShowRecordCount(int rows);
     void OnExport();
     void OnClearData();
     void OnClearMemory();

@@ -1,6 +1,7 @@
 #include "history/windows/HistoryPageWalker.h"
 
 #include "store/CRecordStore.h"
+#include "store/RecordFields.h"
 
 namespace {
 
@@ -12,24 +13,28 @@ void Walk(const std::stop_token& stop, const QString& databasePath, MessageBoxes
 {
     CRecordStore store(boxes);
     if (store.Open(databasePath) != 0) {
-        pagesFound({}, true);
+        pagesFound({}, 0, true);
         return;
     }
     std::vector<RangeKey> found;
     std::optional<RangeKey> after;
+    long long rows = 0;
+    // Only the time is read: a page's start is all the walk is for.
+    const QStringList timeOnly{RecordFields::NameText(RecordFields::Time)};
     do {
-        const auto page = store.ReadRangePage(range.from, range.to, after, pageRows);
+        const auto page = store.ReadRangePage(range.from, range.to, after, pageRows, timeOnly);
         if (!page)
             break;
+        rows += static_cast<long long>(page->records.size());
         after = page->next;
         if (after)
             found.push_back(*after);
         if (found.size() == kPagesPerReport) {
-            pagesFound(std::move(found), false);
+            pagesFound(std::move(found), rows, false);
             found.clear();
         }
     } while (after && !stop.stop_requested());
-    pagesFound(std::move(found), true);
+    pagesFound(std::move(found), rows, true);
 }
 
 } // namespace

@@ -16,9 +16,10 @@
 class HistoryPageWalker {
 public:
     // Called on the walker's thread with the start keys of the next pages
-    // found (page 1 onwards; page 0 starts with the range); `last` on the
+    // found (page 1 onwards; page 0 starts with the range) and the rows
+    // walked so far, the range's count on the final call; `last` on the
     // final call, also when reading failed.
-    using PagesFound = std::function<void(std::vector<RangeKey> pageStarts, bool last)>;
+    using PagesFound = std::function<void(std::vector<RangeKey> pageStarts, long long rowsWalked, bool last)>;
 
     HistoryPageWalker(QString databasePath, HistoryRange range, int pageRows, PagesFound pagesFound);
     ~HistoryPageWalker();

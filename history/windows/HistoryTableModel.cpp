@@ -8,6 +8,9 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The columns of the list after the row number, in the order the list shows them.
@@ -58,19 +61,24 @@ void HistoryTableModel::ShowRange(const QString& databasePath, HistoryRange rang
     m_range = range;
     m_units = units;
     m_rowCount = 0;
+    m_countFinal = true;
     ++m_search;
 
     m_store = std::make_unique<CRecordStore>(m_storeBoxes);
     if (m_store->Open(databasePath) == 0) {
-        m_rowCount = static_cast<int>(m_store->CountRange(range.from, range.to).value_or(0));
+        // One more than is counted at once tells a range whose count the walk gives.
+        const long long counted = m_store->CountRangeUpTo(range.from, range.to, kCountedAtOnce + 1).value_or(0);
+        m_countFinal = counted <= kCountedAtOnce;
+        m_rowCount = static_cast<int>(counted);
         if (m_rowCount > kPageRows) {
             const unsigned search = m_search;
             m_walker = std::make_unique<HistoryPageWalker>(
-                databasePath, range, kPageRows, [this, search](std::vector<RangeKey> pageStarts, bool last) {
+                databasePath, range, kPageRows,
+                [this, search](std::vector<RangeKey> pageStarts, long long rowsWalked, bool last) {
                     QMetaObject::invokeMethod(
                         this,
-                        [this, search, last, starts = std::move(pageStarts)]() mutable {
-                            AddPageStarts(search, std::move(starts), last);
+                        [this, search, rowsWalked, last, starts = std::move(pageStarts)]() mutable {
+                            AddPageStarts(search, std::move(starts), rowsWalked, last);
                         },
                         Qt::QueuedConnection);
                 });
@@ -88,6 +96,7 @@ void HistoryTableModel::Clear()
     m_pageStarts.clear();
     m_awaitedPages.clear();
     m_rowCount = 0;
+    m_countFinal = true;
     ++m_search;
     endResetModel();
 }
@@ -100,16 +109,29 @@ void HistoryTableModel::StopWalking()
 bool HistoryTableModel::AllPagesFound() const
 {
     const int pages = (m_rowCount + kPageRows - 1) / kPageRows;
-    return static_cast<int>(m_pageStarts.size()) >= pages - 1;
+    return m_countFinal && static_cast<int>(m_pageStarts.size()) >= pages - 1;
 }
 
-void HistoryTableModel::AddPageStarts(unsigned search, std::vector<RangeKey> pageStarts, bool lastPages)
+std::optional<long long> HistoryTableModel::FinalRowCount() const
+{
+    return m_countFinal ? std::optional<long long>(m_rowCount) : std::nullopt;
+}
+
+void HistoryTableModel::AddPageStarts(unsigned search, std::vector<RangeKey> pageStarts, long long rowsWalked,
+                                      bool lastPages)
 {
     if (search != m_search)
         return;
     if (lastPages)
         m_walker->ShowKeptBoxes(m_boxes);
     m_pageStarts.insert(m_pageStarts.end(), pageStarts.begin(), pageStarts.end());
+    if (!m_countFinal) {
+        GrowTo(rowsWalked);
+        if (lastPages) {
+            m_countFinal = true;
+            Q_EMIT rowCountFinal(m_rowCount);
+        }
+    }
     const int reachable = static_cast<int>(m_pageStarts.size());
     for (auto page = m_awaitedPages.begin(); page != m_awaitedPages.end() && *page <= reachable;) {
         const int first = *page * kPageRows;
@@ -117,6 +139,18 @@ void HistoryTableModel::AddPageStarts(unsigned search, std::vector<RangeKey> pag
         Q_EMIT dataChanged(index(first, 0), index(last, kHistoryColumnCount - 1), {Qt::DisplayRole, RawValueRole});
         page = m_awaitedPages.erase(page);
     }
+}
+
+void HistoryTableModel::GrowTo(long long rows)
+{
+    // Rows stored after the search would show as more: the count only grows
+    // here, and the pages cut what they read at it.
+    const int grown = static_cast<int>(std::min<long long>(rows, std::numeric_limits<int>::max()));
+    if (grown <= m_rowCount)
+        return;
+    beginInsertRows({}, m_rowCount, grown - 1);
+    m_rowCount = grown;
+    endInsertRows();
 }
 
 const HistoryPage* HistoryTableModel::Page(int page) const

@@ -32,6 +32,10 @@ public:
     static constexpr int RawValueRole = Qt::UserRole;
     static constexpr int kPageRows = 256;
     static constexpr std::size_t kCachedPages = 32;
+    // Rows counted when a range is shown; a larger range's count grows as
+    // the page walker reaches its rows, so that showing it costs the same
+    // however many rows it holds.
+    static constexpr long long kCountedAtOnce = 4096;
 
     HistoryTableModel(MessageBoxes& boxes, QObject* parent = nullptr);
     ~HistoryTableModel() override;
@@ -46,6 +50,15 @@ public:
     const DownloadParams& Units() const { return m_units; }
     // Whether every page's start is known (any row can be shown at once).
     bool AllPagesFound() const;
+    // The number of rows of the range once it is known: at once for a range
+    // of up to kCountedAtOnce rows, else when the page walker is done.
+    std::optional<long long> FinalRowCount() const;
+
+Q_SIGNALS:
+    // The rows grew to their final count (the list already shows them).
+    void rowCountFinal(int rows);
+
+public:
     std::size_t CachedPages() const { return m_cache.Size(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -55,7 +68,8 @@ public:
 
 private:
     void StopWalking();
-    void AddPageStarts(unsigned search, std::vector<RangeKey> pageStarts, bool lastPages);
+    void AddPageStarts(unsigned search, std::vector<RangeKey> pageStarts, long long rowsWalked, bool lastPages);
+    void GrowTo(long long rows);
     const HistoryPage* Page(int page) const;
     HistoryPage ReadPage(int page) const;
 
@@ -68,7 +82,8 @@ private:
     HistoryRange m_range;
     DownloadParams m_units;
     int m_rowCount = 0;
-    unsigned m_search = 0; // tells the walker's reports of an earlier search apart
+    bool m_countFinal = true; // false while the walker may find more rows
+    unsigned m_search = 0;    // tells the walker's reports of an earlier search apart
 
     std::unique_ptr<HistoryPageWalker> m_walker;
     std::vector<RangeKey> m_pageStarts; // [p - 1]: where page p begins

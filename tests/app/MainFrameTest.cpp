@@ -725,3 +725,25 @@ TEST_F(ProgramRun, ALanguageChangeRestartsWithACopyThatIsNotRefused)
 }
 
 } // namespace
+
+// The broker's state joins the download's news once MQTT is on, in the
+// interface language; MQTT off adds nothing.
+TEST_F(MainFrame, TheBrokerStateJoinsTheDownloadsNews)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    ConnectConsole();
+    SyncReport report;
+    report.fetched = 3;
+    report.stored = 3;
+    frame.ShowSyncReport(report);
+    const QString news = frame.PaneText(0);
+
+    frame.ShowMqttStatus({MqttState::Off, QStringLiteral("broker.lan"), 1883, {}, 0});
+    EXPECT_EQ(frame.PaneText(0), news);
+    frame.ShowMqttStatus({MqttState::Connected, QStringLiteral("broker.lan"), 1883, {}, 0});
+    EXPECT_EQ(frame.PaneText(0), news + QStringLiteral(" · MQTT: connected to broker.lan"));
+    frame.ShowMqttStatus(
+        {MqttState::CannotConnect, QStringLiteral("broker.lan"), 1883, QStringLiteral("connection refused"), 0});
+    EXPECT_EQ(frame.PaneText(0),
+              news + QStringLiteral(" · MQTT: cannot connect to broker.lan:1883: connection refused"));
+}

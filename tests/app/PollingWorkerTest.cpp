@@ -36,6 +36,31 @@ TEST_F(PollingWorkerTest, TheFirstConnectedTickReadsTheLiveValues)
     EXPECT_FLOAT_EQ(m_document.Snapshot().Current.OutTemp, -3.5F);
 }
 
+TEST_F(PollingWorkerTest, AConsoleChosenLaterIsConnectedAndReadWithoutWaitingForATick)
+{
+    // With an hour's tick, any wait for the next tick would outlast the test.
+    m_console.SetReading(ItemCode::OutTemp, -3.5);
+    m_link->Directory().SetCurrentAddress(QString());
+    m_worker
+        = std::make_unique<PollingWorker>(*m_link, *m_steps, m_view, PollingOptions{std::chrono::hours(1), kBusyPoll});
+    m_worker->Start();
+    ASSERT_TRUE(m_view.WaitUntil([](const auto& events) {
+        return std::any_of(events.begin(), events.end(), [](const auto& e) { return e.kind == Kind::NoConsole; });
+    }));
+
+    m_link->Directory().StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.1"));
+    // The connect, the next tick's counters, then the repaint after its live read.
+    ASSERT_TRUE(m_view.WaitUntil([](const auto& events) {
+        const auto after = [&events](auto from, Kind kind) {
+            return std::find_if(from, events.end(), [kind](const auto& e) { return e.kind == kind; });
+        };
+        const auto connected = after(events.begin(), Kind::Connected);
+        return connected != events.end() && after(after(connected, Kind::Counters), Kind::Repaint) != events.end();
+    }));
+    EXPECT_EQ(m_view.Counters().back().pollTick, 30); // the live read's tick, right after the connect
+    EXPECT_FLOAT_EQ(m_document.Snapshot().Current.OutTemp, -3.5F);
+}
+
 TEST_F(PollingWorkerTest, ReadsLiveAtTicks30And60AndDownloadsAt61)
 {
     StartWorker();

@@ -94,3 +94,26 @@ TEST_F(HistoryTableModelTest, RowsAskedForBeforeTheirPageIsFoundArriveLater)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HistoryTableModelCount, ALargeRangeGrowsToItsCountAsItIsWalked)
+{
+    constexpr int kManyRows = static_cast<int>(HistoryTableModel::kCountedAtOnce) + 1000;
+    HistoryDatabase database;
+    database.Add(HistoryDatabase::Minutes(First(), kManyRows));
+    HistoryTableModel model(database.Boxes());
+    std::vector<int> finals;
+    QObject::connect(&model, &HistoryTableModel::rowCountFinal, [&finals](int rows) { finals.push_back(rows); });
+
+    model.ShowRange(database.Path(), {First() - 1.0, First() + 10.0}, DownloadParams{});
+    EXPECT_LE(model.rowCount(), HistoryTableModel::kCountedAtOnce + 1);
+    EXPECT_FALSE(model.FinalRowCount()); // counted as far as kCountedAtOnce only
+    ASSERT_TRUE(WaitFor([&model] { return model.AllPagesFound(); }));
+    EXPECT_EQ(model.rowCount(), kManyRows);
+    EXPECT_EQ(model.FinalRowCount(), kManyRows);
+    EXPECT_EQ(finals, std::vector<int>{kManyRows});
+    EXPECT_EQ(model.data(model.index(kManyRows - 1, 0)).toString(), QString::number(kManyRows));
+}
+
+} // namespace

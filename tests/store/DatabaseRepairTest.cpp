@@ -1,6 +1,7 @@
 #include "../tools/cli/CommandRun.h"
 #include "support/StoreTestSupport.h"
 
+#include "store/BackgroundQuickCheck.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
 #include "store/DatabaseRepair.h"
@@ -97,6 +98,16 @@ TEST_F(DamagedFileTest, IsNeverWrittenIntoAndTheUserIsToldOnce)
     m_store.Close();
     EXPECT_EQ(FileBytes(DatabasePath()), damaged);
     EXPECT_TRUE(FileBytes(DatabasePath() + QStringLiteral("-wal")).isEmpty());
+}
+
+TEST_F(DamagedFileTest, TheCheckOnAConnectionOfItsOwnFindsTheDamageOrIsRefused)
+{
+    BackgroundQuickCheck check(DatabasePath());
+    try {
+        EXPECT_FALSE(check.Finding().isEmpty());
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.Failure(), DatabaseFailure::Damaged);
+    }
 }
 
 TEST_F(DamagedFileTest, RepairKeepsTheFileAsideAndCarriesEveryReadableRow)

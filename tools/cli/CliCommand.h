@@ -34,6 +34,7 @@ int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunMqttTest(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunReport(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 QList<QCommandLineOption> DiscoverOptions();
@@ -44,4 +45,5 @@ QList<QCommandLineOption> SettingsOptions();
 QList<QCommandLineOption> UploadStatusOptions();
 QList<QCommandLineOption> RepairOptions();
 QList<QCommandLineOption> ExportOptions();
+QList<QCommandLineOption> MqttTestOptions();
 QList<QCommandLineOption> ReportOptionsOfCli();

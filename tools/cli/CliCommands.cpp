@@ -30,6 +30,11 @@ std::span<const CliCommand> CliCommands()
         CliCommand{"repair",
                    "repair --data-dir DIR: keep a damaged database aside and carry what can be read into a new one",
                    &RunRepair, &RepairOptions},
+        CliCommand{"mqtt-test",
+                   "mqtt-test --data-dir DIR [--console HOST[:PORT]]: connect to the broker of DIR's [MQTT] "
+                   "settings, publish the Home Assistant discovery configs and, with a console, one state from a "
+                   "live read",
+                   &RunMqttTest, &MqttTestOptions},
         CliCommand{"report",
                    "report --data-dir DIR (--month YYYY-MM | --year YYYY | --records) [--format txt|json|html] "
                    "[--out FILE]: the climatological summary of a month or a year, or the archive's records",

@@ -9,6 +9,24 @@
 #include <QTime>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// The thread waits rather than a timer, whose millisecond steps would add
+// their own lateness to a round trip asked for; it sleeps up to a moment
+// before and spins the rest, as a sleep may overshoot by the scheduler's slack.
+void WaitUntil(std::chrono::steady_clock::time_point due)
+{
+    constexpr auto kSpin = std::chrono::microseconds(200);
+    std::this_thread::sleep_until(due - kSpin);
+    while (std::chrono::steady_clock::now() < due) {
+    }
+}
+
+} // namespace
+
 ConsoleConnection::ConsoleConnection(QTcpSocket* socket, SharedConsole& console, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
@@ -30,6 +48,7 @@ void ConsoleConnection::ReadRequests()
 
 void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame)
 {
+    const auto received = std::chrono::steady_clock::now();
     const auto request = TunnelRequest::Parse(frame);
     if (!request) {
         m_console.CountIgnoredFrame();
@@ -57,6 +76,8 @@ void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame)
     if (fault)
         fault->DisturbInner(*inner);
     auto answer = TunnelFrame::WrapInner(*inner);
+    if (fault && fault->kind == Fault::Kind::Late)
+        WaitUntil(received + fault->pause);
     if (!fault) {
         Queue({answer}, {});
         return;

@@ -17,6 +17,7 @@ struct Fault {
         LongerDeclaredLength, // declare extraLength more bytes than the frame has
         CloseConnection,      // close the connection instead of answering
         ForgetWrite,          // answer as usual but keep nothing the request would change
+        Late,                 // answer pause after the request came in: a console at that round trip
     };
 
     Kind kind = Kind::Silence;
@@ -24,7 +25,7 @@ struct Fault {
     int after = 0;
     std::optional<int> times{};
     std::vector<int> splitAt{};          // Pieces: frame offsets where a new piece starts
-    std::chrono::milliseconds pause{50}; // Pieces: well under the client's 4 s deadline
+    std::chrono::milliseconds pause{50}; // Pieces, Late: well under the client's 4 s deadline
     int extraLength = 10;                // LongerDeclaredLength
 
     // Changes the inner answer (before its checksum) as the fault says.

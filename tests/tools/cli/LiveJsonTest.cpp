@@ -1,4 +1,5 @@
 #include "CommandRun.h"
+#include "ItemKeys.h"
 
 #include "tools/cli/CliCommand.h"
 #include "tools/simulator/ConsoleSettings.h"
@@ -16,30 +17,6 @@
 namespace {
 
 using enum ItemCode;
-
-const std::map<QString, ItemCode> kItemOfKey = {
-    {"InTemp", InTemp},
-    {"InHumi", InHumi},
-    {"OutTemp", OutTemp},
-    {"OutHumi", OutHumi},
-    {"RelPressure", RelPressure},
-    {"AbsPressure", AbsPressure},
-    {"Wind", Wind},
-    {"Gust", Gust},
-    {"WindDirection", WindDirection},
-    {"DewPoint", DewPoint},
-    {"WindChill", WindChill},
-    {"HeatIndex", HeatIndex},
-    {"RainRate", RainRate},
-    {"RainDay", RainDay},
-    {"RainWeek", RainWeek},
-    {"RainMonth", RainMonth},
-    {"RainYear", RainYear},
-    {"RainTotals", RainTotals},
-    {"Light", Light},
-    {"UV", UV},
-    {"UVI", UVI},
-};
 
 QStringList AllKeys()
 {

@@ -28,6 +28,16 @@ TEST_F(ConsoleFaults, AnswerInPiecesArrivesWhole)
     EXPECT_EQ(client.Exchange(ShortCommand(0x04)), whole);
 }
 
+TEST_F(ConsoleFaults, ALateAnswerIsTheSameAnswerAfterThePause)
+{
+    const auto whole = client.Exchange(ShortCommand(0x04));
+    ASSERT_TRUE(whole);
+    console.InjectFault({.kind = Fault::Kind::Late, .times = 1, .pause = 30ms});
+    const auto sent = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.Exchange(ShortCommand(0x04)), whole);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 30ms);
+}
+
 TEST_F(ConsoleFaults, SilenceSkipsOnlyTheExchangesItCovers)
 {
     console.InjectFault({.kind = Fault::Kind::Silence, .command = 0x05, .after = 1, .times = 1});

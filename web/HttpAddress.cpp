@@ -13,7 +13,7 @@ std::optional<HttpAddress> HttpAddress::Parse(const QString& text)
     bool ok = false;
     const uint port = text.mid(colon + 1).toUInt(&ok);
     const QHostAddress address(host);
-    if (!ok || port == 0 || port > 65535 || address.isNull())
+    if (!ok || port > 65535 || address.isNull())
         return std::nullopt;
     return HttpAddress{address, static_cast<quint16>(port)};
 }

@@ -14,7 +14,7 @@ TEST(HttpAddress, TakesALiteralAddressAndAPortOnly)
         {"0.0.0.0:80", "0.0.0.0", 80},
         {"[::1]:8080", "::1", 8080},
         {"127.0.0.1", nullptr, 0},
-        {"127.0.0.1:0", nullptr, 0},
+        {"127.0.0.1:0", "127.0.0.1", 0},
         {"127.0.0.1:65536", nullptr, 0},
         {"localhost:8080", nullptr, 0},
         {"::1:8080", nullptr, 0},

@@ -3,8 +3,10 @@
 #include "app/CMainFrame.h"
 #include "mqtt/MqttPublisher.h"
 #include "app/CopyDataChannel.h"
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 #include "settings/DataDirectory.h"
+#include "service/DemoConsole.h"
+#include "service/SavedConsole.h"
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "widgets/DialogBoxes.h"
@@ -38,7 +40,7 @@ QString ChooseDataDir(const ProgramOptions& options)
     if (!options.dataDir.isEmpty())
         return QDir(options.dataDir).absolutePath();
     if (options.demo) // the demo never touches the user's own settings and history
-        return DataDirectory::DefaultPath() + QStringLiteral("-demo");
+        return DemoConsole::DemoDataDirectory();
     return DataDirectory::DefaultPath();
 }
 
@@ -98,19 +100,20 @@ bool CBrelvaneApp::InitInstance()
                              << ": the key file cannot be written:" << m_vault.KeyFilePath();
         Tell(TextId::PlainPasswordKept, m_vault.KeyFilePath());
     }
-    m_link.Directory().SetRememberStation([path = SettingsPath()](const QString& name, const QString& address) {
-        ChosenStation::Remember(path, name);
-        ChosenStation::RememberAddress(path, address);
-    });
+    if (!TakeFolderLink())
+        return false;
+    if (!m_readOnly) {
+        SavedConsole::RememberConnectedConsoles(m_link, SettingsPath());
 
-    // The adapter picker offers the address discovery asked from last time first.
-    m_link.Directory().ChooseAdapter(ChosenStation::ReadLocalAddress(SettingsPath()), -1);
-    if (!m_environment.dialogs.pickAdapter(m_link))
-        return false; // closed by the user: no window
-    if (const QString bindAddress = m_link.Directory().BindAddress(); !bindAddress.isEmpty())
-        ChosenStation::RememberLocalAddress(SettingsPath(), bindAddress);
-    if (m_options.console)
-        m_link.ChooseAddress(*m_options.console); // remembered, and so taken up by StartLink
+        // The adapter picker offers the address discovery asked from last time first.
+        m_link.Directory().ChooseAdapter(ChosenStation::ReadLocalAddress(SettingsPath()), -1);
+        if (!m_environment.dialogs.pickAdapter(m_link))
+            return false; // closed by the user: no window
+        if (const QString bindAddress = m_link.Directory().BindAddress(); !bindAddress.isEmpty())
+            ChosenStation::RememberLocalAddress(SettingsPath(), bindAddress);
+        if (m_options.console)
+            m_link.ChooseAddress(*m_options.console); // remembered, and so taken up by StartLink
+    }
 
     CreateWindows();
     m_frame->FixSize();
@@ -138,6 +141,22 @@ bool CBrelvaneApp::TakeSingleInstanceLock()
     // user learns why nothing opens. Copies on other folders do not matter.
     DeferToRunningCopy(CopyDataChannel::AskToShow(m_runtimeDir, SingleInstanceLock::ChannelName(m_strDataDir)));
     return false;
+}
+
+bool CBrelvaneApp::TakeFolderLink()
+{
+    if (m_folderLink.TryLock())
+        return true;
+    const auto holder = FolderLinkLock::OtherHolder(m_strDataDir);
+    MessageBoxRequest box;
+    box.text = m_texts.Text(TextId::ServiceHoldsFolder)
+                   .arg(QDir::toNativeSeparators(m_strDataDir),
+                        holder ? holder->Text() : m_texts.Text(TextId::AnotherProgram));
+    box.icon = BoxIcon::Information;
+    box.buttons = BoxButtons::YesNo;
+    box.defaultButton = BoxResult::Yes;
+    m_readOnly = m_boxes.Show(box) == BoxResult::Yes;
+    return m_readOnly;
 }
 
 void CBrelvaneApp::DeferToRunningCopy(bool shown)
@@ -168,10 +187,13 @@ void CBrelvaneApp::Tell(int textId, const QString& folder)
 void CBrelvaneApp::CreateWindows()
 {
     m_document = std::make_unique<CBrelvaneDoc>(m_strDataDir, m_boxes);
-    StartUploads();
-    // The window's outputs: the uploads take every live read and, in the download's own transaction, the rows it stores.
-    m_uploadSink = std::make_shared<UploadSink>(m_uploads->Feed());
-    m_document->Sinks().Add(m_uploadSink);
+    if (!m_readOnly) { // the program that keeps the link sends the uploads
+        StartUploads();
+        // The window's outputs: the uploads take every live read and, in the download's own transaction, the rows it
+        // stores.
+        m_uploadSink = std::make_shared<UploadSink>(m_uploads->Feed());
+        m_document->Sinks().Add(m_uploadSink);
+    }
     m_steps = std::make_unique<DocumentPollingSteps>(*m_document, m_link, m_relay);
     m_readSteps = std::make_unique<ValuesReadSteps>(*m_steps);
     m_worker = std::make_unique<PollingWorker>(m_link, *m_readSteps, m_relay, m_environment.polling);
@@ -206,8 +228,10 @@ void CBrelvaneApp::CreateWindows()
             .mqttSettingsSaved = [this] { StartMqtt(); },
         },
         m_view);
-    StartMqtt();
-    QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });
+    if (!m_readOnly) {
+        StartMqtt();
+        QObject::connect(m_view, &CBrelvaneView::firstShown, m_frame.get(), [this] { StartLink(); });
+    }
     QObject::connect(m_frame.get(), &CMainFrame::readingsStale, m_view, &CBrelvaneView::ShowReadingsStale);
     ConnectLinkReports();
 
@@ -270,12 +294,7 @@ void CBrelvaneApp::StopMqtt()
 
 void CBrelvaneApp::StartLink()
 {
-    // A console given by its address is tried before discovery has heard anything.
-    const QString settings = SettingsPath();
-    if (const auto address = ConsoleAddress::Parse(ChosenStation::ReadAddress(settings), m_link.Options().consolePort))
-        m_link.Directory().UseRememberedAddress(*address, ChosenStation::Read(settings));
-    m_discovery->Start([path = SettingsPath()] { return ChosenStation::Read(path); },
-                       [worker = m_worker.get()] { worker->Start(); });
+    SavedConsole::StartLink(m_link, *m_discovery, *m_worker, SettingsPath());
 }
 
 void CBrelvaneApp::ShowMemoryCleared()
@@ -331,5 +350,6 @@ void CBrelvaneApp::RestartProgram()
     // closing the channel later would also remove the new copy's socket.
     m_copyData->Close();
     m_hInstanceMutex.Release();
+    m_folderLink.Release();
     m_environment.startProgram(m_environment.program, m_environment.arguments); // a failure ends the program anyway
 }

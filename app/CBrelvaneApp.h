@@ -8,10 +8,11 @@
 #include "widgets/UiThreadCall.h"
 #include "app/ValuesReadSteps.h"
 #include "app/ViewMessageRelay.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "link/PollingWorker.h"
 #include "link/StationDiscovery.h"
 #include "link/StationLink.h"
+#include "store/FolderLinkLock.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,8 +75,9 @@ public:
 
     // True when the main window is up and the program runs; false when it
     // ends at once: another copy runs (asked to come to the front, or the
-    // user told), no folder of the user's own holds the lock, or the user
-    // closed a start-up dialog.
+    // user told), no folder of the user's own holds the lock, the user closed
+    // a start-up dialog, or did not want the read-only window of a data
+    // folder whose console link another program keeps.
     bool InitInstance();
 
     const QString& DataDir() const { return m_strDataDir; }
@@ -83,6 +85,7 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CBrelvaneView* View() const { return m_view; }
     CBrelvaneDoc* Document() const { return m_document.get(); }
+    bool ReadOnly() const { return m_readOnly; }
     StationLink& Link() { return m_link; }
     // What the device link reports to the window, as signals on the interface thread.
     const ViewMessageRelay& LinkReports() const { return m_relay; }
@@ -93,6 +96,7 @@ public:
 
 private:
     bool TakeSingleInstanceLock();
+    bool TakeFolderLink();
     // This copy ends: the one running on the same folder came forward (shown) or could not be reached.
     void DeferToRunningCopy(bool shown);
     void Tell(int textId, const QString& folder = {});
@@ -119,6 +123,10 @@ private:
     ViewMessageRelay m_relay{m_uiThread};
     SingleInstanceLock m_startingLock;   // per user, while this copy starts
     SingleInstanceLock m_hInstanceMutex; // per data folder, while this copy runs
+    FolderLinkLock m_folderLink{m_strDataDir};
+    // Another program (the station service) keeps the folder's console link:
+    // the window shows the stored history and never talks to the console.
+    bool m_readOnly = false;
     StationLink m_link;
     PasswordVault m_vault;
     std::unique_ptr<CBrelvaneDoc> m_document;

@@ -59,13 +59,7 @@ int LocalIP::exec()
 
 bool LocalIP::ChooseAddress(StationLink& link, const QString& address, const AdapterSource& adapters)
 {
-    const AdapterTable table = adapters();
-    const auto index = table.AdapterAddresses.indexOf(address);
-    if (index < 0)
-        return false;
-    link.Directory().SetAdapterTable(table);
-    link.Directory().ChooseAdapter(address, static_cast<int>(index));
-    return true;
+    return link.Directory().ChooseAdapterOfAddress(adapters(), address);
 }
 
 void LocalIP::OnOk()

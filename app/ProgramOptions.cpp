@@ -1,6 +1,6 @@
 #include "app/ProgramOptions.h"
 
-#include "link/LinkOptions.h"
+#include "service/StartOptions.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -11,24 +11,17 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Skyrill for WiFi"));
     parser.addHelpOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the settings and the history database in <folder>."),
-                                     QStringLiteral("folder"));
+    const QCommandLineOption dataDir = StartOptions::DataDir();
     const QCommandLineOption bind(QStringLiteral("bind"),
                                   QStringLiteral("Look for consoles from the local address <address> instead of "
                                                  "asking which network adapter to use."),
                                   QStringLiteral("address"));
-    const QCommandLineOption demo(QStringLiteral("demo"),
-                                  QStringLiteral("Run against a simulated console, with a data folder of its own."));
+    const QCommandLineOption demo = StartOptions::Demo();
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QStringLiteral("With --demo: save a picture of the window to <file> once live values show, then end."),
         QStringLiteral("file"));
-    const QCommandLineOption console(
-        QStringLiteral("console"),
-        QStringLiteral("Talk to the console at <host[:port]> (an IPv4 address; port 45000 unless given) without "
-                       "searching for it, and remember it for later starts."),
-        QStringLiteral("host[:port]"));
+    const QCommandLineOption console = StartOptions::Console();
     parser.addOptions({dataDir, bind, demo, screenshot, console});
 
     if (!parser.parse(arguments)) {
@@ -58,10 +51,9 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
         QTextStream(stderr) << "--console does not work with --demo: the demo talks to its own simulated console.\n";
         return 1;
     }
-    const auto consoleAddress = ConsoleAddress::Parse(parser.value(console), LinkOptions{}.consolePort);
-    if (parser.isSet(console) && !consoleAddress) {
-        QTextStream(stderr) << "--console needs an IPv4 address, optionally followed by :PORT (1 to 65535), not \""
-                            << parser.value(console) << "\".\n";
+    const auto consoleAddress = StartOptions::ParseConsole(parser);
+    if (const QString* error = std::get_if<QString>(&consoleAddress)) {
+        QTextStream(stderr) << *error << ".\n";
         return 1;
     }
 
@@ -76,6 +68,6 @@ std::variant<ProgramOptions, int> ProgramOptions::Parse(const QStringList& argum
     options.bindAddress = parser.value(bind);
     options.demo = parser.isSet(demo);
     options.screenshotPath = parser.value(screenshot);
-    options.console = consoleAddress;
+    options.console = std::get<std::optional<ConsoleAddress>>(consoleAddress);
     return options;
 }

@@ -1,7 +1,7 @@
 #include "app/CBrelvaneApp.h"
 #include "app/DemoSession.h"
 #include "app/LocalIP.h"
-#include "app/TerminationSignals.h"
+#include "service/TerminationSignals.h"
 #include "resources/AppIcon.h"
 
 #include <QApplication>

@@ -2,6 +2,10 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
+#include <fstream>
+
 std::uint32_t BenchRecords::Next()
 {
     m_state = m_state * 1664525U + 1013904223U;
@@ -61,4 +65,14 @@ QString BenchFolder()
     const QString folder = QDir::tempPath() + QStringLiteral("/skyrill-bench");
     QDir().mkpath(folder);
     return folder;
+}
+
+double ResidentMegabytes()
+{
+    // Resident pages from the process's memory statistics.
+    std::ifstream statm("/proc/self/statm");
+    long total = 0;
+    long resident = 0;
+    statm >> total >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }

@@ -28,5 +28,8 @@ std::vector<StoredRecordRef> AppendAll(CRecordStore& store, const std::vector<We
 bool StoreInOneTransaction(CRecordStore& store, const std::vector<WeatherRecord>& records,
                            DownloadParams* params = nullptr);
 
+// Resident memory of the process now, in megabytes.
+double ResidentMegabytes();
+
 // A folder for benchmark files in the system's temporary folder, kept across runs.
 QString BenchFolder();

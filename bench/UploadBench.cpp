@@ -68,6 +68,8 @@ UploadAccount Account(const FakeWeatherService& service)
     account.endpoint = service.Endpoint(QStringLiteral("/weatherstation/updateweatherstation.php"));
     account.stationId = QStringLiteral("IBENCH1");
     account.password = QStringLiteral("bench");
+    // The whole queued week (10,000 minutes) is the backlog that goes.
+    account.maxBacklog = std::chrono::hours(7 * 24);
     return account;
 }
 

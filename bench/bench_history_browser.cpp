@@ -105,7 +105,7 @@ void BM_HistoryBrowser500k(benchmark::State& state)
     for (auto _ : state) {
         dialog.Model().Clear();
         QApplication::processEvents();
-        residentBefore = HistoryBenchData::ResidentMegabytes();
+        residentBefore = ResidentMegabytes();
         const auto start = Clock::now();
         FindControl<QPushButton>(&dialog, History::SearchButton)->click();
         DrawList(list);
@@ -124,7 +124,7 @@ void BM_HistoryBrowser500k(benchmark::State& state)
             slowestJump = std::max(slowestJump, took);
             totalJumps += took;
         }
-        residentAfter = HistoryBenchData::ResidentMegabytes();
+        residentAfter = ResidentMegabytes();
         state.SetIterationTime(firstScreen / 1000.0);
     }
     const double reference = FillTableWidgetMs(databasePath, boxes) * (HistoryBenchData::kRecords / kReferenceRows);

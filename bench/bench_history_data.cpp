@@ -10,10 +10,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 
 namespace HistoryBenchData {
 namespace {
@@ -68,16 +65,6 @@ HistoryRange FirstRecords(int records)
 {
     // A second before the first record, up to the last one wanted.
     return {OleDate::AddSeconds(First(), -1.0), OleDate::AddSeconds(First(), 60.0 * (records - 1))};
-}
-
-double ResidentMegabytes()
-{
-    // Resident pages from the process's memory statistics.
-    std::ifstream statm("/proc/self/statm");
-    long total = 0;
-    long resident = 0;
-    statm >> total >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 } // namespace HistoryBenchData

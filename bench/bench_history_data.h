@@ -18,7 +18,4 @@ QString DatabasePath();
 // The range holding the first `records` records.
 HistoryRange FirstRecords(int records = kRecords);
 
-// Resident memory of the process now, in megabytes.
-double ResidentMegabytes();
-
 } // namespace HistoryBenchData

@@ -99,7 +99,7 @@ std::optional<FirstScreen> Search(const QString& folder, int rows)
     QApplication::processEvents();
 
     FirstScreen result;
-    const double residentBefore = HistoryBenchData::ResidentMegabytes();
+    const double residentBefore = ResidentMegabytes();
     InterfaceStallMeter stalls;
     const auto start = Clock::now();
     FindControl<QPushButton>(&dialog, History::SearchButton)->click();
@@ -109,7 +109,7 @@ std::optional<FirstScreen> Search(const QString& folder, int rows)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
     result.longestStallMs = stalls.LongestMs();
-    result.residentGrowthMb = HistoryBenchData::ResidentMegabytes() - residentBefore;
+    result.residentGrowthMb = ResidentMegabytes() - residentBefore;
     result.rows = dialog.Model().rowCount();
     if (!boxes.TakeTexts().isEmpty())
         return std::nullopt;

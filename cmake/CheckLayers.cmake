@@ -26,6 +26,7 @@ set(library_folders
     config skyrill_config
     tools/simulator skyrill_simulator
     tools/cli skyrill_cli_commands
+    service skyrill_service
     app skyrill_app)
 
 set(uses_skyrill_station "")
@@ -50,6 +51,8 @@ set(uses_skyrill_config skyrill_station skyrill_settings skyrill_texts skyrill_l
 set(uses_skyrill_simulator "")
 set(uses_skyrill_cli_commands skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
     skyrill_mqtt skyrill_reports skyrill_history)
+set(uses_skyrill_service skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
+    skyrill_mqtt skyrill_simulator)
 set(uses_skyrill_app ALL) # the program may use every library
 
 # library_of(<folder> <out>): the library a folder belongs to, or "" when none.

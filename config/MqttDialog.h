@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 
 #include <QDialog>
 

@@ -16,6 +16,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
+#include <utility>
+
+namespace {
+
+// The interface text of each setting's label, by the label the registry
+// gives it; a label not listed is shown as the registry writes it.
+constexpr std::array<std::pair<const char*, int>, 14> kLabelTexts{{
+    {"URL", TextId::UploadUrl},
+    {"Station ID", TextId::UploadStationId},
+    {"Password", TextId::UploadPassword},
+    {"API key", TextId::UploadApiKey},
+    {"Station password", TextId::UploadStationPassword},
+    {"Key", TextId::UploadKey},
+    {"Site ID", TextId::UploadSiteId},
+    {"User", TextId::UploadUser},
+    {"Passcode", TextId::UploadPasscode},
+    {"Server", TextId::Server},
+    {"Port", TextId::UploadPort},
+    {"Name", TextId::UploadName},
+    {"Backlog (hours)", TextId::UploadBacklogHours},
+    {"Rapid fire", TextId::UploadRapidFire},
+}};
+
+QString LabelText(const InterfaceTexts& texts, const UploadSettingsField& field)
+{
+    for (const auto& [label, text] : kLabelTexts) {
+        if (field.label == QLatin1StringView(label))
+            return texts.Text(text) + u':';
+    }
+    return QString(field.label) + u':';
+}
+
+} // namespace
+
 UploadAccountDialog::UploadAccountDialog(const UploadTargetDescription& service, const QString& settingsPath,
                                          const PasswordVault& vault, MessageBoxes& boxes, const InterfaceTexts& texts,
                                          QWidget* parent)
@@ -34,12 +69,16 @@ void UploadAccountDialog::BuildControls()
 {
     auto* grid = new QGridLayout(this);
     for (const UploadSettingsField& field : m_service.fields) {
+        if (field.key == MainIni::kAutosendKey) { // the Auto Upload box below
+            m_fields.push_back(nullptr);
+            continue;
+        }
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString(field.key));
         if (field.secret)
             edit->setEchoMode(QLineEdit::Password);
         const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QString(field.label) + u':', this), row, 0);
+        grid->addWidget(new QLabel(LabelText(m_texts, field), this), row, 0);
         grid->addWidget(edit, row, 1);
         m_fields.push_back(edit);
     }
@@ -49,15 +88,8 @@ void UploadAccountDialog::BuildControls()
     m_status = new UploadStatusLine(this);
     grid->addWidget(m_status, grid->rowCount(), 0, 1, 2);
 
-    auto* save = MakeControl<QPushButton>(this, 1, m_texts.Text(TextId::Save));
-    auto* cancel = MakeControl<QPushButton>(this, 2, m_texts.Text(TextId::Cancel));
-    save->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &UploadAccountDialog::Save);
-    connect(cancel, &QPushButton::clicked, this, &UploadAccountDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    auto* buttons
+        = MakeSaveButtons(this, m_texts.Text(TextId::Save), m_texts.Text(TextId::Cancel), &UploadAccountDialog::Save);
     grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
 }
 
@@ -71,6 +103,8 @@ void UploadAccountDialog::ShowAccount()
     const QString section(m_service.section);
     for (std::size_t at = 0; at < m_fields.size(); ++at) {
         const UploadSettingsField& field = m_service.fields[at];
+        if (m_fields[at] == nullptr)
+            continue;
         if (field.secret)
             PasswordPrompt::Show(*m_fields[at], m_file.ReadSecret(section, QString(field.key)), m_boxes, m_texts);
         else
@@ -87,6 +121,8 @@ void UploadAccountDialog::Save()
     QLineEdit* unprotected = nullptr;
     for (std::size_t at = 0; at < m_fields.size(); ++at) {
         const UploadSettingsField& field = m_service.fields[at];
+        if (m_fields[at] == nullptr)
+            continue;
         if (!field.secret)
             m_file.Write(section, QString(field.key), m_fields[at]->text());
         else if (!m_file.WriteSecret(section, QString(field.key), m_fields[at]->text()) && unprotected == nullptr)

@@ -62,15 +62,8 @@ void UploadServiceDialog::BuildControls()
     m_status = new UploadStatusLine(this);
     grid->addWidget(m_status, grid->rowCount(), 0, 1, 2);
 
-    auto* save = MakeControl<QPushButton>(this, 1, m_texts.Text(TextId::Save));
-    auto* cancel = MakeControl<QPushButton>(this, 2, m_texts.Text(TextId::Cancel));
-    save->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &UploadServiceDialog::Save);
-    connect(cancel, &QPushButton::clicked, this, &UploadServiceDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
+    auto* buttons
+        = MakeSaveButtons(this, m_texts.Text(TextId::Save), m_texts.Text(TextId::Cancel), &UploadServiceDialog::Save);
     grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
 }
 

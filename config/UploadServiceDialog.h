@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/UploadDialog.h"
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 
 class InterfaceTexts;
 class MessageBoxes;

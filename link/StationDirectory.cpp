@@ -1,6 +1,7 @@
 #include "link/StationDirectory.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -256,6 +257,16 @@ void StationDirectory::ChooseAdapter(const QString& bindAddress, int broadcastIn
     std::lock_guard lock(m_mutex);
     m_bindAddress = bindAddress;
     m_broadcastIndex = broadcastIndex;
+}
+
+bool StationDirectory::ChooseAdapterOfAddress(AdapterTable table, const QString& bindAddress)
+{
+    const auto index = table.AdapterAddresses.indexOf(bindAddress);
+    if (index < 0)
+        return false;
+    SetAdapterTable(std::move(table));
+    ChooseAdapter(bindAddress, static_cast<int>(index));
+    return true;
 }
 
 QString StationDirectory::BindAddress() const

@@ -97,6 +97,9 @@ public:
     void SetAdapterTable(AdapterTable table);
     QStringList AdapterAddresses() const;
     void ChooseAdapter(const QString& bindAddress, int broadcastIndex);
+    // Takes the table and chooses its adapter of that address; false (and
+    // nothing changed) when no adapter of the table has it.
+    bool ChooseAdapterOfAddress(AdapterTable table, const QString& bindAddress);
     QString BindAddress() const;
     int BroadcastIndex() const;
     // The broadcast address of the chosen adapter, if it has one.

@@ -45,6 +45,26 @@ inline constexpr QLatin1StringView kNumKey{"Num"};
 inline constexpr QLatin1StringView kStationIdKey{"StationID"};
 inline constexpr QLatin1StringView kPasswordKey{"Password"};
 inline constexpr QLatin1StringView kAutosendKey{"Autosend"};
+// Hours up to which queued observations are sent; "0" the newest only.
+inline constexpr QLatin1StringView kMaxBacklogKey{"MaxBacklog"};
+// The services added later name their address and credentials as their
+// public documentation does.
+inline constexpr QLatin1StringView kUrlKey{"URL"};
+inline constexpr QLatin1StringView kNameKey{"Name"};
+inline constexpr QLatin1StringView kPasscodeKey{"Passcode"};
+// [Upload] RapidFire: "1" sends Weather Underground each live reading in real time.
+inline constexpr QLatin1StringView kRapidFireKey{"RapidFire"};
+inline constexpr QLatin1StringView kPortKey{"Port"};
+
+// [Station]: where the station stands, decimal degrees (north and east
+// positive) and metres above sea level.
+inline constexpr QLatin1StringView kStationSection{"Station"};
+inline constexpr QLatin1StringView kLatitudeKey{"Latitude"};
+inline constexpr QLatin1StringView kLongitudeKey{"Longitude"};
+inline constexpr QLatin1StringView kAltitudeKey{"Altitude"};
+inline constexpr QLatin1StringView kSiteIdKey{"SiteID"};
+inline constexpr QLatin1StringView kKeyKey{"Key"};
+inline constexpr QLatin1StringView kUserKey{"User"};
 
 // [MQTT]: the broker the readings are published to. Enabled "1" publishes;
 // Host and Port (1883) name the broker; TLS "1" speaks TLS and checks the

@@ -10,6 +10,10 @@ namespace DatabaseNames {
 inline constexpr const char* kDatabaseFileName = "Tallowfen.db";
 // Beside the database while a history download runs (see DownloadFolderLock).
 inline constexpr const char* kDownloadLockFileName = "Download.lock";
+// Beside the database while a program keeps the folder's console link (see FolderLinkLock).
+inline constexpr const char* kLinkLockFileName = "Link.lock";
+// What the station service last did, for skyrill-cli status (see ServiceStateFile).
+inline constexpr const char* kServiceStateFileName = "ServiceState.json";
 
 inline constexpr std::string_view kRecords = "Records";
 inline constexpr std::string_view kParam = "Param";

@@ -104,10 +104,17 @@ void UpgradeToVersion5(SqliteConnection& connection)
     DailySummaryTable::Rebuild(connection);
 }
 
+// Version 6: each service's count of queued observations older than the
+// backlog it accepts, and that age.
+void UpgradeToVersion6(SqliteConnection& connection)
+{
+    UploadTables::AddBacklogColumns(connection);
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
-    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4, &UpgradeToVersion5};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3,
+                                                        &UpgradeToVersion4, &UpgradeToVersion5, &UpgradeToVersion6};
 
 } // namespace
 

@@ -137,16 +137,21 @@ std::vector<OutboxEntry> UploadStore::Newest(int service, int limit)
 
 long long UploadStore::RemoveAllBut(int service, long long id)
 {
-    const std::string others = " FROM " + Outbox() + " WHERE \"Service\" = ?1 AND \"Id\" <> ?2";
-    SqliteStatement count(*m_connection, "SELECT count(*)" + others);
+    return RemoveWhere(service, "\"Id\" <> ?2", id);
+}
+
+long long UploadStore::RemoveWhere(int service, const char* condition, long long value)
+{
+    const std::string rows = " FROM " + Outbox() + " WHERE \"Service\" = ?1 AND " + condition;
+    SqliteStatement count(*m_connection, "SELECT count(*)" + rows);
     count.Bind(1, service);
-    count.Bind(2, id);
+    count.Bind(2, value);
     count.Step();
     const long long removed = count.Integer(0);
     if (removed > 0) {
-        SqliteStatement remove(*m_connection, "DELETE" + others);
+        SqliteStatement remove(*m_connection, "DELETE" + rows);
         remove.Bind(1, service);
-        remove.Bind(2, id);
+        remove.Bind(2, value);
         remove.Step();
     }
     return removed;
@@ -184,10 +189,12 @@ long long UploadStore::Count(int service)
 StoredUploadStatus UploadStore::Status(int service)
 {
     StoredUploadStatus status;
-    SqliteStatement row(*m_connection,
-                        "SELECT \"LastSuccess\", \"LastFailure\", \"FailureReason\", \"FailuresInARow\","
-                        " \"Block\", \"BlockReason\", \"Superseded\", \"Dropped\" FROM "
-                            + Quoted(UploadTables::kStatus) + " WHERE \"Service\" = ?1");
+    SqliteStatement row(
+        *m_connection,
+        "SELECT \"LastSuccess\", \"LastFailure\", \"FailureReason\", \"FailuresInARow\","
+        " \"Block\", \"BlockReason\", \"Superseded\", \"Dropped\", "
+            + std::string(UploadTables::HasBacklogColumns(*m_connection) ? "\"TooOld\", \"TooOldHours\"" : "0, 0")
+            + " FROM " + Quoted(UploadTables::kStatus) + " WHERE \"Service\" = ?1");
     row.Bind(1, service);
     if (row.Step()) {
         status.lastSuccess = TimeOf(row, 0);
@@ -198,6 +205,8 @@ StoredUploadStatus UploadStore::Status(int service)
         status.blockReason = row.Value(5).toString();
         status.superseded = row.Integer(6);
         status.dropped = row.Integer(7);
+        status.tooOld = row.Integer(8);
+        status.tooOldHours = row.Integer(9);
     }
     return status;
 }
@@ -250,6 +259,23 @@ void UploadStore::ClearBlock(int service, int block)
     update.Bind(1, service);
     update.Bind(2, block);
     update.Step();
+}
+
+long long UploadStore::RemoveOlderThan(int service, qint64 oldestSent, long long hours)
+{
+    long long removed = 0;
+    InTransaction([&] {
+        removed = RemoveWhere(service, "\"Time\" < ?2", oldestSent);
+        if (removed == 0)
+            return;
+        EnsureStatusRow(service);
+        SqliteStatement count(*m_connection, UpdateStatus("\"TooOld\" = \"TooOld\" + ?2, \"TooOldHours\" = ?3"));
+        count.Bind(1, service);
+        count.Bind(2, removed);
+        count.Bind(3, hours);
+        count.Step();
+    });
+    return removed;
 }
 
 void UploadStore::AddSuperseded(int service, long long count)

@@ -31,6 +31,8 @@ struct StoredUploadStatus {
     QString blockReason;
     long long superseded = 0;
     long long dropped = 0;
+    long long tooOld = 0;      // dropped as older than the backlog the service accepts
+    long long tooOldHours = 0; // that age when they were dropped
 };
 
 // The upload tables of the history database (the outbox of observations to
@@ -68,6 +70,9 @@ public:
     std::vector<OutboxEntry> Newest(int service, int limit);
     // Removes every observation of the service but the one given; how many.
     long long RemoveAllBut(int service, long long id);
+    // Removes the service's observations taken before `oldestSent` and counts
+    // them in its status as too old for a backlog of `hours`; how many.
+    long long RemoveOlderThan(int service, qint64 oldestSent, long long hours);
     // By id and time: a row that took a removed one's id (a new database in
     // the same place) is never taken for it.
     void Remove(long long id, qint64 utcSeconds);
@@ -87,6 +92,8 @@ private:
     explicit UploadStore(std::unique_ptr<SqliteConnection> connection);
     std::vector<OutboxEntry> Select(SqliteStatement& query, int service, int limit);
     void EnsureStatusRow(int service);
+    // Removes the service's rows meeting `condition` on ?2 = value; how many.
+    long long RemoveWhere(int service, const char* condition, long long value);
     SqliteStatement& Prepared(std::unique_ptr<SqliteStatement>& statement, const std::string& sql);
 
     std::unique_ptr<SqliteConnection> m_connection;

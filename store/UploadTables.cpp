@@ -6,6 +6,8 @@
 #include "store/SqliteStatement.h"
 #include "store/UploadObservation.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace UploadTables {
@@ -49,6 +51,39 @@ void Prepare(SqliteConnection& connection)
     connection.Execute(CreateOutbox().c_str());
     connection.Execute(CreateOutboxIndex().c_str());
     connection.Execute(CreateStatus().c_str());
+}
+
+namespace {
+
+constexpr std::array<const char*, 2> kBacklogColumns{"TooOld", "TooOldHours"};
+
+bool StatusHasColumn(SqliteConnection& connection, const char* column)
+{
+    SqliteStatement has(connection, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
+    has.Bind(1, QString::fromLatin1(kStatus.data(), static_cast<qsizetype>(kStatus.size())));
+    has.Bind(2, QString::fromLatin1(column));
+    has.Step();
+    return has.Integer(0) > 0;
+}
+
+} // namespace
+
+bool HasBacklogColumns(SqliteConnection& connection)
+{
+    return std::all_of(kBacklogColumns.begin(), kBacklogColumns.end(),
+                       [&](const char* column) { return StatusHasColumn(connection, column); });
+}
+
+void AddBacklogColumns(SqliteConnection& connection)
+{
+    for (const char* column : kBacklogColumns) {
+        // A file brought back to an older version number may have them already.
+        if (StatusHasColumn(connection, column))
+            continue;
+        connection.Execute(
+            ("ALTER TABLE " + Quoted(kStatus) + " ADD COLUMN " + Quoted(column) + " INTEGER NOT NULL DEFAULT 0")
+                .c_str());
+    }
 }
 
 bool Exist(SqliteConnection& connection)

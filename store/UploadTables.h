@@ -19,6 +19,12 @@ std::string InsertStatusRowSql();
 // Creates both tables when missing: a step of the schema (DatabaseSchema).
 // Throws DatabaseError.
 void Prepare(SqliteConnection& connection);
+// Adds to the status table the count of observations dropped as older than
+// the service's backlog ("TooOld") and that age in hours ("TooOldHours"):
+// a later step of the schema. Throws DatabaseError.
+void AddBacklogColumns(SqliteConnection& connection);
+// Whether the status table has them (a file only read, never upgraded, may not).
+bool HasBacklogColumns(SqliteConnection& connection);
 // Whether the file holds both tables: one made before they were, and never
 // opened for writing since, does not. Throws DatabaseError.
 bool Exist(SqliteConnection& connection);

@@ -208,6 +208,25 @@ enum : int {
     PlainPasswordKept = 3600, // format: the key file of the protected passwords
     SearchEnded = 3601,       // format: consoles on the picker's list
     ReadingsStale = 3602,     // format: the date and time of the last reading
+
+    // The settings of the upload services added after the first release, as
+    // their account dialog labels them.
+    UploadUrl = 3800,
+    UploadStationId = 3801,
+    UploadPassword = 3802,
+    UploadApiKey = 3803,
+    UploadStationPassword = 3804,
+    UploadKey = 3805,
+    UploadSiteId = 3806,
+    UploadUser = 3807,
+    UploadPasscode = 3808,
+    UploadName = 3810,
+    UploadBacklogHours = 3811,
+    UploadRapidFire = 3812,
+
+    // A data folder whose console link another program (the station service) keeps.
+    ServiceHoldsFolder = 3650, // format: the folder, who holds it ("skyrilld, PID 1234")
+    AnotherProgram = 3651,
 };
 
 } // namespace TextId

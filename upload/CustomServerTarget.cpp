@@ -37,3 +37,14 @@ UploadAccount ReadCustomServerAccount(const UploadTargetDescription& self, const
     section.ApplyPort(account);
     return account;
 }
+
+UploadAccount ReadWuProtocolAccount(const UploadTargetDescription& self, const QString& mainIniPath,
+                                    const RevealPassword& reveal)
+{
+    const AccountSection section(mainIniPath, self);
+    UploadAccount account = section.Account(reveal);
+    account.endpoint = section.UrlOr(QUrl());
+    if (account.endpoint.isValid() && (account.endpoint.path().isEmpty() || account.endpoint.path() == u'/'))
+        account.endpoint.setPath(QStringLiteral("/weatherstation/updateweatherstation.php"));
+    return account;
+}

@@ -10,3 +10,9 @@ struct UploadTargetDescription;
 // written "https://host"; the script's extension follows ServerType.
 UploadAccount ReadCustomServerAccount(const UploadTargetDescription& self, const QString& mainIniPath,
                                       const RevealPassword& reveal);
+
+// A WU-protocol server of the list ([WUProtocol1], ...): its URL names scheme,
+// host, port and path; a URL without a path gets the protocol's own,
+// /weatherstation/updateweatherstation.php.
+UploadAccount ReadWuProtocolAccount(const UploadTargetDescription& self, const QString& mainIniPath,
+                                    const RevealPassword& reveal);

@@ -63,6 +63,26 @@ UploadVerdict Rejection(const QString& line)
                 .arg(line.isEmpty() ? QString() : QStringLiteral(": ") + line)};
 }
 
+UploadVerdict TooOften()
+{
+    return {UploadOutcome::Failed, QStringLiteral("The service takes fewer uploads (429)")};
+}
+
+UploadVerdict StatusVerdict(const UploadReply& reply)
+{
+    const QString line = FirstLine(reply.body);
+    if (Unauthorised(reply.httpStatus))
+        return Rejection(line);
+    if (reply.httpStatus == 429)
+        return TooOften();
+    return Failure(reply.httpStatus, line);
+}
+
+UploadVerdict ByHttpStatus(const UploadReply& reply)
+{
+    return Successful(reply.httpStatus) ? Accepted() : StatusVerdict(reply);
+}
+
 } // namespace ReplyVerdict
 
 UploadVerdict JudgeReply(UploadTarget target, const UploadReply& reply)

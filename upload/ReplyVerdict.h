@@ -41,5 +41,13 @@ UploadVerdict Accepted();
 UploadVerdict Failure(int httpStatus, const QString& line);
 // The ID or password refused.
 UploadVerdict Rejection(const QString& line);
+// The service asks for fewer uploads (429): a failure, tried again after the wait.
+UploadVerdict TooOften();
+// What an answer that is not a success says by its HTTP status alone:
+// 401/403 a refusal, 429 too often, anything else a failure with the first line.
+UploadVerdict StatusVerdict(const UploadReply& reply);
+// The judge of services that answer by HTTP status alone: any 2xx is taken,
+// the rest as StatusVerdict reads it.
+UploadVerdict ByHttpStatus(const UploadReply& reply);
 
 } // namespace ReplyVerdict

@@ -2,10 +2,17 @@
 
 #include "upload/UploadTarget.h"
 
+enum class AccountValue;
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <QList>
 #include <QUrl>
+
+#include <chrono>
+#include <optional>
+#include <utility>
 
 // One service's account as the upload dialogs keep it in Main.ini, ready to
 // send with: the upload script's address and the credentials in the clear.
@@ -17,10 +24,20 @@ struct UploadAccount {
     QString stationId;
     QString password;      // the Weathercloud key for Weathercloud
     QString stationNumber; // WeatherBug only
+    // How old a queued observation may be and still be sent; zero: the newest only.
+    std::chrono::hours maxBacklog{0};
     // Set when a Password value was stored but cannot be opened by this user.
     bool passwordUnreadable = false;
     // Set when ServerPort holds something that is not a port.
     bool portInvalid = false;
+    // Where the station stands, for a service that sends it (CWOP).
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    // Fields the account adds to every request of its protocol (rapid fire's
+    // realtime=1&rtfreq=N), in order.
+    QList<std::pair<QString, QString>> extraFields;
+    // What else the account reader found unusable ("Latitude ... is missing").
+    QString problem;
 
     // The first setting the upload cannot do without, as the user knows it
     // ("Station ID is missing"); empty when the account can send.
@@ -31,6 +48,8 @@ struct UploadAccount {
     bool operator==(const UploadAccount&) const = default;
 
 private:
-    // The value of one of the description's required or secret fields.
-    QString Value(QLatin1StringView key) const;
+    // The value one of the description's required or secret fields fills.
+    QString Value(AccountValue which) const;
+    // Whether the service's section names its address as URL (else as Server).
+    bool NamesUrl() const;
 };

@@ -7,7 +7,7 @@ std::vector<UploadAccount> ReadUploadAccounts(const QString& mainIniPath, const 
 {
     std::vector<UploadAccount> accounts;
     for (const UploadTargetDescription& description : UploadTargetDescriptions()) {
-        if (!description.inUse || description.inUse(mainIniPath))
+        if (!description.inUse || description.inUse(description, mainIniPath))
             accounts.push_back(description.readAccount(description, mainIniPath, reveal));
     }
     return accounts;

@@ -48,6 +48,23 @@ std::optional<OutboxEntry> UploadOutbox::TakeNewest(UploadTarget target)
     return newest;
 }
 
+std::optional<OutboxEntry> UploadOutbox::Newest(UploadTarget target)
+{
+    Settle(target);
+    const std::vector<OutboxEntry> found = m_store.Newest(ServiceKey(target), 1);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+void UploadOutbox::DropOlderThan(UploadTarget target, qint64 oldestSent, std::chrono::hours backlog)
+{
+    const long long dropped = m_store.RemoveOlderThan(ServiceKey(target), oldestSent, backlog.count());
+    if (dropped > 0)
+        qCInfo(UploadLog).noquote() << UploadTargetName(target) << ":" << dropped
+                                    << "observations too old for the service will not be sent";
+}
+
 void UploadOutbox::Accept(UploadTarget target, const OutboxEntry& entry)
 {
     const AcceptedEntry accepted{entry.id, entry.observation.utcSeconds};

@@ -7,6 +7,7 @@
 #include "upload/UploadStatusStore.h"
 #include "upload/UploadTarget.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,12 @@ public:
     // The newest waiting observation; the accepted ones leave first, the
     // older ones of the target are removed and counted as superseded.
     std::optional<OutboxEntry> TakeNewest(UploadTarget target);
+    // The newest waiting observation, the others left waiting; the accepted ones leave first.
+    std::optional<OutboxEntry> Newest(UploadTarget target);
+    // Drops the target's observations taken before `oldestSent`, counting them
+    // in the status as older than a backlog of `backlog` (0: too old by the
+    // clock); logs how many.
+    void DropOlderThan(UploadTarget target, qint64 oldestSent, std::chrono::hours backlog);
     // The service accepted the entry. Only the target's uploader calls this,
     // Oldest and TakeNewest: it alone writes the target's acceptance log.
     // (The status notes successes separately, see Uploader.)

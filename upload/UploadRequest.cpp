@@ -19,7 +19,25 @@ QNetworkRequest UploadNetworkRequest(const HttpUploadRequest& request, std::chro
     return network;
 }
 
+namespace {
+
+struct MaskedText {
+    const QStringList& secrets;
+
+    QString operator()(const HttpUploadRequest& http) const { return MaskedUrl(http.url, secrets); }
+    QString operator()(const TcpLinesRequest& tcp) const
+    {
+        QStringList lines;
+        for (const QByteArray& line : tcp.lines)
+            lines << QString::fromUtf8(line);
+        return MaskSecrets(QStringLiteral("%1:%2 ").arg(tcp.host).arg(tcp.port) + lines.join(QStringLiteral(" | ")),
+                           secrets);
+    }
+};
+
+} // namespace
+
 QString MaskedRequestText(const UploadRequest& request, const QStringList& secrets)
 {
-    return std::visit([&](const HttpUploadRequest& http) { return MaskedUrl(http.url, secrets); }, request);
+    return std::visit(MaskedText{secrets}, request);
 }

@@ -25,10 +25,21 @@ struct HttpUploadRequest {
     bool operator==(const HttpUploadRequest&) const = default;
 };
 
+// A line exchange over TCP (APRS-IS): after connecting, each line is sent
+// once the server has sent its next line (its greeting, then its answer to
+// the line before); the connection closes after the last.
+struct TcpLinesRequest {
+    QString host;
+    quint16 port = 0;
+    QList<QByteArray> lines; // each without its line end
+
+    bool operator==(const TcpLinesRequest&) const = default;
+};
+
 // What a target encodes an observation into and a sender sends. Each
-// transport is one alternative (a line over TCP or a database batch joins
-// as another); a target produces the one it speaks and never sees the others.
-using UploadRequest = std::variant<HttpUploadRequest>;
+// transport is one alternative (a database batch joins as another); a target
+// produces the one it speaks and never sees the others.
+using UploadRequest = std::variant<HttpUploadRequest, TcpLinesRequest>;
 
 // The Qt request for an HTTP upload: no answer within `timeout` fails it.
 QNetworkRequest UploadNetworkRequest(const HttpUploadRequest& request, std::chrono::milliseconds timeout);

@@ -25,6 +25,8 @@ struct UploadStatus {
     long long waiting = 0;        // observations in the outbox
     long long superseded = 0;     // older observations left out for a newer one, all time
     long long dropped = 0;        // observations dropped by the outbox bound, all time
+    long long tooOld = 0;         // dropped as older than the backlog the service accepts, all time
+    long long tooOldHours = 0;    // that backlog, in hours, when they were last dropped
 
     // Blocked, or the last attempt failed.
     bool Failing() const { return block != UploadBlock::None || failuresInARow > 0; }
@@ -32,6 +34,6 @@ struct UploadStatus {
     bool Untouched() const
     {
         return !lastSuccess.isValid() && !lastFailure.isValid() && block == UploadBlock::None && waiting == 0
-            && superseded == 0 && dropped == 0;
+            && superseded == 0 && dropped == 0 && tooOld == 0;
     }
 };

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -51,6 +52,12 @@ QString StatusLine(const UploadStatus& status)
         parts << QStringLiteral("not uploading: %1").arg(status.blockReason);
     if (status.superseded > 0)
         parts << QStringLiteral("%1 superseded by newer readings").arg(status.superseded);
+    if (status.tooOld > 0 && status.tooOldHours > 0)
+        parts << QStringLiteral("%1 older than %2 h not sent")
+                     .arg(QLocale(QLocale::English).toString(status.tooOld))
+                     .arg(status.tooOldHours);
+    if (status.tooOld > 0 && status.tooOldHours == 0)
+        parts << QStringLiteral("%1 too old to send").arg(QLocale(QLocale::English).toString(status.tooOld));
     if (status.dropped > 0)
         parts << QStringLiteral("%1 dropped (older than %2 days)").arg(status.dropped).arg(UploadOutbox::kKeptDays);
     return UploadTargetName(status.target) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
@@ -111,6 +118,8 @@ QByteArray UploadStatusJson(const std::vector<UploadStatus>& statuses)
             {QStringLiteral("blockReason"), status.blockReason},
             {QStringLiteral("superseded"), status.superseded},
             {QStringLiteral("dropped"), status.dropped},
+            {QStringLiteral("tooOld"), status.tooOld},
+            {QStringLiteral("tooOldHours"), status.tooOldHours},
         });
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("services"), services}}).toJson(QJsonDocument::Indented);

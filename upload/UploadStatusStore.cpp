@@ -61,5 +61,7 @@ UploadStatus UploadStatusStore::Read(UploadTarget target)
     status.blockReason = stored.blockReason;
     status.superseded = stored.superseded;
     status.dropped = stored.dropped;
+    status.tooOld = stored.tooOld;
+    status.tooOldHours = stored.tooOldHours;
     return status;
 }

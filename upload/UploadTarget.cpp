@@ -15,5 +15,5 @@ QString UploadTargetKey(UploadTarget target)
 
 bool SendsBacklog(UploadTarget target)
 {
-    return DescriptionOf(target).sendsBacklog;
+    return DescriptionOf(target).maxBacklog.count() > 0;
 }

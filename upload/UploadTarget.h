@@ -4,14 +4,22 @@
 
 // Which upload service an observation, an outbox row or a status belongs to:
 // the number stored in the outbox and status tables, never renumbered.
-// Each value has one description in the registry (UploadTargets.h); the
-// named ones are the services of the first release. A service kind with
+// Each value has one description in the registry (UploadTargets.h). A service kind with
 // several accounts takes one number per account from a block of its own.
 enum class UploadTarget : int {
     WeatherUnderground = 1,
     CustomServer = 2,
     Weathercloud = 3,
     WeatherBug = 4,
+    PwsWeather = 5,
+    MetOfficeWow = 6,
+    Windy = 7,
+    Awekas = 8,
+    OpenWeatherMap = 9,
+    Cwop = 10,
+    // The WU-protocol servers [WUProtocol1], [WUProtocol2], ...: account n is
+    // WuProtocolBlock + n.
+    WuProtocolBlock = 100,
 };
 
 // The service's name as the user knows it ("Weather Underground").
@@ -19,7 +27,7 @@ QString UploadTargetName(UploadTarget target);
 // A short stable key for machine-readable output ("wunderground").
 QString UploadTargetKey(UploadTarget target);
 
-// Services that take past observations with their own time and get every
-// queued observation in time order; the others take current readings only
-// and get the newest.
+// Services that take past observations with their own time by default (a
+// MaxBacklog above zero): the download's records are queued for them. The
+// others take current readings only and get the newest.
 bool SendsBacklog(UploadTarget target);

@@ -74,6 +74,10 @@ bool Uploader::OpenOutbox()
         m_stopped = status.block == UploadBlock::Rejected;
         m_schedule = SendSchedule(m_settings.timings.For(m_settings.account.target).sendSpacing,
                                   m_settings.timings.firstRetry, m_settings.timings.lastRetry, status.lastSuccess);
+        // What waits at the start is the backlog, sent in time order; whatever
+        // arrives later is newer and goes before it.
+        const std::optional<OutboxEntry> newest = m_outbox->Newest(m_settings.account.target);
+        m_newestSent = newest ? newest->observation.utcSeconds : 0;
     } catch (const DatabaseError& error) {
         m_outbox.reset();
         m_store.reset();
@@ -86,9 +90,22 @@ bool Uploader::OpenOutbox()
 std::optional<OutboxEntry> Uploader::NextEntry()
 {
     const UploadTarget target = m_settings.account.target;
-    if (!SendsBacklog(target))
-        return m_outbox->TakeNewest(target);
+    const std::chrono::hours backlog = m_settings.account.maxBacklog;
+    if (backlog.count() == 0)
+        return FreshNewest();
     if (m_upcoming.empty()) {
+        // A new batch, or new observations arrived: what is too old beside the
+        // newest goes, and an observation newer than the backlog goes first.
+        std::optional<OutboxEntry> newest = m_outbox->Newest(target);
+        if (!newest)
+            return std::nullopt;
+        const qint64 oldestSent
+            = newest->observation.utcSeconds - std::chrono::duration_cast<std::chrono::seconds>(backlog).count();
+        m_outbox->DropOlderThan(target, oldestSent, backlog);
+        if (newest->observation.utcSeconds > m_newestSent) {
+            m_sendingNewest = true;
+            return newest;
+        }
         std::vector<OutboxEntry> batch = m_outbox->Oldest(target, kBacklogBatch);
         m_upcoming.assign(std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
     }
@@ -97,6 +114,18 @@ std::optional<OutboxEntry> Uploader::NextEntry()
     OutboxEntry entry = std::move(m_upcoming.front());
     m_upcoming.pop_front();
     return entry;
+}
+
+std::optional<OutboxEntry> Uploader::FreshNewest()
+{
+    const UploadTarget target = m_settings.account.target;
+    const std::chrono::minutes freshFor = DescriptionOf(target).freshFor;
+    if (freshFor.count() > 0) {
+        const qint64 oldestSent = m_settings.clock().toSecsSinceEpoch()
+            - std::chrono::duration_cast<std::chrono::seconds>(freshFor).count();
+        m_outbox->DropOlderThan(target, oldestSent, std::chrono::hours(0));
+    }
+    return m_outbox->TakeNewest(target);
 }
 
 void Uploader::SendNext()
@@ -142,6 +171,7 @@ void Uploader::Failed(const UploadVerdict& verdict, const QDateTime& now)
     const bool refused = verdict.outcome == UploadOutcome::Rejected;
     // The failed observation goes first again; a success before it is recorded before the failure.
     m_upcoming.clear();
+    m_sendingNewest = false;
     FlushSuccess();
     if (refused) {
         m_stopped = true;
@@ -163,6 +193,8 @@ void Uploader::Failed(const UploadVerdict& verdict, const QDateTime& now)
 
 void Uploader::Succeeded(const OutboxEntry& entry, const QDateTime& now)
 {
+    if (std::exchange(m_sendingNewest, false))
+        m_newestSent = entry.observation.utcSeconds;
     m_schedule.Succeeded(now);
     m_unrecordedSuccess = now;
     try {

@@ -31,8 +31,11 @@ struct UploaderSettings {
 // moved to (see UploaderThread), with a database connection of its own: the
 // target's description encodes each observation, a sender of its transport
 // sends it and the description reads the reply.
-// A service that sends a backlog gets every waiting observation in time
-// order; the others the newest, the older ones superseded. A success removes
+// A service that takes a backlog (the account's maxBacklog above zero) gets
+// in each cycle the newest waiting observation first, then the others in time
+// order; what is older than the backlog before the newest is dropped and
+// counted. What waits at the start is sent in time order. The others
+// get the newest, the older ones superseded. A success removes
 // the observation; a refused ID or password stops the uploader until the
 // settings are saved (the stop is stored, so a restart keeps it); any other
 // failure retries after a growing wait.
@@ -65,6 +68,8 @@ Q_SIGNALS:
 private:
     bool OpenOutbox();
     std::optional<OutboxEntry> NextEntry();
+    // The newest waiting observation, if its service takes one that old.
+    std::optional<OutboxEntry> FreshNewest();
     void SendNext();
     void Finished(const UploadReply& reply);
     void Judge(const OutboxEntry& entry, const UploadVerdict& verdict);
@@ -80,6 +85,11 @@ private:
     std::unique_ptr<UploadOutbox> m_outbox;
     // The next observations of a backlog, read from the outbox in batches.
     std::deque<OutboxEntry> m_upcoming;
+    // The newest observation's time that the backlog reaches (what waited
+    // at the start, then each one sent ahead of it), and whether the one in
+    // flight is sent ahead: a newer one goes first again.
+    qint64 m_newestSent = 0;
+    bool m_sendingNewest = false;
     // A success not yet in the status table, and when the table was last written.
     QDateTime m_unrecordedSuccess;
     QDateTime m_lastSuccessWrite;

@@ -47,7 +47,6 @@ UploadAccount ReadWeatherBugAccount(const UploadTargetDescription& self, const Q
 {
     const AccountSection section(mainIniPath, self);
     UploadAccount account = section.Account(reveal);
-    account.stationNumber = section.Read(MainIni::kNumKey);
     account.endpoint = AccountSection::Endpoint(QLatin1StringView("http"), section.Read(MainIni::kServerKey),
                                                 QStringLiteral("/data/livedata.aspx"));
     section.ApplyPort(account);

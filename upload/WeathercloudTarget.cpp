@@ -44,7 +44,7 @@ UploadVerdict JudgeWeathercloud(const UploadReply& reply)
     if (line == QLatin1String("401") || Unauthorised(reply.httpStatus))
         return Rejection(line);
     if (line == QLatin1String("429") || reply.httpStatus == 429)
-        return {UploadOutcome::Failed, QStringLiteral("The service takes fewer uploads (429)")};
+        return TooOften();
     return Failure(reply.httpStatus, line);
 }
 

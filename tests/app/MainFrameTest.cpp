@@ -12,7 +12,7 @@
 #include "settings/PrivateProfile.h"
 #include "app/SingleInstanceLock.h"
 #include "resources/ControlId.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "display/CMaxMin.h"
 #include "history/windows/History.h"
 #include "link/JobStarter.h"

@@ -2,7 +2,7 @@
 #include "ScriptedBoxes.h"
 
 #include "config/MqttDialog.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "mqtt/MqttSettings.h"
 #include "settings/PrivateProfile.h"
 

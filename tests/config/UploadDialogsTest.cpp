@@ -2,7 +2,7 @@
 #include "ScriptedBoxes.h"
 
 #include "settings/PrivateProfile.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
 #include "config/UploadAccountDialog.h"
@@ -10,7 +10,7 @@
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
 #include "config/UploadMenu.h"
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 #include "resources/ControlId.h"
 #include "texts/TextId.h"
 
@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -382,4 +383,22 @@ TEST_F(UploadDialogs, TheUploadMenuHasOneItemForEveryRegisteredService)
     EXPECT_EQ(covered, registered);
     std::ranges::sort(commands);
     EXPECT_EQ(std::ranges::adjacent_find(commands), commands.end());
+}
+
+// A registered service's account dialog: its own names for ID and key,
+// labelled by the interface texts, and Autosend only as the Auto Upload box.
+TEST_F(UploadDialogs, ARegisteredServicesDialogLabelsItsFieldsAndHasOneAutoUploadBox)
+{
+    const UploadAccountDialog dialog(DescriptionOf(UploadTarget::MetOfficeWow), Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("Autosend")), nullptr);
+    ASSERT_NE(dialog.findChild<QLineEdit*>(QStringLiteral("SiteID")), nullptr);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("Key"))->echoMode(), QLineEdit::Password);
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Site ID:"))) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Backlog (hours):"))) << labels.join(u'|').toStdString();
+    Find<QCheckBox>(dialog, 1237)->setChecked(true);
+    SaveConfirmed(dialog);
+    EXPECT_EQ(Stored(QStringLiteral("WOW"), QStringLiteral("Autosend")), QStringLiteral("1"));
 }

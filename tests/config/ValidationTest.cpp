@@ -6,7 +6,7 @@
 #include "config/CAlarm.h"
 #include "config/CSetting.h"
 #include "config/DialogControls.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "config/UploadInt.h"
 #include "display/CalRain.h"
 #include "resources/ControlId.h"

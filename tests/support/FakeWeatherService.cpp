@@ -49,6 +49,12 @@ FakeAnswer FakeAnswer::Success(UploadTarget target)
     switch (target) {
     case UploadTarget::Weathercloud: return Reply(200, "200");
     case UploadTarget::WeatherBug: return Reply(200, "Successfully Received QueryString Data");
+    case UploadTarget::PwsWeather: return Reply(200, R"({"success":true})");
+    case UploadTarget::MetOfficeWow: return Reply(200, "{}");
+    case UploadTarget::Windy: return Reply(200, "SUCCESS");
+    case UploadTarget::Awekas: return Reply(200, "OK");
+    case UploadTarget::OpenWeatherMap: return Reply(204, "");
+    case UploadTarget::Cwop: return Reply(0, "# logresp CW0003 unverified, server FAKE");
     default: return Reply(200, "success\n");
     }
 }
@@ -58,12 +64,20 @@ FakeAnswer FakeAnswer::WrongPassword(UploadTarget target)
     switch (target) {
     case UploadTarget::Weathercloud: return Reply(200, "401");
     case UploadTarget::WeatherBug: return Reply(200, "Invalid Key or Publisher ID");
+    case UploadTarget::PwsWeather:
+        return Reply(401, R"({"error":{"code":"AUTH_FAILED","description":"Invalid station ID or API key"}})");
+    case UploadTarget::MetOfficeWow: return Reply(403, "Invalid site authentication key");
+    case UploadTarget::Windy: return Reply(401, R"({"error":"Unauthorized: invalid station password"})");
+    case UploadTarget::Awekas: return Reply(200, "Benutzer/Passwort Fehler");
+    case UploadTarget::OpenWeatherMap: return Reply(401, R"({"cod":401,"message":"Invalid API key."})");
+    case UploadTarget::Cwop: return Reply(0, "# Login by user CW0003 not allowed");
     default: return Reply(401, "INVALIDPASSWORDID|Password or key and/or id are incorrect\n");
     }
 }
 
 FakeWeatherService::FakeWeatherService(UploadTarget target)
     : m_responder([target](const RecordedRequest&) { return FakeAnswer::Success(target); })
+    , m_aprs(target == UploadTarget::Cwop)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &FakeWeatherService::Accept);
     m_server.listen(QHostAddress::LocalHost, 0);
@@ -88,6 +102,12 @@ void FakeWeatherService::Accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);
+        if (m_aprs) {
+            socket->write("# skyrill fake APRS-IS\r\n");
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { ReadLines(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            continue;
+        }
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -128,6 +148,33 @@ void FakeWeatherService::Read(QTcpSocket* socket)
             return;
     }
     socket->setProperty("buffer", buffer);
+}
+
+// APRS-IS: the login line, answered as told, then the packet; one recorded
+// request per connection, the login as its query and the packet as its body.
+void FakeWeatherService::ReadLines(QTcpSocket* socket)
+{
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine().trimmed();
+        if (!socket->property("loggedIn").toBool()) {
+            socket->setProperty("loggedIn", true);
+            RecordedRequest request;
+            request.method = "APRS";
+            request.query = line;
+            request.answer = m_responder(request);
+            m_requests.push_back(request);
+            if (request.answer.kind == FakeAnswer::Kind::Drop) {
+                socket->abort();
+                return;
+            }
+            if (request.answer.kind == FakeAnswer::Kind::Reply)
+                socket->write(request.answer.body + "\r\n");
+            socket->setProperty("request", static_cast<qulonglong>(m_requests.size() - 1));
+        } else {
+            m_requests[socket->property("request").toULongLong()].body = line;
+        }
+        Q_EMIT RequestArrived(static_cast<int>(m_requests.size()));
+    }
 }
 
 bool FakeWeatherService::Answer(QTcpSocket* socket, const FakeAnswer& answer)

@@ -54,7 +54,9 @@ struct RecordedRequest {
 
 // A small HTTP server on 127.0.0.1 and an ephemeral port that records every
 // request and answers as told; by default as the service of its target
-// does when it takes the upload. Runs on the thread that made it.
+// does when it takes the upload. For CWOP it plays an APRS-IS server: a
+// greeting, the login answered with the answer's body, then the packet.
+// Runs on the thread that made it.
 class FakeWeatherService : public QObject {
     Q_OBJECT
 
@@ -74,10 +76,13 @@ Q_SIGNALS:
 private:
     void Accept();
     void Read(QTcpSocket* socket);
+    void ReadLines(QTcpSocket* socket);
     // False when the connection was closed instead.
     static bool Answer(QTcpSocket* socket, const FakeAnswer& answer);
 
     QTcpServer m_server;
     std::function<FakeAnswer(const RecordedRequest&)> m_responder;
     std::vector<RecordedRequest> m_requests;
+    // Plays an APRS-IS server (lines over TCP) instead of a web server.
+    bool m_aprs = false;
 };

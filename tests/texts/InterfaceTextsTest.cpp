@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFirstText = 3001;
 constexpr int kLastText = 3135;
-constexpr int kLastOwnText = 3599;
+constexpr int kLastOwnText = 3699;
 constexpr int kUnusedText = 3080;
 constexpr int kReset = 3047;
 

@@ -1,4 +1,8 @@
+#include "UploadTestSupport.h"
+
 #include "settings/PrivateProfile.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploadAccountsReader.h"
 
 #include <QTemporaryDir>
@@ -146,4 +150,23 @@ TEST_F(AccountsReaderTest, IncompleteSettingsNameTheMissingField)
         Write(c.section, c.keys);
         EXPECT_EQ(Read(c.target).Incomplete(), QLatin1String(c.reason)) << c.reason;
     }
+}
+
+// Rapid fire sends each live reading in real time to its own host, never a backlog.
+TEST_F(AccountsReaderTest, RapidFireGoesToTheRealTimeHostWithItsFields)
+{
+    Write("Up", {{"Type", "1"}});
+    Write("Upload", {{"Server", "weatherstation.example"}, {"StationID", "I1"}, {"Password", "k"}, {"RapidFire", "1"}});
+    const UploadAccount account = Read(UploadTarget::WeatherUnderground);
+    EXPECT_EQ(account.endpoint,
+              QUrl(QStringLiteral("https://rtupdate.wunderground.com/weatherstation/updateweatherstation.php")));
+    EXPECT_EQ(account.maxBacklog.count(), 0);
+    const Fields sent = QueryFields(DescriptionOf(UploadTarget::WeatherUnderground).encode(account, FullObservation()));
+    ASSERT_GE(sent.size(), 2U);
+    EXPECT_EQ(sent[sent.size() - 2], std::pair(QStringLiteral("realtime"), QStringLiteral("1")));
+    EXPECT_EQ(sent.back(), std::pair(QStringLiteral("rtfreq"), QStringLiteral("60")));
+
+    Write("Upload", {{"RapidFire", "0"}});
+    EXPECT_EQ(Read(UploadTarget::WeatherUnderground).maxBacklog.count(), 24);
+    EXPECT_TRUE(Read(UploadTarget::WeatherUnderground).extraFields.isEmpty());
 }

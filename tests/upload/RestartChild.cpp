@@ -5,6 +5,8 @@
 
 #include "store/UploadStore.h"
 #include "upload/UploadOutbox.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploaderThread.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,7 @@ int main(int argc, char* argv[])
         = QUrl(QStringLiteral("http://127.0.0.1:%1/weatherstation/updateweatherstation.php").arg(arguments[2]));
     account.stationId = QStringLiteral("ITEST1");
     account.password = QStringLiteral("pw");
+    account.maxBacklog = DescriptionOf(UploadTarget::CustomServer).maxBacklog;
     const UploaderThread uploader(UploaderSettings{account, database, ImmediateTimings()});
     return QCoreApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "UploadTestSupport.h"
 
+#include "store/SqliteConnection.h"
 #include "upload/UploadTargets.h"
 #include "upload/UploadStatusReport.h"
 
@@ -74,4 +75,22 @@ TEST_F(StatusReportTest, ReadsEveryServiceAndNeverCreatesADatabase)
     ASSERT_EQ(statuses->size(), AllUploadTargets().size());
     EXPECT_EQ((*statuses)[1].target, UploadTarget::CustomServer);
     EXPECT_EQ((*statuses)[1].waiting, 2);
+}
+
+// A file of the schema before the backlog counts, only read (never upgraded):
+// its statuses read, with nothing counted as too old.
+TEST_F(StatusReportTest, AFileWithoutTheBacklogCountsIsReadAsIs)
+{
+    Queue(UploadTarget::CustomServer, ObservationsEveryMinute(2));
+    {
+        SqliteConnection connection(DatabasePath());
+        connection.Execute("ALTER TABLE UploadStatus DROP COLUMN TooOldHours");
+        connection.Execute("ALTER TABLE UploadStatus DROP COLUMN TooOld");
+        connection.Execute("PRAGMA user_version = 5");
+    }
+    QString error;
+    const std::optional<std::vector<UploadStatus>> statuses = ReadUploadStatuses(DatabasePath(), &error);
+    ASSERT_TRUE(statuses) << error.toStdString();
+    EXPECT_EQ((*statuses)[1].waiting, 2);
+    EXPECT_EQ((*statuses)[1].tooOld, 0);
 }

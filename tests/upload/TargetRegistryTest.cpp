@@ -50,6 +50,8 @@ TEST(TargetRegistryTest, TheUploadDocumentListsEveryServiceWithItsSectionAndFiel
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     for (const UploadTargetDescription& service : UploadTargetDescriptions()) {
+        if (service.account > 1)
+            continue; // a kind with several accounts is described once, by its first
         const QString heading = QStringLiteral("### %1 (section `%2`").arg(service.name, service.section);
         const qsizetype at = text.indexOf(heading);
         ASSERT_GE(at, 0) << heading.toStdString();

@@ -126,3 +126,58 @@ TEST_F(UploadServiceTest, ARefusalStandsUntilTheSettingsAreSaved)
               custom.Requests()[1].Value(QStringLiteral("dateutc")));
     EXPECT_EQ(StatusOf(kCustom).block, UploadBlock::None);
 }
+
+// A station owner's set-up: the custom server of today's [Custom] keys, two
+// WU-protocol servers and the networks named by URL, each with its own fake.
+// One live cycle reaches every one of them, each with its own outbox.
+TEST_F(UploadServiceTest, OneLiveCycleReachesEveryConfiguredNetwork)
+{
+    FakeWeatherService custom(kCustom);
+    Write("Up", {{"Type", "0"}});
+    Write("Custom", Account(custom, "1"));
+    const struct {
+        UploadTarget target;
+        const char* section;
+        const char* idKey;
+        const char* keyKey;
+        const char* path; // appended to the fake's address in URL
+        const char* expectedPath;
+    } kNetworks[] = {
+        {static_cast<UploadTarget>(101), "WUProtocol1", "StationID", "Password", "",
+         "/weatherstation/updateweatherstation.php"},
+        {static_cast<UploadTarget>(102), "WUProtocol2", "StationID", "Password", "/bridge/wu.php", "/bridge/wu.php"},
+        {UploadTarget::PwsWeather, "PWSweather", "StationID", "Password", "/api/v1/submitwx", "/api/v1/submitwx"},
+        {UploadTarget::MetOfficeWow, "WOW", "SiteID", "Key", "/automaticreading", "/automaticreading"},
+        {UploadTarget::Windy, "Windy", "StationID", "Password", "/api/v2/observation/update",
+         "/api/v2/observation/update"},
+        {UploadTarget::Awekas, "AWEKAS", "User", "Password", "/eingabe_pruefung.php", "/eingabe_pruefung.php"},
+        {UploadTarget::OpenWeatherMap, "OpenWeatherMap", "StationID", "Key", "/data/3.0/measurements",
+         "/data/3.0/measurements"},
+    };
+    std::vector<std::unique_ptr<FakeWeatherService>> fakes;
+    for (const auto& network : kNetworks) {
+        fakes.push_back(std::make_unique<FakeWeatherService>(network.target));
+        Write(network.section,
+              {{"URL", fakes.back()->Endpoint(QLatin1String(network.path)).toString()},
+               {QLatin1String(network.idKey), "ITEST1"},
+               {QLatin1String(network.keyKey), "pw"},
+               {"Autosend", "1"}});
+    }
+    const auto service = StartService();
+    EXPECT_EQ(service->Running().size(), std::size(kNetworks) + 1);
+
+    ASSERT_TRUE(service->Feed().QueueLive(LiveReadings()));
+    ASSERT_TRUE(WaitFor([&] {
+        return !custom.Requests().empty()
+            && std::all_of(fakes.begin(), fakes.end(), [](const auto& fake) { return !fake->Requests().empty(); });
+    }));
+    for (std::size_t index = 0; index < fakes.size(); ++index) {
+        const auto& network = kNetworks[index];
+        ASSERT_EQ(fakes[index]->Requests().size(), 1U) << network.section;
+        EXPECT_EQ(fakes[index]->Requests().front().path, QLatin1String(network.expectedPath)) << network.section;
+        ASSERT_TRUE(WaitFor([&] { return StatusOf(network.target).lastSuccess.isValid(); })) << network.section;
+        EXPECT_EQ(Waiting(network.target), 0) << network.section;
+    }
+    EXPECT_EQ(fakes[0]->Requests().front().Value(QStringLiteral("tempf")), QStringLiteral("65.3"));
+    EXPECT_EQ(custom.Requests().size(), 1U);
+}

@@ -4,6 +4,8 @@
 
 #include "upload/UploadAccount.h"
 #include "store/UploadObservation.h"
+#include "upload/ReplyVerdict.h"
+#include "upload/UploadRequest.h"
 #include "upload/UploadStatus.h"
 #include "upload/UploadTimings.h"
 
@@ -12,10 +14,25 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 // Timings short enough for tests: no spacing, retries after a few milliseconds.
 UploadTimings ImmediateTimings();
+
+using Fields = std::vector<std::pair<QString, QString>>;
+
+// The query of an HTTP request's URL as the service's script reads it, in the order sent.
+Fields QueryFields(const UploadRequest& request);
+// The target's verdict on an answer with this status and body.
+UploadVerdict VerdictOn(UploadTarget target, int httpStatus, const QByteArray& body);
+
+qint64 Utc(int year, int month, int day, int hour, int minute, int second);
+
+// An account of the target with an endpoint of no server, for encoding alone.
+UploadAccount EncodingAccount(UploadTarget target);
+// Every reading the station has, at 2024-03-10 14:05:09 UTC.
+UploadObservation FullObservation();
 
 // An account of the target that sends to the fake service.
 UploadAccount FakeAccount(UploadTarget target, const FakeWeatherService& service,

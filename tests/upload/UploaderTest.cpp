@@ -3,6 +3,7 @@
 #include "UploadTestSupport.h"
 
 #include "upload/UploadTargets.h"
+#include "upload/UploadStatusReport.h"
 #include "upload/UploaderThread.h"
 
 #include <QTimeZone>
@@ -16,9 +17,14 @@ namespace {
 
 class UploaderTest : public UploadDatabaseTest {
 protected:
+    // The clock runs from a few minutes after the first test observation, so
+    // that services taking only fresh observations (CWOP) take them too.
     std::unique_ptr<UploaderThread> StartUploader(const UploadAccount& account)
     {
-        return std::make_unique<UploaderThread>(UploaderSettings{account, DatabasePath(), ImmediateTimings()});
+        const qint64 behind
+            = QDateTime::currentSecsSinceEpoch() - (ObservationsEveryMinute(1).front().utcSeconds + 5 * 60);
+        return std::make_unique<UploaderThread>(UploaderSettings{account, DatabasePath(), ImmediateTimings(),
+                                                                 [behind] { return SystemUtcNow().addSecs(-behind); }});
     }
 
     QStringList Times(const std::vector<UploadObservation>& observations) const
@@ -132,4 +138,59 @@ TEST_F(UploaderTest, PasswordsNeverReachTheStatusOrTheLog)
         EXPECT_FALSE(shown.contains(QLatin1String("ss+w"))) << shown.toStdString();
         EXPECT_FALSE(shown.contains(QLatin1String("ss%2Bw"))) << shown.toStdString();
     }
+}
+
+// Weather Underground after three days without a connection: the last 24
+// hours before the newest observation go, in time order; the older two days
+// are dropped and counted.
+TEST_F(UploaderTest, AfterAThreeDayOutageOnlyTheLastDayIsSent)
+{
+    constexpr UploadTarget kTarget = UploadTarget::WeatherUnderground;
+    FakeWeatherService service(kTarget);
+    std::vector<UploadObservation> threeDays;
+    for (const UploadObservation& observation : ObservationsEveryMinute(3 * 24 * 6 + 1)) {
+        threeDays.push_back(observation);
+        threeDays.back().utcSeconds = threeDays.front().utcSeconds + 10 * 60 * (threeDays.size() - 1);
+    }
+    Queue(kTarget, threeDays);
+
+    const auto uploader = StartUploader(FakeAccount(kTarget, service));
+    ASSERT_TRUE(WaitFor([&] { return Waiting(kTarget) == 0; }));
+
+    const std::vector<UploadObservation> lastDay(threeDays.end() - (24 * 6 + 1), threeDays.end());
+    EXPECT_EQ(AcceptedTimes(service, kTarget), Times(lastDay));
+    const UploadStatus status = StatusOf(kTarget);
+    EXPECT_EQ(status.tooOld, 2 * 24 * 6);
+    EXPECT_EQ(status.tooOldHours, 24);
+    EXPECT_THAT(UploadStatusText({status}).toStdString(), testing::HasSubstr("288 older than 24 h not sent"));
+    UploadStatus many = status;
+    many.tooOld = 1204;
+    EXPECT_THAT(UploadStatusText({many}).toStdString(), testing::HasSubstr("1,204 older than 24 h not sent"));
+}
+
+// A reading queued while a backlog is being sent goes next, before the rest
+// of the backlog, which then goes on in time order.
+TEST_F(UploaderTest, TheCurrentReadingIsNeverHeldBehindTheBacklog)
+{
+    constexpr UploadTarget kTarget = UploadTarget::CustomServer;
+    FakeWeatherService service(kTarget);
+    const std::vector<UploadObservation> backlog = ObservationsEveryMinute(20);
+    Queue(kTarget, backlog);
+    UploadObservation current = backlog.back();
+    current.utcSeconds += 3600;
+
+    std::unique_ptr<UploaderThread> uploader;
+    service.SetResponder([&](const RecordedRequest&) {
+        if (service.Requests().size() == 2) { // while the third request is answered
+            Queue(kTarget, {current});
+            QMetaObject::invokeMethod(uploader->Worker(), &Uploader::Refresh, Qt::QueuedConnection);
+        }
+        return FakeAnswer::Success(kTarget);
+    });
+    uploader = StartUploader(FakeAccount(kTarget, service));
+    ASSERT_TRUE(WaitFor([&] { return Waiting(kTarget) == 0 && service.Requests().size() == 21; }));
+
+    QStringList expected = Times(backlog);
+    expected.insert(3, Times({current}).front());
+    EXPECT_EQ(AcceptedTimes(service, kTarget), expected);
 }

@@ -27,6 +27,10 @@ std::span<const CliCommand> CliCommands()
                    "upload-status --data-dir DIR [--json]: each upload service's last success, last failure and "
                    "what waits",
                    &RunUploadStatus, &UploadStatusOptions},
+        CliCommand{"status",
+                   "status --data-dir DIR [--json]: whether the station service holds DIR, its console, its last "
+                   "live read and download, each upload service's state",
+                   &RunStatus, &StatusOptions},
         CliCommand{"repair",
                    "repair --data-dir DIR: keep a damaged database aside and carry what can be read into a new one",
                    &RunRepair, &RepairOptions},

@@ -6,6 +6,8 @@
 #include "settings/DataDirectory.h"
 #include "link/StationLink.h"
 #include "store/CBrelvaneDoc.h"
+#include "store/DownloadFolderLock.h"
+#include "store/FolderLinkLock.h"
 #include "store/LinkHistoryConsole.h"
 
 #include <QDir>
@@ -28,6 +30,12 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     if (!console)
         return kExitUsage;
 
+    // The program that keeps the folder's console link downloads into it itself; this one leaves the console alone.
+    if (const auto holder = FolderLinkLock::OtherHolder(*dataDirectory)) {
+        err << "skyrill-cli: the console link of " << QDir::toNativeSeparators(*dataDirectory) << " is held by "
+            << holder->Text() << ", which downloads into it; nothing was done\n";
+        return kExitFailure;
+    }
     const PrivateFolder::Access access = DataDirectory::MakePrivate(*dataDirectory);
     if (access == PrivateFolder::Access::OpenToOthers || access == PrivateFolder::Access::OtherOwner)
         err << "skyrill-cli: warning: other users have rights on " << QDir::toNativeSeparators(*dataDirectory)
@@ -56,8 +64,9 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
     const DownloadResult downloaded = document.DownloadHistory(history);
     const StationData block = document.Snapshot();
     if (downloaded == DownloadResult::Busy) {
-        err << "skyrill-cli: another download into " << QDir::toNativeSeparators(*dataDirectory)
-            << " is running; nothing was stored\n";
+        const QString holder = DownloadFolderLock::HolderText(*dataDirectory);
+        err << "skyrill-cli: " << QDir::toNativeSeparators(*dataDirectory) << " is held by "
+            << (holder.isEmpty() ? QStringLiteral("another download") : holder) << "; nothing was stored\n";
         return kExitFailure;
     }
     if (downloaded != DownloadResult::Completed) {

@@ -2,6 +2,7 @@
 
 #include "store/DatabaseNames.h"
 #include "tools/cli/CliCommand.h"
+#include "upload/UploadTargets.h"
 #include "store/UploadStore.h"
 #include "upload/UploadStatusStore.h"
 
@@ -40,7 +41,8 @@ TEST_F(UploadStatusCommand, PrintsOneLinePerServiceOrJson)
     const CommandRun text = Run({"--data-dir", dataDir.path()});
     ASSERT_EQ(text.exitCode, kExitOk) << text.err.toStdString();
     const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 4);
+    // One per registered service.
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(AllUploadTargets().size()));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Weathercloud: 0 waiting"))) << lines[2].toStdString();
     EXPECT_TRUE(lines[2].contains(QStringLiteral("(HTTP 500)"))) << lines[2].toStdString();
 
@@ -48,7 +50,7 @@ TEST_F(UploadStatusCommand, PrintsOneLinePerServiceOrJson)
     ASSERT_EQ(json.exitCode, kExitOk) << json.err.toStdString();
     const QJsonArray services
         = QJsonDocument::fromJson(json.out.toUtf8()).object()[QStringLiteral("services")].toArray();
-    ASSERT_EQ(services.size(), 4);
+    ASSERT_EQ(services.size(), static_cast<qsizetype>(AllUploadTargets().size()));
     EXPECT_EQ(services[2].toObject()[QStringLiteral("lastFailure")].toString(), QStringLiteral("2024-06-01T12:10:00Z"));
 }
 

@@ -1,4 +1,4 @@
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 
 #include <QDir>
 #include <QFile>

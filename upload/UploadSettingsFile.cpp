@@ -1,8 +1,8 @@
-#include "config/UploadSettingsFile.h"
+#include "upload/UploadSettingsFile.h"
 
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
-#include "config/PasswordVault.h"
+#include "settings/PasswordVault.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
 

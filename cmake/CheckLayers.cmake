@@ -52,7 +52,7 @@ set(uses_skyrill_simulator "")
 set(uses_skyrill_cli_commands skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
     skyrill_mqtt skyrill_reports skyrill_history)
 set(uses_skyrill_service skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
-    skyrill_mqtt skyrill_simulator)
+    skyrill_mqtt skyrill_simulator skyrill_web)
 set(uses_skyrill_app ALL) # the program may use every library
 
 # library_of(<folder> <out>): the library a folder belongs to, or "" when none.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "texts/ConsoleStatus.h"
+#include "web/LiveSnapshot.h"
 
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Where the web server listens and what it reads. The functions are called
 // on the server's own thread: they must be safe from any thread and quick.
@@ -17,4 +19,7 @@ struct WebServerOptions {
     QString settingsPath;                         // Main.ini: the interface language of the pages
     std::function<QJsonObject()> status;          // /api/status
     std::function<ConsoleStatus()> consoleStatus; // the console's state, as the window's status bar says it
+    // The program's last live read before the server started, so that the
+    // pages show it at once rather than after the next read.
+    std::function<std::optional<LiveSnapshot>()> lastLiveRead;
 };

@@ -48,6 +48,14 @@ void WebService::Stop()
     m_thread.wait();
 }
 
+QString WebService::Url() const
+{
+    const QString host = m_options.address.protocol() == QAbstractSocket::IPv6Protocol
+        ? QStringLiteral("[%1]").arg(m_options.address.toString())
+        : m_options.address.toString();
+    return QStringLiteral("http://%1:%2/").arg(host).arg(m_port);
+}
+
 std::shared_ptr<ReadingSink> WebService::Sink() const
 {
     return m_live;

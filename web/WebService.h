@@ -27,6 +27,8 @@ public:
 
     // The port listened on (the one chosen when the options asked for 0).
     quint16 Port() const { return m_port; }
+    // "http://127.0.0.1:8080/", for the log.
+    QString Url() const;
 
     // What to add to the program's reading sinks: each live read reaches the pages through it.
     std::shared_ptr<ReadingSink> Sink() const;

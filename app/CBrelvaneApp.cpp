@@ -2,7 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "mqtt/MqttPublisher.h"
-#include "app/CopyDataChannel.h"
+#include "app/shell/CopyDataChannel.h"
 #include "upload/UploadSettingsFile.h"
 #include "settings/DataDirectory.h"
 #include "service/DemoConsole.h"
@@ -13,7 +13,7 @@
 #include "store/DocumentPollingSteps.h"
 #include "texts/InterfaceLanguage.h"
 #include "app/Language.h"
-#include "app/LanguageSelection.h"
+#include "app/shell/LanguageSelection.h"
 #include "app/LocalIP.h"
 #include "texts/TextId.h"
 #include "display/CBrelvaneView.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "texts/InterfaceTexts.h"
-#include "app/ProgramOptions.h"
-#include "app/QtLanguage.h"
+#include "app/shell/ProgramOptions.h"
+#include "app/shell/QtLanguage.h"
 #include "widgets/QtMessageBoxes.h"
-#include "app/SingleInstanceLock.h"
+#include "app/shell/SingleInstanceLock.h"
 #include "widgets/UiThreadCall.h"
-#include "app/ValuesReadSteps.h"
+#include "app/shell/ValuesReadSteps.h"
 #include "app/ViewMessageRelay.h"
 #include "settings/PasswordVault.h"
 #include "link/PollingWorker.h"

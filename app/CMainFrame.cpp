@@ -3,7 +3,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CommandId.h"
 #include "app/HelpPage.h"
-#include "app/MenuMnemonics.h"
+#include "app/shell/MenuMnemonics.h"
 #include "app/Language.h"
 #include "app/Selectdev.h"
 #include "texts/StatusTexts.h"
@@ -25,6 +25,7 @@
 #include "station/OleDate.h"
 #include "store/CBrelvaneDoc.h"
 #include "store/SyncReport.h"
+#include "app/SyncReportStatus.h"
 #include "upload/UploadService.h"
 #include "upload/UploadStatusReport.h"
 
@@ -266,16 +267,12 @@ void CMainFrame::ClearDownloadProgress()
 void CMainFrame::ShowSyncReport(const SyncReport& report)
 {
     const InterfaceTexts& texts = m_services.texts;
-    m_lastDownloadText = StatusTexts::LastDownload(QDateTime::currentDateTime(), report.stored, texts);
-    if (report.gap) {
-        const QLocale locale;
-        const auto shown = [&locale](double serial) -> QString {
-            return locale.toString(OleDate::ToQDateTime(serial), QLocale::ShortFormat);
-        };
-        m_lastDownloadText += QStringLiteral(" · ")
-            + texts.Text(TextId::HistoryLostAtConsole)
-                  .arg(shown(report.gap->lastStored), shown(report.gap->oldestOnConsole));
-    }
+    m_lastDownloadText = StatusTexts::LastDownload(QDateTime::currentDateTime(), report.stored, texts)
+        + SyncReportFindings(report, texts);
+    // The log hears of a clock that is off once, and again when it changed.
+    if (report.consoleClockMinutes && report.consoleClockMinutes != m_toldClockMinutes)
+        qWarning("%s", qUtf8Printable(SyncReport::ClockText(*report.consoleClockMinutes)));
+    m_toldClockMinutes = report.consoleClockMinutes;
     RefreshConsoleStatus();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ConnectedJobs.h"
-#include "app/ConsoleWatch.h"
+#include "app/shell/ConsoleWatch.h"
 #include "texts/InterfaceTexts.h"
 
 #include "store/SyncReport.h"
@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 class CBrelvaneDoc;
 class CMAXMINDAY;
@@ -146,13 +147,14 @@ private:
     ConnectedJobs m_jobs; // what the dialogs write through
     ConsoleWatch m_consoleWatch;
     ConsoleStatus m_consoleStatus;
-    int m_readsShown = 0;       // the live reads the open max/min dialogs have taken in
-    int m_readsSeen = 0;        // the live reads whose time is m_lastReadingAt
-    QDateTime m_lastReadingAt;  // of the newest complete live read; invalid before the first
-    bool m_staleTold = false;   // readingsStale last said the readings are stale
-    QString m_downloadText;     // the progress of a download under way
-    QString m_lastDownloadText; // when the last complete download ended, and what it stored
-    QString m_uploadText;       // the first upload service that fails, and why
+    int m_readsShown = 0;                  // the live reads the open max/min dialogs have taken in
+    int m_readsSeen = 0;                   // the live reads whose time is m_lastReadingAt
+    QDateTime m_lastReadingAt;             // of the newest complete live read; invalid before the first
+    bool m_staleTold = false;              // readingsStale last said the readings are stale
+    QString m_downloadText;                // the progress of a download under way
+    QString m_lastDownloadText;            // when the last complete download ended, and what it stored
+    std::optional<int> m_toldClockMinutes; // the console's clock as the log was last told of it
+    QString m_uploadText;                  // the first upload service that fails, and why
     MqttStatus m_mqttStatus;
     QPointer<MqttDialog> m_mqttDialog; // while it is open
     std::array<QLabel*, kPaneWidths.size()> m_panes{};

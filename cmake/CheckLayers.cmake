@@ -27,6 +27,7 @@ set(library_folders
     tools/simulator skyrill_simulator
     tools/cli skyrill_cli_commands
     service skyrill_service
+    app/shell skyrill_shell
     app skyrill_app)
 
 set(uses_skyrill_station "")
@@ -52,7 +53,8 @@ set(uses_skyrill_simulator "")
 set(uses_skyrill_cli_commands skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
     skyrill_mqtt skyrill_reports skyrill_history)
 set(uses_skyrill_service skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
-    skyrill_mqtt skyrill_simulator skyrill_web)
+    skyrill_mqtt skyrill_reports skyrill_simulator skyrill_web)
+set(uses_skyrill_shell skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_service)
 set(uses_skyrill_app ALL) # the program may use every library
 
 # library_of(<folder> <out>): the library a folder belongs to, or "" when none.

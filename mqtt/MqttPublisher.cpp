@@ -3,6 +3,7 @@
 #include "mqtt/MqttClient.h"
 #include "mqtt/MqttTopics.h"
 #include "mqtt/ReadingPayload.h"
+#include "store/LocalTimeOffsets.h"
 
 #include "settings/ChosenStation.h"
 #include "station/OleDate.h"
@@ -15,6 +16,14 @@
 #include <utility>
 
 namespace {
+
+// A stored record's time with the UTC offset the download gave it.
+QDateTime RecordTime(const WeatherRecord& stored)
+{
+    const WeatherRecord record = WithKnownOffset(stored);
+    return QDateTime::fromSecsSinceEpoch(UtcSecondsOf(record.Time, record.UtcOffset), Qt::OffsetFromUTC,
+                                         record.UtcOffset * 60);
+}
 
 // How long the loop waits for the network before it looks at the queues
 // again: the most a reading waits before it is sent.
@@ -247,8 +256,7 @@ MqttMessage MqttPublisher::HistoryMessage(const WeatherRecord& record) const
 {
     const MqttSettings& settings = m_options.settings;
     // History is an archive: never retained, or a new subscriber would get one old record.
-    return {settings.HistoryTopic().toUtf8(), ReadingPayload(record, OleDate::ToQDateTime(record.Time)), settings.qos,
-            false};
+    return {settings.HistoryTopic().toUtf8(), ReadingPayload(record, RecordTime(record)), settings.qos, false};
 }
 
 void MqttPublisher::Publish(MqttClient& client, const MqttMessage& message)

@@ -9,7 +9,9 @@
 
 QString TimeWithOffset(const QDateTime& when)
 {
-    const QDateTime local = when.toLocalTime();
+    // A time given with its own offset keeps it: a record of the hour the clocks
+    // go back is told apart by its stored offset, which the zone's rules cannot give.
+    const QDateTime local = when.timeSpec() == Qt::OffsetFromUTC ? when : when.toLocalTime();
     const int offset = local.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
     return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (offset < 0 ? u'-' : u'+')

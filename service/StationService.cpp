@@ -1,5 +1,7 @@
 #include "service/StationService.h"
 
+#include "reports/DailyReportFiles.h"
+
 #include "mqtt/MqttPublisher.h"
 #include "service/DemoConsole.h"
 #include "service/SavedConsole.h"
@@ -145,6 +147,12 @@ void StationService::BuildLink()
     // transaction, the rows it stores; the state notes the time of each live read.
     m_document->Sinks().Add(std::make_shared<UploadSink>(m_uploads->Feed()));
     m_document->Sinks().Add(m_status);
+    // The report files, written on the event loop's thread so that no download waits on them.
+    auto reports = std::make_shared<DailyReportFiles>(m_dataDir, m_boxes, [context = m_document.get()](auto write) {
+        QMetaObject::invokeMethod(context, std::move(write), Qt::QueuedConnection);
+    });
+    reports->WriteForYesterday();
+    m_document->Sinks().Add(reports);
     StartMqtt();
     // Emitted on the worker's thread; both take it from any thread.
     QObject::connect(

@@ -75,6 +75,12 @@ QString PasswordVault::DefaultKeyFilePath()
         + QStringLiteral("/SkyrillWiFi/upload-passwords.key");
 }
 
+QString PasswordVault::KeyFilePathFor(const QString& dataDirectory)
+{
+    const QString own = QDir(dataDirectory).filePath(QStringLiteral("upload-passwords.key"));
+    return QFileInfo::exists(own) ? own : DefaultKeyFilePath();
+}
+
 bool PasswordVault::IsProtected(const QString& stored)
 {
     return stored.startsWith(kPrefix);

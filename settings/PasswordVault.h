@@ -16,6 +16,9 @@ public:
 
     // <per-user application data>/SkyrillWiFi/upload-passwords.key
     static QString DefaultKeyFilePath();
+    // The key of a data folder's passwords for a tool that opens the folder:
+    // the folder's own key file where it keeps one (a demo's), else the user's.
+    static QString KeyFilePathFor(const QString& dataDirectory);
 
     // The protected form of a password; nullopt when the key cannot be read or made.
     std::optional<QString> Protect(const QString& password) const;

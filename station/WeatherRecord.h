@@ -1,7 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <type_traits>
+
+// The UtcOffset of a record whose offset nobody worked out: the store gives
+// it the one the zone's rules give its time alone.
+inline constexpr std::int32_t kUnknownUtcOffset = std::numeric_limits<std::int32_t>::min();
 
 // One record of all quantities in base units (°C, %, hPa, m/s, mm, lux,
 // degrees). The same structure is a set of live readings, a history record and
@@ -34,7 +39,12 @@ struct WeatherRecord {
     float UV = 0.0F;
     std::int32_t UVI = 0;
     std::int32_t No = 0; // running number within one download
-    std::int32_t Spare[3] = {};
+    // What the PC's time zone made of Time when the record was downloaded
+    // (see store/LocalTimeOffsets.h): minutes east of UTC (kUnknownUtcOffset
+    // for a record no download has seen), and a LocalTimeKind.
+    std::int32_t UtcOffset = kUnknownUtcOffset;
+    std::int32_t LocalTimeKind = 0;
+    std::int32_t Spare = 0;
     std::int32_t Page = 0;   // console memory page of a history record
     std::int32_t PageNo = 0; // position within that page
 

@@ -19,6 +19,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
+#include "store/SyncReportFindings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -170,6 +171,7 @@ void CRecordStore::Close()
     m_insertRecord.reset();
     m_addRainDay.reset();
     m_findRecord.reset();
+    m_findTime.reset();
     m_transaction.reset();
     m_writable.reset();
     m_damageTold = false;
@@ -290,8 +292,9 @@ int CRecordStore::SavePositionTime(std::optional<double> time)
 
 // ---- Cursors ---------------------------------------------------------------
 
-void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& record, double storedAt)
+void CRecordStore::BindRecord(SqliteStatement& row, const WeatherRecord& given, double storedAt)
 {
+    const WeatherRecord record = WithKnownOffset(given);
     // The statement names its parameters in the order of the fields
     // (ColumnList): the engine numbers them so, and a name looked up for
     // each of the fields of every row would cost more than the insert.
@@ -349,12 +352,13 @@ namespace {
 // The readings a record was recorded with. Left out: what the download
 // derives (rain and its sums), where it lay in the ring, when it was stored,
 // and the relative pressure, which follows the console's offset at the time
-// of the download.
+// of the download. The UTC offset is compared: the repeated hour's two
+// records differ in it.
 bool IsReading(const RecordFields::Field& field)
 {
     using namespace RecordFields;
-    for (std::string_view derived :
-         {Time, Settime, No, Page, PageNo, RelPressure, Rain, RainDay, RainWeek, RainMonth, RainYear, RainTotals})
+    for (std::string_view derived : {Time, Settime, No, Page, PageNo, RelPressure, Rain, RainDay, RainWeek, RainMonth,
+                                     RainYear, RainTotals, RecordFields::LocalTimeKind})
         if (field.name == derived)
             return false;
     return true;
@@ -371,8 +375,9 @@ std::string FindRecordSql()
 
 } // namespace
 
-int CRecordStore::HoldsRecord(const WeatherRecord& record, bool& held)
+int CRecordStore::HoldsRecord(const WeatherRecord& given, bool& held)
 {
+    const WeatherRecord record = WithKnownOffset(given);
     return Run([&] {
         if (!m_findRecord)
             m_findRecord = Prepare(FindRecordSql());
@@ -453,6 +458,7 @@ int CRecordStore::SaveSyncReport(const SyncReport& report, double time)
             insert.Bind(insert.ParameterIndex(GapTo), report.gap->oldestOnConsole);
         }
         insert.Step();
+        SyncReportFindings::Write(connection, connection.LastInsertRowId(), report);
         SqliteStatement trim(connection, "DELETE FROM " + Quoted(kSyncReports) + " WHERE rowid <= :last");
         trim.Bind(trim.ParameterIndex("last"), connection.LastInsertRowId() - kReportsKept);
         trim.Step();
@@ -510,7 +516,7 @@ int CRecordStore::DeleteAll()
             cursor = {};
         SqliteConnection& connection = WritableConnection();
         SqliteTransaction unit(connection);
-        for (std::string_view table : {kRecords, kParam, kRainDays, DailySummaryTable::kTable})
+        for (std::string_view table : {kRecords, kParam, kRainDays, DailySummaryTable::kTable, SetAsideRecords::kTable})
             connection.Execute(("DELETE FROM " + Quoted(table)).c_str());
         unit.Commit();
     });

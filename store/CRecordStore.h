@@ -4,7 +4,9 @@
 #include "station/WeatherRecord.h"
 #include "store/RainSums.h"
 #include "store/ReadingSink.h"
+#include "store/LocalTimeOffsets.h"
 #include "store/RecordPage.h"
+#include "store/SetAsideRecords.h"
 #include "store/SyncReport.h"
 
 #include <QString>
@@ -122,6 +124,24 @@ public:
     // removed tells whether there was one.
     [[nodiscard]] int RemoveRecordAt(const WeatherRecord& record, bool& removed);
 
+    // The set-aside records (CRecordStoreSetAside.cpp, see SetAsideRecords).
+    // A record of a changed ring: when Records holds its time and offset with
+    // other readings, it goes to SetAsideRecords and setAside is true.
+    [[nodiscard]] int SetAsideIfTimeTaken(const WeatherRecord& record, double downloadTime, bool& setAside);
+    [[nodiscard]] int ListSetAside(std::vector<SetAsideRecords::Entry>& entries);
+    // Moves those with from <= Time <= to into Records (replacing the rows of
+    // their times) and refills the rain sums and daily summaries from there on,
+    // in one transaction.
+    [[nodiscard]] int RestoreSetAside(double from, double to, int& restored);
+    // The time, offset and kind of the row stored last; empty for no rows.
+    [[nodiscard]] int LastStoredZone(std::optional<std::pair<double, ZoneReading>>& zone);
+
+    // Binds every Records column of the record to the statement's first
+    // parameters, in the order of the columns (RecordFields::kAll); storedAt
+    // fills the columns no record field fills (Settime), and an unknown UTC
+    // offset takes the zone's for the record's time alone.
+    static void BindRecord(SqliteStatement& row, const WeatherRecord& record, double storedAt);
+
     // Adds the report of a download that ended at `time`, and lets the oldest
     // reports go so that the table stays small.
     [[nodiscard]] int SaveSyncReport(const SyncReport& report, double time);
@@ -136,7 +156,8 @@ public:
     // error; other exceptions pass through.
     [[nodiscard]] int WithTransaction(const std::function<void(RecordsTransaction&)>& fn);
 
-    // Empties Records and Param in one transaction.
+    // Empties Records and Param (and what hangs on Records: the rain per day,
+    // the records set aside) in one transaction.
     [[nodiscard]] int DeleteAll();
 
     // One transaction around several operations (the history download).
@@ -191,8 +212,6 @@ private:
     void OpenCursor(Cursor cursor, std::unique_ptr<SqliteStatement> statement);
     std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
     void TransferParam(int groups, bool toDatabase, DownloadParams& params, SqliteStatement& row);
-    // storedAt: the time the row is stored at, for the columns no record field fills.
-    static void BindRecord(SqliteStatement& row, const WeatherRecord& record, double storedAt);
 
     MessageBoxes& m_boxes;
     QString m_path; // of the last Open, also when it failed: every message names the file
@@ -201,6 +220,7 @@ private:
     std::unique_ptr<SqliteStatement> m_insertRecord;
     std::unique_ptr<SqliteStatement> m_addRainDay;
     std::unique_ptr<SqliteStatement> m_findRecord;
+    std::unique_ptr<SqliteStatement> m_findTime; // of a record to set aside
     std::unique_ptr<SqliteTransaction> m_transaction;
     std::unique_ptr<BackgroundQuickCheck> m_writeCheck; // until the first write takes its verdict
     double m_transactionTime = 0;                       // when m_transaction began

@@ -9,6 +9,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
+#include "store/RecordZoneUpgrade.h"
 #include "store/UploadTables.h"
 
 #include <map>
@@ -111,10 +112,17 @@ void UpgradeToVersion6(SqliteConnection& connection)
     UploadTables::AddBacklogColumns(connection);
 }
 
+// Version 7: each record's UTC offset, and the records set aside.
+void UpgradeToVersion7(SqliteConnection& connection)
+{
+    RecordZoneUpgrade::Run(connection);
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
-constexpr UpgradeStep kUpgradeSteps[kCurrentVersion] = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3,
-                                                        &UpgradeToVersion4, &UpgradeToVersion5, &UpgradeToVersion6};
+constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4,
+       &UpgradeToVersion5, &UpgradeToVersion6, &UpgradeToVersion7};
 
 } // namespace
 

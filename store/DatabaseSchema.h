@@ -5,12 +5,13 @@ class SqliteConnection;
 // Brings a database file to the schema this program uses: the Records and
 // Param tables, the index on Time, the per-day rain table, the download
 // reports, the upload tables (UploadTables, with the backlog counts since
-// version 6) and the daily summaries. The version is
+// version 6), the daily summaries, each record's UTC offset and the records
+// set aside (RecordZoneUpgrade, version 7). The version is
 // kept in the file (PRAGMA user_version); each upgrade step runs in its own
 // transaction, so a file is always at one whole version.
 namespace DatabaseSchema {
 
-inline constexpr int kCurrentVersion = 6;
+inline constexpr int kCurrentVersion = 7;
 
 // Sets the journal mode and upgrades the file. Throws DatabaseError, also for
 // a file written by a newer program.

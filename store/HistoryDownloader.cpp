@@ -13,7 +13,9 @@
 #include "store/HistoryFetchPlan.h"
 #include "store/HistoryMemory.h"
 #include "store/HistoryRecordDecoder.h"
+#include "store/LocalTimeOffsets.h"
 #include "store/ReadingSinks.h"
+#include "store/RecordTimeChecks.h"
 #include "store/RecordSpool.h"
 
 #include <QtGlobal>
@@ -40,6 +42,29 @@ constexpr int kMemoryEnd = 0x10000;
 // Fetches from a position another download moved before this one could store.
 constexpr int kFetchRounds = 3;
 
+// The most rain a counter difference across a changed ring may stand for.
+constexpr double kMostRainPerHour = 300.0;
+
+// What the first record fetched takes its rain from.
+struct RainStart {
+    // The stored counter belongs to the record before the first one fetched.
+    bool counterKnown = true;
+    // In a changed ring: the time of the newest stored record, whose counter
+    // is the stored one. The first record takes the difference when it is a
+    // rain that could have fallen in between.
+    std::optional<double> storedCounterTime;
+};
+
+// Rain of the first record after a changed ring; nothing when the counter
+// cannot be this console's since the stored one.
+std::optional<double> RainAcrossChangedRing(double rain, double storedCounterTime, double recordTime)
+{
+    const double hours = (recordTime - storedCounterTime) * 24.0;
+    if (rain < 0.0 || hours <= 0.0 || rain > kMostRainPerHour * hours)
+        return std::nullopt;
+    return rain;
+}
+
 // One call: walks the planned passes, decoding records into the spool.
 class DownloadRun {
 public:
@@ -56,15 +81,21 @@ public:
     }
 
     // False when the console stopped answering, a page header was unusable or the spool failed.
-    bool Fetch(const HistoryFetchPlan& plan, bool counterKnown, RecordSpool& spool)
+    bool Fetch(const HistoryFetchPlan& plan, const RainStart& rainStart, RecordSpool& spool)
     {
-        m_counterKnown = counterKnown;
+        m_rainStart = rainStart;
         for (const FetchPass& pass : plan.passes) {
             if (!WalkPass(plan, pass, spool))
                 return false;
         }
         return true;
     }
+
+    // Continues the offsets from the record stored last.
+    void ContinueOffsetsFrom(double localTime, ZoneReading reading) { m_offsets.Seed(localTime, reading); }
+
+    // The time of the first record fetched when its rain is unknown.
+    std::optional<double> RainUnknownBefore() const { return m_rainUnknownBefore; }
 
     void Report() const
     {
@@ -145,13 +176,10 @@ private:
         WeatherRecord record = DecodeHistoryRecord(bytes, m_block.LiveRelPressure, m_block.LiveAbsPressure);
         record.Time = OleDate::AddSeconds(m_baseTime, static_cast<double>(position - 1) * state.CurrentInterval);
         record.Interval = state.CurrentInterval;
-
-        // Rain since the record before. Without a stored counter the first
-        // record has no predecessor: its counter is the console's whole total.
-        double rain = (record.Rcount - params.RainCounter) * 0.1;
-        if (rain < 0.0 || (olderTail && rain > kOlderTailRainLimit) || (!m_counterKnown && state.FetchedCount == 0))
-            rain = 0.0;
-        record.Rain = static_cast<float>(rain);
+        const ZoneReading zone = m_offsets.Next(record.Time);
+        record.UtcOffset = zone.offsetMinutes;
+        record.LocalTimeKind = static_cast<std::int32_t>(zone.kind);
+        record.Rain = static_cast<float>(RainSince(record, olderTail, state.FetchedCount == 0));
         params.RainCounter = record.Rcount;
 
         record.No = state.FetchedCount;
@@ -167,6 +195,22 @@ private:
         return true;
     }
 
+    // Rain since the record before. Without a stored counter the first
+    // record has no predecessor: its counter is the console's whole total.
+    double RainSince(const WeatherRecord& record, bool olderTail, bool first)
+    {
+        const double rain = (record.Rcount - m_block.Params.RainCounter) * 0.1;
+        if (first && m_rainStart.storedCounterTime) {
+            const auto across = RainAcrossChangedRing(rain, *m_rainStart.storedCounterTime, record.Time);
+            if (!across)
+                m_rainUnknownBefore = record.Time;
+            return across.value_or(0.0);
+        }
+        if (rain < 0.0 || (olderTail && rain > kOlderTailRainLimit) || (!m_rainStart.counterKnown && first))
+            return 0.0;
+        return rain;
+    }
+
     HistoryConsole& m_console;
     const HistoryDownloadOptions& m_options;
     StationData& m_block;
@@ -176,7 +220,9 @@ private:
     std::array<std::uint8_t, kHistoryBlockSize> m_buffer{};
     int m_offset = 0;
     double m_baseTime = 0.0;
-    bool m_counterKnown = true;
+    RainStart m_rainStart;
+    std::optional<double> m_rainUnknownBefore;
+    LocalTimeOffsets m_offsets;
 };
 
 // The counter of the live rain total, in the history counter's 0.1 mm steps.
@@ -278,9 +324,10 @@ std::chrono::seconds UntilOverwrite(std::span<const std::uint8_t, kMemoryHeaderE
 struct StoreRequest {
     const StartingPosition& fetchedFrom;
     const std::vector<WeatherRecord>& records;
-    std::optional<double> positionTime; // of the new position
-    bool skipHeld = false;              // leave out records the database holds already
-    bool replaceCarried = false;        // after a repair: a record takes the place of a row at its time
+    std::optional<double> positionTime;      // of the new position
+    bool skipHeld = false;                   // leave out records the database holds already
+    bool replaceCarried = false;             // after a repair: a record takes the place of a row at its time
+    std::optional<double> rainUnknownBefore; // the first record's time when its rain is unknown
     const ReadingSinks* sinks;
 };
 
@@ -329,6 +376,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     std::vector<StoredRecord> stored;
     rows.reserve(request.records.size());
     int held = 0;
+    const double downloadTime = OleDate::Now();
     std::set<long long> secondsStored; // the times this call stored: the repeated hour keeps both of its records
     for (const WeatherRecord& record : request.records) {
         bool alreadyStored = false;
@@ -345,10 +393,19 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
                 return rollback(StoreOutcome::Failed);
             report.replaced += removed ? 1 : 0;
         }
+        bool setAside = false;
+        if (store.SetAsideIfTimeTaken(record, downloadTime, setAside) != 0)
+            return rollback(StoreOutcome::Failed);
+        if (setAside) {
+            report.CountSetAside(record.Time);
+            continue;
+        }
         secondsStored.insert(second);
         if (store.AppendRecord(record) != 0)
             return rollback(StoreOutcome::Failed);
         rows.push_back({store.LastAppendedRowId(), record.Time});
+        if (record.No == 0 && request.rainUnknownBefore)
+            report.rainUnknownBefore = request.rainUnknownBefore;
     }
     report.fetched = static_cast<int>(request.records.size());
     report.stored = static_cast<int>(rows.size());
@@ -367,6 +424,30 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     if (request.sinks && !stored.empty())
         request.sinks->RecordsCommitted(stored);
     return StoreOutcome::Stored;
+}
+
+// A download in the same ring goes on from the offset of the record stored
+// last (it may have ended inside the repeated hour); false after a reported error.
+bool ContinueOffsets(CRecordStore& store, DownloadRun& run)
+{
+    std::optional<std::pair<double, ZoneReading>> last;
+    if (store.LastStoredZone(last) != 0)
+        return false;
+    if (last)
+        run.ContinueOffsetsFrom(last->first, last->second);
+    return true;
+}
+
+// What the record times tell of the console's clock, into the report.
+void TellTimes(std::span<const std::uint8_t, kMemoryHeaderEnd> header, const HistoryFetchPlan& plan,
+               std::span<const WeatherRecord> records, std::optional<double> newestStored, SyncReport& report)
+{
+    const double now = OleDate::Now();
+    RecordTimeChecks::CountOddTimes(records, now, newestStored, report);
+    const auto newest = ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord());
+    const std::int32_t interval = PageInterval(header, plan.NewestPage());
+    if (!plan.emptyMemory && newest && interval != kInvalidInterval)
+        report.consoleClockMinutes = RecordTimeChecks::ConsoleClockMinutes(*newest, interval, now);
 }
 
 // One pass: the header, the records after the stored position, and storing them.
@@ -410,8 +491,14 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
     state.Downloading = 0;
 
     DownloadRun run(console, options, block, progress, stop, header);
-    // In another ring the stored counter belongs to no record before the first.
-    if (!run.Fetch(plan, fetchedFrom->stored && !ringChanged, spool))
+    if (!ringChanged && !ContinueOffsets(store, run))
+        return StoreOutcome::Failed;
+    // In another ring the stored counter belongs to no record before the
+    // first, unless it is the same console's counter that went on counting.
+    RainStart rainStart{fetchedFrom->stored && !ringChanged, std::nullopt};
+    if (ringChanged && fetchedFrom->stored && !AfterRepair(positionTime))
+        rainStart.storedCounterTime = positionTime;
+    if (!run.Fetch(plan, rainStart, spool))
         return spool.Failure().isEmpty() ? StoreOutcome::Failed : spoolFailed();
     if (plan.emptyMemory)
         block.Params.RainCounter = LiveRainCounter(block.Current);
@@ -429,8 +516,10 @@ StoreOutcome FetchAndStore(HistoryConsole& console, const HistoryDownloadOptions
                                ConsoleRecordTime(header, plan.NewestPage(), plan.NewestRecord()),
                                ringChanged,
                                AfterRepair(positionTime),
+                               run.RainUnknownBefore(),
                                options.sinks};
     report.untilOverwrite = UntilOverwrite(header, plan);
+    TellTimes(header, plan, *records, AfterRepair(positionTime) ? std::nullopt : positionTime, report);
     const StoreOutcome stored = StoreAll(store, request, block, report, [&] { run.Report(); });
     if (stored == StoreOutcome::Stored) {
         state.Downloading = 0;

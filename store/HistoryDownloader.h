@@ -42,7 +42,10 @@ using HistoryProgress = std::function<void(const HistoryDownloadState&)>;
 // it had when it was stored. Otherwise the ring is another one (memory
 // cleared and refilled, a new console memory, more than a whole ring written
 // since): every record is read, the ones the database holds already are left
-// out, and the rain starts afresh as on a first download.
+// out, those at a stored time and offset with other readings are set aside
+// (SetAsideRecords), and the first record's rain is the difference to the
+// stored counter only when that is possible rain (see the sync report).
+// Each record gets the UTC offset of its local time (LocalTimeOffsets).
 class HistoryDownloader {
 public:
     explicit HistoryDownloader(HistoryConsole& console, HistoryDownloadOptions options = {});

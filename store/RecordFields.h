@@ -42,6 +42,8 @@ inline constexpr std::string_view RainYear = "RainYear";
 inline constexpr std::string_view RainTotals = "RainTotals";
 inline constexpr std::string_view Light = "Light";
 inline constexpr std::string_view UV = "UV";
+inline constexpr std::string_view UtcOffset = "UtcOffset";
+inline constexpr std::string_view LocalTimeKind = "LocalTimeKind";
 
 enum class Type { DateTime, Integer, Single };
 
@@ -79,7 +81,7 @@ constexpr Field Single(std::string_view name, float WeatherRecord::*member)
 }
 } // namespace Make
 
-inline constexpr std::array<Field, 26> kAll = {{
+inline constexpr std::array<Field, 28> kAll = {{
     Make::DateTime(Time, &WeatherRecord::Time),
     Make::DateTime(Settime, nullptr),
     Make::Integer(Interval, &WeatherRecord::Interval),
@@ -106,6 +108,8 @@ inline constexpr std::array<Field, 26> kAll = {{
     Make::Single(RainTotals, &WeatherRecord::RainTotals),
     Make::Single(Light, &WeatherRecord::Light),
     Make::Single(UV, &WeatherRecord::UV),
+    Make::Integer(UtcOffset, &WeatherRecord::UtcOffset),
+    Make::Integer(LocalTimeKind, &WeatherRecord::LocalTimeKind),
 }};
 
 // The column of that name (any letter case); nullptr for any other text.

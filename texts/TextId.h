@@ -227,6 +227,14 @@ enum : int {
     // A data folder whose console link another program (the station service) keeps.
     ServiceHoldsFolder = 3650, // format: the folder, who holds it ("skyrilld, PID 1234")
     AnotherProgram = 3651,
+
+    // After a download: what the times of the console's records told.
+    RecordsSetAside = 3850,        // format: how many, the first and the last time
+    RainUnknownBefore = 3851,      // format: the time of the first record after a changed ring
+    ConsoleClockBehind = 3852,     // format: minutes
+    ConsoleClockAhead = 3853,      // format: minutes
+    RecordsDatedAhead = 3854,      // format: how many
+    RecordsDatedBeforeRing = 3855, // format: how many
 };
 
 } // namespace TextId

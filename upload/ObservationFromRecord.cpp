@@ -4,6 +4,7 @@
 #include "station/OleDate.h"
 #include "station/Units.h"
 #include "station/WeatherRecord.h"
+#include "store/LocalTimeOffsets.h"
 
 namespace {
 
@@ -67,7 +68,10 @@ std::optional<UploadObservation> HistoryObservation(const WeatherRecord& record,
     if (!local.isValid())
         return std::nullopt;
     UploadObservation observation = CommonReadings(record, rainHour);
-    observation.utcSeconds = local.toSecsSinceEpoch();
+    // The offset the PC's zone gave the record when it was stored: the
+    // repeated hour's two records get two UTC times.
+    observation.utcSeconds = record.UtcOffset == kUnknownUtcOffset ? local.toSecsSinceEpoch()
+                                                                   : UtcSecondsOf(record.Time, record.UtcOffset);
     // History keeps the console's raw UV reading; the index comes from it.
     if (!IsNoValue(record.UV))
         observation.uvIndex = static_cast<double>(UVIndexFromRaw(record.UV));

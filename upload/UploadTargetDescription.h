@@ -32,10 +32,10 @@ struct UploadSettingsField {
 // the status report, the upload dialogs' defaults and the uploader take
 // what they need from here and name no service themselves.
 struct UploadTargetDescription {
-    UploadTarget target;       // the number stored in the outbox and status tables
-    QLatin1StringView key;     // stable, for machine-readable output ("wunderground")
-    QLatin1StringView name;    // as the user knows it ("Weather Underground")
-    QLatin1StringView section; // of Main.ini
+    UploadTarget target;           // the number stored in the outbox and status tables
+    QLatin1StringView key;         // stable, for machine-readable output ("wunderground")
+    QLatin1StringView name;        // as the user knows it ("Weather Underground")
+    QLatin1StringView section;     // of Main.ini
     QLatin1StringView defaultHost; // what the dialog offers; the account's Server overrides it
     QLatin1StringView website;     // the service's site, for the dialog's website list; may be empty
     std::span<const UploadSettingsField> fields;

@@ -1,4 +1,4 @@
-#include "app/SingleInstanceLock.h"
+#include "app/shell/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "settings/DataDirectory.h"
 #include "app/Language.h"
 #include "settings/PrivateProfile.h"
-#include "app/SingleInstanceLock.h"
+#include "app/shell/SingleInstanceLock.h"
 #include "resources/ControlId.h"
 #include "settings/PasswordVault.h"
 #include "display/CMaxMin.h"
@@ -746,4 +746,27 @@ TEST_F(MainFrame, TheBrokerStateJoinsTheDownloadsNews)
         {MqttState::CannotConnect, QStringLiteral("broker.lan"), 1883, QStringLiteral("connection refused"), 0});
     EXPECT_EQ(frame.PaneText(0),
               news + QStringLiteral(" · MQTT: cannot connect to broker.lan:1883: connection refused"));
+}
+
+TEST_F(MainFrame, TheSyncReportTellsOfRecordsSetAsideRainUnknownAndTheConsolesClock)
+{
+    CMainFrame frame(Services("English"), nullptr);
+    ConnectConsole();
+    SyncReport report;
+    report.stored = 3;
+    report.CountSetAside(*OleDate::FromParts(2024, 5, 6, 10));
+    report.CountSetAside(*OleDate::FromParts(2024, 5, 7, 20, 15));
+    report.rainUnknownBefore = *OleDate::FromParts(2024, 5, 7, 10);
+    report.consoleClockMinutes = -14;
+    frame.ShowSyncReport(report);
+    const QLocale locale;
+    const auto shown = [&locale](int day, int hour, int minute) {
+        return locale.toString(QDateTime(QDate(2024, 5, day), QTime(hour, minute)), QLocale::ShortFormat);
+    };
+    EXPECT_TRUE(frame.PaneText(0).endsWith(
+        QStringLiteral(": 3 records stored · 2 records at times already stored with other readings set aside: %1 to "
+                       "%2 · rain before %3 unknown: counter of another console · The console's clock is 14 minutes "
+                       "behind this computer's")
+            .arg(shown(6, 10, 0), shown(7, 20, 15), shown(7, 10, 0))))
+        << frame.PaneText(0).toStdString();
 }

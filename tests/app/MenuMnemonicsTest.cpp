@@ -1,4 +1,4 @@
-#include "app/MenuMnemonics.h"
+#include "app/shell/MenuMnemonics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ProgramOptions.h"
+#include "app/shell/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/QtLanguage.h"
+#include "app/shell/QtLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "texts/InterfaceLanguage.h"
-#include "app/LanguageSelection.h"
+#include "app/shell/LanguageSelection.h"
 #include "settings/PrivateProfile.h"
-#include "app/SingleInstanceLock.h"
+#include "app/shell/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "MqttSubscriber.h"
 #include "MqttTestSupport.h"
 
+#include "mqtt/ReadingPayload.h"
 #include "mqtt/BoundedQueue.h"
 #include "mqtt/MqttSettings.h"
 #include "station/OleDate.h"
@@ -58,6 +59,17 @@ TEST(BoundedQueueTest, KeepsTheNewestAndCountsWhatItDropped)
     EXPECT_EQ(queue.Dropped(), 2U);
     EXPECT_EQ(queue.TakeAll(), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(queue.Size(), 0U);
+}
+
+// The two records of the hour the clocks go back keep their own offsets.
+TEST(ReadingPayloadTest, ATimeWithItsOwnOffsetKeepsIt)
+{
+    const QDateTime summer(QDate(2024, 10, 27), QTime(2, 30), Qt::OffsetFromUTC, 7200);
+    const QDateTime winter(QDate(2024, 10, 27), QTime(2, 30), Qt::OffsetFromUTC, 3600);
+    EXPECT_EQ(TimeWithOffset(summer), QStringLiteral("2024-10-27T02:30:00+02:00"));
+    EXPECT_EQ(TimeWithOffset(winter), QStringLiteral("2024-10-27T02:30:00+01:00"));
+    const QDateTime west(QDate(2024, 11, 3), QTime(1, 30), Qt::OffsetFromUTC, -5 * 3600);
+    EXPECT_EQ(TimeWithOffset(west), QStringLiteral("2024-11-03T01:30:00-05:00"));
 }
 
 TEST(MqttSettingsTest, DefaultsAndTheProtectedPassword)

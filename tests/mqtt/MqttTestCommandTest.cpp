@@ -2,6 +2,7 @@
 #include "ItemKeys.h"
 #include "MqttSubscriber.h"
 
+#include "settings/PasswordVault.h"
 #include "tools/cli/CliCommand.h"
 #include "tools/simulator/ConsoleSimulator.h"
 
@@ -76,4 +77,26 @@ TEST(MqttTestCommand, PublishesDiscoveryAndTheConsolesLiveRead)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("[+-]\\d\\d:\\d\\d$")).match(state["Time"].toString()).hasMatch());
     // A test run does not speak for the station's availability.
     EXPECT_TRUE(subscriber.On("skyrill/Roof/availability").empty());
+}
+
+// A password the window stored protected opens with the folder's key, as the window opens it.
+TEST(MqttTestCommand, LogsInWithAPasswordTheWindowProtected)
+{
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.Start()) << broker.Error().toStdString();
+    QTemporaryDir folder;
+    const PasswordVault vault(folder.filePath(QStringLiteral("upload-passwords.key")));
+    const std::optional<QString> sealed = vault.Protect(QString::fromLatin1(MosquittoBroker::kPassword));
+    ASSERT_TRUE(sealed);
+    QFile ini(folder.filePath(QStringLiteral("Main.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[MQTT]\nEnabled=1\nHost=127.0.0.1\nPort=%1\nUser=%2\nPassword=%3\n")
+                  .arg(broker.PasswordPort())
+                  .arg(QString::fromLatin1(MosquittoBroker::kUser), *sealed)
+                  .toUtf8());
+    ini.close();
+
+    const CommandRun run = RunCommand(&RunMqttTest, {"--data-dir", folder.path()});
+    EXPECT_TRUE(run.out.contains("MQTT: connected to 127.0.0.1\n")) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_FALSE((run.out + run.err).contains(QLatin1String(MosquittoBroker::kPassword)));
 }

@@ -66,17 +66,8 @@ double TimeOfIndex(int index, int intervalSeconds)
     return OleDate::AddSeconds(OleDate::FromQDateTime(kFirstRecordTime), static_cast<double>(index) * intervalSeconds);
 }
 
-class DownloadTest : public StoreTest {
+class DownloadTest : public ConsoleStoreTest {
 protected:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        ASSERT_TRUE(m_simulator.Start());
-        m_block.Store = &m_store;
-        m_block.LiveRelPressure = 1016.8F;
-        m_block.LiveAbsPressure = 1004.2F;
-    }
-
     QString SettingsPath() const { return m_folder.filePath(QStringLiteral("Main.ini")); }
 
     DownloadResult Download()
@@ -87,12 +78,13 @@ protected:
 
     std::vector<StoredRow> Rows() const { return RowsOf(DatabasePath()); }
 
-    static std::vector<StoredRow> RowsOf(const QString& path)
+    static std::vector<StoredRow> RowsOf(const QString& path, const std::string& table = "Records")
     {
         SqliteConnection connection(path);
         SqliteStatement query(connection,
                               "SELECT Time, No, Page, PageNo, Rcount, Interval, Light, Rain, RainTotals"
-                              " FROM Records ORDER BY rowid");
+                              " FROM "
+                                  + table + " ORDER BY rowid");
         std::vector<StoredRow> rows;
         while (query.Step())
             rows.push_back({query.Double(0), static_cast<int>(query.Integer(1)), static_cast<int>(query.Integer(2)),
@@ -134,9 +126,6 @@ protected:
             values.push_back(value);
         return values;
     }
-
-    SimulatedConsole m_simulator;
-    StationData m_block;
 };
 
 } // namespace
@@ -534,6 +523,10 @@ struct ChangedRingCase {
     int alreadyStored;
     std::optional<std::pair<int, int>> gapMinutes;         // the last stored and the oldest on the console
     std::function<void(SqliteConnection&)> meanwhile = {}; // done to the database between the two
+    int setAside = 0;                                      // records at stored times with other readings
+    // The rain of the first record fetched, when it is not a fresh download's 0.
+    std::optional<float> firstRain = std::nullopt;
+    std::optional<int> rainUnknownMinute = std::nullopt; // the first record's, when its counter is another's
 
     friend void PrintTo(const ChangedRingCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -547,24 +540,72 @@ void ThreePages(ConsoleSimulator& console)
 const ChangedRingCase kChangedRings[] = {
     {"NormalSecondDownload", ThreePages, [](ConsoleSimulator& console) { Record(console, 370, 565, 0); }, 0,
      std::nullopt},
-    // A new memory with a past of its own over the same hours.
-    {"NewMemoryAfterARestart", ThreePages,
-     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 3, 20, 200, 1)); }, 0, std::nullopt},
-    // The stored position (3, 10) exists again, holding a later record.
-    {"ClearedAndRefilledPastThePosition", ThreePages,
-     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 4, 5, 430, 0)); }, 0, std::nullopt},
-    {"MoreThanAWholeRingWritten", ThreePages,
-     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(7, 5, 12, 5365, 0)); }, 0, std::pair{365, 5365}},
-    // The clocks went back an hour at minute 200: minutes 140..195 come twice,
-    // with other readings. The memory now starts at minute 40, so the
-    // position (2, 8) holds another record than it did.
-    {"RepeatedDaylightSavingHour", [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 2, 8, 0, 0)); },
+    // A new memory with a past of its own over the same hours: minutes
+    // 200..365 are stored already with other readings and are set aside.
+    {"NewMemoryAfterARestart",
+     ThreePages,
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 3, 20, 200, 1)); },
+     0,
+     std::nullopt,
+     {},
+     34},
+    // The stored position (3, 10) exists again, holding a later record. The
+    // counter went on counting across the clear: 3.9 mm fell since minute 365.
+    {"ClearedAndRefilledPastThePosition",
+     ThreePages,
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 4, 5, 430, 0)); },
+     0,
+     std::nullopt,
+     {},
+     0,
+     3.9F},
+    // The counter's 300 mm over the 83 hours lost are possible rain.
+    {"MoreThanAWholeRingWritten",
+     ThreePages,
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(7, 5, 12, 5365, 0)); },
+     0,
+     std::pair{365, 5365},
+     {},
+     0,
+     300.0F},
+    // Another console: 702 mm in the 35 minutes since the stored counter cannot be rain.
+    {"SwappedConsole",
+     ThreePages,
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 2, 5, 400, 1)); },
+     0,
+     std::nullopt,
+     {},
+     0,
+     0.0F,
+     400},
+    // The console's clock was set back an hour after minute 400 (no change
+    // of the PC's zone) in the same ring: minutes 340..395 come again with
+    // other readings and are set aside, those it stored a moment ago too.
+    {"ClockSetBackInTheSameRing",
+     ThreePages,
+     [](ConsoleSimulator& console) {
+         Record(console, 370, 400, 0);
+         Record(console, 340, 395, 1);
+     },
+     0,
+     std::nullopt,
+     {},
+     12},
+    // The console's clock was set back an hour at minute 200 (no change of
+    // the PC's zone): minutes 140..195 come twice, the second time with
+    // other readings, which are set aside. The memory now starts at minute
+    // 40, so the position (2, 8) holds another record than it did.
+    {"ClockSetBackAnHour",
+     [](ConsoleSimulator& console) { console.LayOutHistory(MemoryFrom(1, 2, 8, 0, 0)); },
      [](ConsoleSimulator& console) {
          console.EraseHistory();
          Record(console, 40, 195, 0); // fills page 1
          Record(console, 140, 195, 1);
      },
-     32, std::nullopt},
+     32,
+     std::nullopt,
+     {},
+     12},
     // A repair could not reach the rows of minutes 6000..6045; the console
     // still holds them, as it holds everything else. Its memory has wrapped:
     // the position left by the repair is no last record from which to tell
@@ -589,7 +630,8 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
         SqliteConnection database(DatabasePath());
         ring.meanwhile(database);
     }
-    const std::size_t rowsBefore = Rows().size();
+    const std::vector<StoredRow> before = Rows();
+    const std::size_t rowsBefore = before.size();
 
     HistoryDownloader downloader(m_simulator.History(), {SettingsPath(), 0ms});
     ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
@@ -606,25 +648,45 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
               DownloadResult::Completed);
     const std::vector<StoredRow> freshRows = RowsOf(m_folder.filePath(QStringLiteral("Fresh.db")));
 
-    // Row numbers by light.
+    // Row numbers by light; what was set aside counts as one copy.
     std::map<int, std::vector<std::size_t>> byLight;
     const std::vector<StoredRow> rows = Rows();
     for (std::size_t i = 0; i < rows.size(); ++i)
         byLight[rows[i].index].push_back(i);
+    const std::vector<StoredRow> setAside = RowsOf(DatabasePath(), "SetAsideRecords");
+    for (const StoredRow& row : setAside)
+        byLight[row.index].push_back(rows.size());
     for (const auto& [light, copies] : byLight)
         EXPECT_THAT(copies, SizeIs(1)) << "light " << light;
     for (const StoredRow& expected : freshRows) {
         SCOPED_TRACE(expected.index);
         ASSERT_THAT(byLight[expected.index], SizeIs(1));
         const std::size_t row = byLight[expected.index].front();
+        if (row == rows.size())
+            continue;
         EXPECT_NEAR(rows[row].time, expected.time, 1e-8);
-        if (row >= rowsBefore) {
+        if (row > rowsBefore || (row == rowsBefore && !ring.firstRain)) {
             EXPECT_FLOAT_EQ(rows[row].rain, expected.rain);
         }
     }
+    // What was stored before stays as it was.
+    for (std::size_t i = 0; i < rowsBefore; ++i) {
+        EXPECT_EQ(rows[i].index, before[i].index);
+        EXPECT_FLOAT_EQ(rows[i].rain, before[i].rain);
+    }
+    if (ring.firstRain) {
+        ASSERT_GT(rows.size(), rowsBefore);
+        EXPECT_NEAR(rows[rowsBefore].rain, *ring.firstRain, 1e-4);
+    }
+    ASSERT_EQ(report.rainUnknownBefore.has_value(), ring.rainUnknownMinute.has_value());
+    if (report.rainUnknownBefore) {
+        EXPECT_NEAR(*report.rainUnknownBefore, OleDate::FromQDateTime(AtMinute(*ring.rainUnknownMinute)), 1e-8);
+    }
 
     EXPECT_EQ(report.alreadyStored, ring.alreadyStored);
-    EXPECT_EQ(report.stored, report.fetched - ring.alreadyStored);
+    EXPECT_EQ(report.setAside, ring.setAside);
+    EXPECT_THAT(setAside, SizeIs(ring.setAside));
+    EXPECT_EQ(report.stored, report.fetched - ring.alreadyStored - ring.setAside);
     EXPECT_EQ(rows.size(), rowsBefore + static_cast<std::size_t>(report.stored));
     ASSERT_EQ(report.gap.has_value(), ring.gapMinutes.has_value());
     if (report.gap) {
@@ -636,6 +698,9 @@ TEST_P(ChangedRingTest, EveryRecordIsStoredOnceWithTheRainOfAFreshDownload)
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT Stored " + lastReport), report.stored);
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT AlreadyStored " + lastReport), report.alreadyStored);
     EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT GapTo IS NOT NULL " + lastReport), report.gap.has_value());
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT SetAside " + lastReport), report.setAside);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT RainUnknownBefore IS NOT NULL " + lastReport),
+              report.rainUnknownBefore.has_value());
 
     // The position now belongs to this ring: nothing more is fetched.
     ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
@@ -680,6 +745,55 @@ TEST_F(DownloadTest, AfterARepairTheConsolesRecordsReplaceCarriedRowsAndNothingI
     EXPECT_NEAR(QueryNumber(DatabasePath(), "SELECT OutTemp FROM Records WHERE Light = 3"),
                 HistoryLayout::SyntheticRecord(3).OutTemp.value_or(0), 0.05);
 }
+
+} // namespace
+
+namespace {
+
+// A memory of 10 records at one minute whose newest one the console wrote at
+// `newestMinutes` from the PC's now (by the console's clock).
+struct ClockCase {
+    const char* name;
+    int newestMinutes;
+    std::optional<int> clockMinutes; // what the report says of the console's clock
+    int datedAhead;
+
+    friend void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const ClockCase kClocks[] = {
+    {"OnTime", 0, std::nullopt, 0},
+    {"FourteenMinutesBehind", -15, -14, 0},
+    // Minutes 1..10 ahead: all but the first lie more than an interval ahead.
+    {"TenMinutesAhead", 10, 10, 9},
+    // A memory that stopped being written long ago says nothing of the clock.
+    {"StoppedLastWeek", -7 * 24 * 60, std::nullopt, 0},
+};
+
+class ConsoleClockTest : public DownloadTest, public ::testing::WithParamInterface<ClockCase> { };
+
+TEST_P(ConsoleClockTest, TheReportTellsOfAClockThatIsOffAndOfRecordsDatedAhead)
+{
+    const ClockCase& clock = GetParam();
+    HistoryLayout layout = Layout(1, 1, 10);
+    layout.intervalValue = 1;
+    layout.firstRecordTime = QDateTime::currentDateTime().addSecs(60 * (clock.newestMinutes - 9));
+    m_simulator.Console().LayOutHistory(layout);
+    HistoryDownloader downloader(m_simulator.History(), {QString(), 0ms});
+    ASSERT_EQ(downloader.DownloadHistory(m_block), DownloadResult::Completed);
+
+    const SyncReport& report = downloader.LastReport();
+    EXPECT_EQ(report.consoleClockMinutes, clock.clockMinutes);
+    EXPECT_EQ(report.datedAhead, clock.datedAhead);
+    EXPECT_EQ(report.stored, 10);
+    if (clock.clockMinutes == -14) {
+        EXPECT_TRUE(report.Text().contains(QStringLiteral("The console's clock is 14 minutes behind this computer's.")))
+            << report.Text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, ConsoleClockTest, ::testing::ValuesIn(kClocks),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 

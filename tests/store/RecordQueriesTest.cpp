@@ -118,6 +118,20 @@ TEST_F(QueriesTest, DeleteAllEmptiesRecordsParamAndTheRainOfDays)
     EXPECT_FLOAT_EQ(QueryNumber(DatabasePath(), "SELECT RainTotals FROM Records"), 1.0);
 }
 
+TEST_F(QueriesTest, DeleteAllEmptiesTheRecordsSetAsideToo)
+{
+    Append(RecordAt(Hour(14)));
+    bool setAside = false;
+    ASSERT_EQ(m_store.SetAsideIfTimeTaken(RecordAt(Hour(14), 2.0F), Hour(15), setAside), 0);
+    ASSERT_TRUE(setAside);
+    ASSERT_EQ(m_store.SetAsideIfTimeTaken(RecordAt(Hour(16)), Hour(15), setAside), 0);
+    EXPECT_FALSE(setAside);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM SetAsideRecords"), 1);
+
+    ASSERT_EQ(m_store.DeleteAll(), 0);
+    EXPECT_EQ(QueryNumber(DatabasePath(), "SELECT count(*) FROM SetAsideRecords"), 0);
+}
+
 TEST_F(StoreTest, PagesWalkAHugeRangeOnceInTimeOrderAcrossEqualTimes)
 {
     ASSERT_EQ(m_store.BeginTransaction(), 0);

@@ -32,6 +32,7 @@ int RunDownload(const QStringList& arguments, QTextStream& out, QTextStream& err
 int RunWatch(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunSettings(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunSetAside(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunStatus(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunRepair(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err);
@@ -44,6 +45,7 @@ QList<QCommandLineOption> DownloadOptions();
 QList<QCommandLineOption> WatchOptions();
 QList<QCommandLineOption> SettingsOptions();
 QList<QCommandLineOption> UploadStatusOptions();
+QList<QCommandLineOption> SetAsideOptions();
 QList<QCommandLineOption> StatusOptions();
 QList<QCommandLineOption> RepairOptions();
 QList<QCommandLineOption> ExportOptions();

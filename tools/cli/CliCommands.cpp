@@ -31,6 +31,10 @@ std::span<const CliCommand> CliCommands()
                    "status --data-dir DIR [--json]: whether the station service holds DIR, its console, its last "
                    "live read and download, each upload service's state",
                    &RunStatus, &StatusOptions},
+        CliCommand{"set-aside",
+                   "set-aside --data-dir DIR [--json] [--restore SPAN]: the records of a changed ring at times "
+                   "already stored with other readings; --restore moves those of SPAN into the history",
+                   &RunSetAside, &SetAsideOptions},
         CliCommand{"repair",
                    "repair --data-dir DIR: keep a damaged database aside and carry what can be read into a new one",
                    &RunRepair, &RepairOptions},

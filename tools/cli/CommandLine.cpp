@@ -4,6 +4,7 @@
 #include "store/DatabaseNames.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -112,6 +113,15 @@ std::optional<QString> DataDirectory(const QCommandLineParser& parser, const QSt
 QString DatabasePath(const QString& dataDirectory)
 {
     return QDir(dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
+}
+
+std::optional<QString> ExistingDatabasePath(const QString& dataDirectory, QTextStream& err)
+{
+    QString path = DatabasePath(dataDirectory);
+    if (QFileInfo::exists(path))
+        return path;
+    err << "skyrill-cli: no history database in " << dataDirectory << '\n';
+    return std::nullopt;
 }
 
 namespace {

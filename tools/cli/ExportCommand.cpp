@@ -12,7 +12,6 @@
 #include "station/OleDate.h"
 #include "store/CRecordStore.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -108,13 +107,11 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const std::optional<QString> dataDirectory = CommandLine::DataDirectory(parser, QStringLiteral("export"), err);
     if (!dataDirectory)
         return kExitUsage;
-    const QString databasePath = CommandLine::DatabasePath(*dataDirectory);
-    if (!QFileInfo::exists(databasePath)) {
-        err << "skyrill-cli: no history database in " << *dataDirectory << '\n';
+    const std::optional<QString> databasePath = CommandLine::ExistingDatabasePath(*dataDirectory, err);
+    if (!databasePath)
         return kExitFailure;
-    }
     ErrorStreamBoxes boxes(err);
-    const auto units = StoredUnits(databasePath, boxes);
+    const auto units = StoredUnits(*databasePath, boxes);
     if (!units)
         return kExitFailure;
 
@@ -122,7 +119,7 @@ int RunExport(const QStringList& arguments, QTextStream& out, QTextStream& err)
     HistoryExporter exporter({parser.value(kOut), format->format,
                               HistoryHeaders::Build(texts, HistoryUnitTexts::FromParams(*units)),
                               PdfHistoryWriter::PageFont(chinese)});
-    const HistoryExportResult result = ExportStoredHistory(exporter, databasePath, boxes, {*from, *to}, *units);
+    const HistoryExportResult result = ExportStoredHistory(exporter, *databasePath, boxes, {*from, *to}, *units);
     switch (result.status) {
     case HistoryExportResult::Status::Written: out << parser.value(kOut) << '\n'; return kExitOk;
     case HistoryExportResult::Status::NothingToWrite:

@@ -8,6 +8,7 @@
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttSettings.h"
 #include "settings/MainIni.h"
+#include "settings/PasswordVault.h"
 #include "station/StationData.h"
 
 #include <QDateTime>
@@ -17,15 +18,6 @@ namespace {
 
 constexpr auto kConnectTimeout = std::chrono::seconds(15);
 constexpr auto kDeliveryTimeout = std::chrono::seconds(15);
-
-// Without the window's password vault only a password kept in the clear can
-// be used; a protected one is reported as unreadable.
-std::optional<QString> PlainPasswordOnly(const QString& stored)
-{
-    if (stored.startsWith(QLatin1String("enc1:")))
-        return std::nullopt;
-    return stored;
-}
 
 // A live read of the console, or nothing (err is told).
 std::optional<StationData> ReadConsole(const QCommandLineParser& parser, QTextStream& err)
@@ -65,7 +57,10 @@ int RunMqttTest(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitFailure;
 
     const QString iniPath = QDir(*dataDirectory).filePath(MainIni::kFileName);
-    MqttPublisherOptions options = ReadPublisherOptions(iniPath, &PlainPasswordOnly);
+    // The password as the window keeps it: protected with the user's key (a demo folder's own).
+    const PasswordVault vault(PasswordVault::KeyFilePathFor(*dataDirectory));
+    MqttPublisherOptions options
+        = ReadPublisherOptions(iniPath, [&vault](const QString& stored) { return vault.Reveal(stored); });
     options.ownsAvailability = false;
     if (options.settings.host.isEmpty()) {
         err << "skyrill-cli: no [MQTT] Host in " << QDir::toNativeSeparators(iniPath) << '\n';

@@ -2,6 +2,8 @@
 
 #include "tools/simulator/ConsoleSettings.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 #include <array>
 
@@ -21,7 +23,7 @@ void HistoryRing::Append(const HistoryRecord& record, const QDateTime& when)
     const int header = PageHeaderAddress(newest);
     const bool sameInterval = m_memory.Byte(header + 6) == m_memory.Byte(ConsoleSettings::kIntervalValue)
         && m_memory.Byte(header + 7) == m_memory.Byte(ConsoleSettings::kIntervalUnit);
-    if (count < kRecordsPerPage && sameInterval) {
+    if (count < kRecordsPerPage && sameInterval && FollowsNewest(when)) {
         SetRecordCount(newest, count + 1);
         WriteRecord(newest, count + 1, record);
         return;
@@ -29,6 +31,18 @@ void HistoryRing::Append(const HistoryRecord& record, const QDateTime& when)
     const int page = NextPage(newest);
     StartPage(page, when);
     WriteRecord(page, 1, record);
+}
+
+bool HistoryRing::FollowsNewest(const QDateTime& when) const
+{
+    const auto newest = NewestRecordTime();
+    const auto interval = ConsoleSettings::IntervalSeconds(m_memory.Byte(ConsoleSettings::kIntervalValue),
+                                                           m_memory.Byte(ConsoleSettings::kIntervalUnit));
+    if (!newest || !interval)
+        return true;
+    // Wall-clock fields only: the console knows no time zone.
+    const auto wall = [](const QDateTime& time) { return QDateTime(time.date(), time.time(), QTimeZone::utc()); };
+    return wall(*newest).addSecs(*interval) == wall(when);
 }
 
 void HistoryRing::Erase()

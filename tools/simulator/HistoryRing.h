@@ -30,7 +30,8 @@ public:
 
     // Records one reading taken at `when` as the console does at each
     // interval: into the newest page, or into a new page when that one is
-    // full or was recorded at another interval than the one now set.
+    // full, was recorded at another interval than the one now set, or when
+    // `when` is not one interval after its newest record (the clock was set).
     void Append(const HistoryRecord& record, const QDateTime& when);
 
     // What the console does on "clear history": every page erased.
@@ -52,6 +53,10 @@ public:
 
 private:
     void StartPage(int page, const QDateTime& firstRecord);
+    // Whether a record at `when` is the next one of the newest page: one
+    // interval after its newest record. A clock that was set (or went back
+    // an hour) starts a new page, whose header carries the new time.
+    bool FollowsNewest(const QDateTime& when) const;
 
     ConsoleMemory& m_memory;
 };

@@ -5,6 +5,9 @@
 #include "store/LinkHistoryConsole.h"
 #include "tools/simulator/ConsoleSimulator.h"
 
+#include "station/StationData.h"
+#include "StoreTestSupport.h"
+
 #include <memory>
 
 // A simulated console on a loopback ephemeral port with a link connected to
@@ -29,4 +32,21 @@ private:
     std::unique_ptr<StationLink> m_link;
     std::unique_ptr<ConsoleReader> m_reader;
     std::unique_ptr<LinkHistoryConsole> m_history;
+};
+
+// A store test with a simulated console started and a station block that
+// downloads into the store, with plausible live pressures.
+class ConsoleStoreTest : public StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        ASSERT_TRUE(m_simulator.Start());
+        m_block.Store = &m_store;
+        m_block.LiveRelPressure = 1016.8F;
+        m_block.LiveAbsPressure = 1004.2F;
+    }
+
+    SimulatedConsole m_simulator;
+    StationData m_block;
 };

@@ -1,6 +1,8 @@
 #include "CommandRun.h"
 
+#include "reports/DailyReportFiles.h"
 #include "reports/NoaaReportFiles.h"
+#include "station/OleDate.h"
 #include "tools/cli/CliCommand.h"
 #include "tools/cli/ErrorStreamBoxes.h"
 #include "tools/simulator/ConsoleSimulator.h"
@@ -105,4 +107,27 @@ TEST_F(ReportCommand, DaemonFilesHoldTheMonthAndTheYearOfTheDay)
     ASSERT_TRUE(year.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(month.readAll()), Report({"--month", "2024-08"}).out);
     EXPECT_EQ(QString::fromUtf8(year.readAll()), Report({"--year", "2024"}).out);
+}
+
+TEST_F(ReportCommand, TheServiceWritesTheFilesOnceADayHasEnded)
+{
+    QString errors;
+    QTextStream err(&errors);
+    ErrorStreamBoxes boxes(err);
+    DailyReportFiles daily(m_folder.path(), boxes);
+    const QString month = m_folder.filePath(QStringLiteral("reports/NOAA-2024-08.txt"));
+    const auto commit = [&daily](int day, int minute) {
+        StoredRecord row{1, {}};
+        row.record.Time = *OleDate::FromParts(2024, 8, day, 0, minute, 0);
+        daily.OnRecordsCommitted(std::span(&row, 1));
+    };
+
+    commit(2, 5); // the first record of a new day: the 1st is complete
+    ASSERT_TRUE(QFile::exists(month)) << errors.toStdString();
+    ASSERT_TRUE(QFile::remove(month));
+    commit(2, 10); // the same day again: nothing new to write
+    EXPECT_FALSE(QFile::exists(month));
+    commit(3, 5);
+    EXPECT_TRUE(QFile::exists(month));
+    EXPECT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("reports/NOAA-2024.txt"))));
 }

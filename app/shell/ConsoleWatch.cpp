@@ -1,4 +1,4 @@
-#include "app/ConsoleWatch.h"
+#include "app/shell/ConsoleWatch.h"
 
 #include "link/StationLink.h"
 

@@ -1,4 +1,4 @@
-#include "app/CopyDataChannel.h"
+#include "app/shell/CopyDataChannel.h"
 
 #include <QDir>
 #include <QLocalServer>

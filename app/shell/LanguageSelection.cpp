@@ -1,4 +1,4 @@
-#include "app/LanguageSelection.h"
+#include "app/shell/LanguageSelection.h"
 
 #include "texts/InterfaceLanguage.h"
 #include "settings/MainIni.h"

@@ -1,4 +1,4 @@
-#include "app/SingleInstanceLock.h"
+#include "app/shell/SingleInstanceLock.h"
 
 #include "settings/DataDirectory.h"
 #include "settings/PrivateFolder.h"

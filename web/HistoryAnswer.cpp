@@ -3,6 +3,7 @@
 #include "station/NoValue.h"
 #include "station/OleDate.h"
 #include "station/RecordJson.h"
+#include "store/LocalTimeOffsets.h"
 #include "store/RecordRangePager.h"
 #include "store/SeriesDecimation.h"
 #include "web/HistoryRequest.h"
@@ -20,6 +21,16 @@ constexpr int kPageRows = 5000;
 QByteArray UtcText(double serial)
 {
     return OleDate::ToQDateTime(serial).toUTC().toString(Qt::ISODate).toLatin1();
+}
+
+// A stored row's time in UTC by the offset its download gave it, which keeps
+// the two records of the hour the clocks go back apart.
+QByteArray UtcText(const WeatherRecord& stored)
+{
+    const WeatherRecord record = WithKnownOffset(stored);
+    return QDateTime::fromSecsSinceEpoch(UtcSecondsOf(record.Time, record.UtcOffset), Qt::UTC)
+        .toString(Qt::ISODate)
+        .toLatin1();
 }
 
 std::optional<double> FieldValue(const WeatherRecord& record, const RecordFields::Field& field)
@@ -55,11 +66,11 @@ public:
         m_body += "],\"Reduced\":" + QByteArray(reduced ? "true" : "false") + ",\"Rows\":[";
     }
 
-    void Row(double time, const std::vector<std::optional<double>>& values)
+    void Row(const QByteArray& utcTime, const std::vector<std::optional<double>>& values)
     {
         if (!m_request.csv)
             m_body += m_rows ? ",[\"" : "[\"";
-        m_body += UtcText(time);
+        m_body += utcTime;
         if (!m_request.csv)
             m_body += '"';
         for (std::size_t at = 0; at < values.size(); ++at) {
@@ -89,7 +100,7 @@ private:
 
 QStringList ColumnNames(const HistoryRequest& request)
 {
-    QStringList names;
+    QStringList names{QString::fromLatin1(RecordFields::UtcOffset)};
     for (const RecordFields::Field* field : request.fields)
         names << RecordFields::NameText(field->name);
     return names;
@@ -116,7 +127,7 @@ HistoryBody StoredRows(RecordRangePager& pager, const HistoryRequest& request)
     EachRecord(pager, request, [&](const WeatherRecord& record) {
         for (std::size_t at = 0; at < request.fields.size(); ++at)
             values[at] = FieldValue(record, *request.fields[at]);
-        writer.Row(record.Time, values);
+        writer.Row(UtcText(record), values);
     });
     return writer.Finish();
 }
@@ -149,7 +160,7 @@ HistoryBody ReducedRows(RecordRangePager& pager, const HistoryRequest& request)
         const double time = kept[at].time;
         for (; at < kept.size() && kept[at].time == time; ++at)
             values[kept[at].field] = kept[at].value;
-        writer.Row(time, values);
+        writer.Row(UtcText(time), values);
     }
     return writer.Finish();
 }

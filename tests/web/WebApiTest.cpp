@@ -7,6 +7,7 @@
 
 #include "station/LiveJson.h"
 #include "station/OleDate.h"
+#include "store/CRecordStore.h"
 #include "store/ReadingSink.h"
 #include "web/WebService.h"
 
@@ -353,3 +354,34 @@ TEST_F(WebApiLargeRange, IsReducedToThePointsAskedKeepingEachColumnsExtremes)
 }
 
 } // namespace
+
+// The two records of the hour the clocks go back share their local time; each
+// is told in UTC by the offset its download gave it.
+TEST_F(WebApi, TheRepeatedHoursRowsKeepTheirOwnUtcTimes)
+{
+    const QString database = m_folder.filePath(QStringLiteral("autumn.db"));
+    {
+        ScriptedBoxes boxes;
+        CRecordStore store(boxes);
+        ASSERT_EQ(store.Open(database), 0);
+        const double local = *OleDate::FromParts(2026, 10, 25, 2, 30, 0);
+        for (const int offset : {120, 60}) {
+            WeatherRecord record;
+            record.SetAllMissing();
+            record.Time = local;
+            record.Interval = 300;
+            record.OutTemp = 8.0F;
+            record.UtcOffset = offset;
+            record.LocalTimeKind = 1;
+            ASSERT_EQ(store.AppendRecord(record), 0);
+        }
+    }
+    StartOn(database, 0);
+    const Answer answer
+        = Get(QStringLiteral("/api/history?fields=OutTemp&from=2026-10-24T00:00:00Z&to=2026-10-26T00:00:00Z"));
+    ASSERT_EQ(answer.status, 200) << answer.body.toStdString();
+    const QJsonArray rows = answer.Json()[QStringLiteral("Rows")].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toArray()[0].toString(), QStringLiteral("2026-10-25T00:30:00Z"));
+    EXPECT_EQ(rows[1].toArray()[0].toString(), QStringLiteral("2026-10-25T01:30:00Z"));
+}

@@ -17,6 +17,7 @@ set(library_folders
     mqtt skyrill_mqtt
     reports skyrill_reports
     reports/windows skyrill_reports_windows
+    web skyrill_web
     history skyrill_history
     history/windows skyrill_history_windows
     resources skyrill_resources
@@ -35,6 +36,7 @@ set(uses_skyrill_texts skyrill_station)
 set(uses_skyrill_link skyrill_station)
 set(uses_skyrill_store skyrill_station skyrill_settings skyrill_link)
 set(uses_skyrill_upload skyrill_station skyrill_settings skyrill_link skyrill_store)
+set(uses_skyrill_web skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_reports)
 set(uses_skyrill_mqtt skyrill_station skyrill_settings skyrill_link skyrill_store)
 set(uses_skyrill_reports skyrill_station skyrill_settings skyrill_link skyrill_store)
 set(uses_skyrill_reports_windows skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store
@@ -51,7 +53,7 @@ set(uses_skyrill_simulator "")
 set(uses_skyrill_cli_commands skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
     skyrill_mqtt skyrill_reports skyrill_history)
 set(uses_skyrill_service skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_store skyrill_upload
-    skyrill_mqtt skyrill_reports skyrill_simulator)
+    skyrill_mqtt skyrill_reports skyrill_simulator skyrill_web)
 set(uses_skyrill_shell skyrill_station skyrill_settings skyrill_texts skyrill_link skyrill_service)
 set(uses_skyrill_app ALL) # the program may use every library
 

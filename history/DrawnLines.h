@@ -2,7 +2,7 @@
 
 #include "history/ChartTimeScale.h"
 #include "history/GraphQuantity.h"
-#include "history/SeriesDecimation.h"
+#include "store/SeriesDecimation.h"
 
 #include <QList>
 #include <QPointF>

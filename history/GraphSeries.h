@@ -3,7 +3,7 @@
 #include "history/GraphLeftAxis.h"
 #include "history/GraphQuantity.h"
 #include "history/HistoryRange.h"
-#include "history/SeriesDecimation.h"
+#include "store/SeriesDecimation.h"
 
 #include <array>
 #include <optional>

@@ -37,7 +37,12 @@ std::variant<ServiceOptions, int> ServiceOptions::Parse(const QStringList& argum
         QStringLiteral("log-level"),
         QStringLiteral("Log events of <level> and above: error, warning, info (the default) or debug."),
         QStringLiteral("level"), QStringLiteral("info"));
-    parser.addOptions({dataDir, console, bind, demo, logLevel});
+    const QCommandLineOption http(
+        QStringLiteral("http"),
+        QStringLiteral("Serve the web page and JSON API at <address:port>: 127.0.0.1:8080 for this computer alone, "
+                       "0.0.0.0:8080 for every network it is on (off unless given)."),
+        QStringLiteral("address:port"));
+    parser.addOptions({dataDir, console, bind, demo, logLevel, http});
 
     if (!parser.parse(arguments))
         return Refuse(err, parser.errorText());
@@ -72,5 +77,12 @@ std::variant<ServiceOptions, int> ServiceOptions::Parse(const QStringList& argum
     options.bindAddress = parser.value(bind);
     options.demo = parser.isSet(demo);
     options.logLevel = *level;
+    if (parser.isSet(http)) {
+        options.http = HttpAddress::Parse(parser.value(http));
+        if (!options.http)
+            return Refuse(err,
+                          QStringLiteral("--http wants a literal address and a port, as 127.0.0.1:8080, not \"%1\"")
+                              .arg(parser.value(http)));
+    }
     return options;
 }

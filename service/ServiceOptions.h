@@ -2,6 +2,7 @@
 
 #include "link/ConsoleAddress.h"
 #include "service/ServiceLog.h"
+#include "web/HttpAddress.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ struct ServiceOptions {
     QString bindAddress;                   // --bind: look for consoles from this local address
     bool demo = false;                     // --demo: against a simulated console, with data of its own
     LogLevel logLevel = LogLevel::Info;    // --log-level
+    std::optional<HttpAddress> http;       // --http ADDR:PORT: the web page and JSON API there
 
     // The exit codes of skyrill-cli: 0 done, 1 the console or the database failed, 2 bad usage.
     static constexpr int kExitOk = 0;

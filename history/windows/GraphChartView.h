@@ -4,7 +4,7 @@
 #include "history/DrawnLines.h"
 #include "history/GraphLeftAxis.h"
 #include "history/GraphQuantity.h"
-#include "history/SeriesDecimation.h"
+#include "store/SeriesDecimation.h"
 
 #include <QChartView>
 

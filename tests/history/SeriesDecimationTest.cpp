@@ -1,4 +1,4 @@
-#include "history/SeriesDecimation.h"
+#include "store/SeriesDecimation.h"
 
 #include <QImage>
 #include <QPainter>

@@ -19,11 +19,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <map>
@@ -354,4 +359,61 @@ TEST_F(ServiceTest, AFolderTheServiceHoldsIsNobodyElsesLink)
     EXPECT_EQ(service.Process().exitCode(), 0);
     EXPECT_FALSE(StatusJson(DataDir()).value(QStringLiteral("ServiceRunning")).toBool());
     EXPECT_NE(document.DownloadHistory(console, 1ms), DownloadResult::Busy);
+}
+
+// --http: the web page and API of the running service, its live values and
+// its status as skyrill-cli status prints it.
+TEST_F(ServiceTest, HttpServesTheServicesLiveValuesAndStatus)
+{
+    ASSERT_TRUE(m_console.Start());
+    LayOutPages(0);
+    ServiceOptions options = Options();
+    options.http = HttpAddress{QHostAddress(QHostAddress::LocalHost), 0};
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> live;
+    std::unique_ptr<QNetworkReply> status;
+    QJsonObject liveAnswer;
+    QJsonObject statusAnswer;
+    const QRegularExpression page(QStringLiteral("the web page is at (http://127.0.0.1:\\d+/)"));
+    const auto result = RunServiceUntil(options, Environment(), m_log.Log(), [&] {
+        const auto found = page.match(m_log.Text());
+        if (!found.hasMatch())
+            return false;
+        if (!live) {
+            live.reset(network.get(QNetworkRequest(QUrl(found.captured(1) + QStringLiteral("api/live")))));
+            status.reset(network.get(QNetworkRequest(QUrl(found.captured(1) + QStringLiteral("api/status")))));
+            return false;
+        }
+        if (!live->isFinished() || !status->isFinished())
+            return false;
+        liveAnswer = QJsonDocument::fromJson(live->readAll()).object();
+        statusAnswer = QJsonDocument::fromJson(status->readAll()).object();
+        // The state the link reports follows the first live read within a few seconds.
+        if (liveAnswer.contains(QStringLiteral("Current"))
+            && liveAnswer[QStringLiteral("Console")][QStringLiteral("State")] == QStringLiteral("Connected")
+            && statusAnswer[QStringLiteral("Console")].isObject())
+            return true;
+        live.reset(); // not yet: ask again
+        return false;
+    });
+    ASSERT_TRUE(result.reachedGoal) << m_log.Text().toStdString();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_FALSE(liveAnswer[QStringLiteral("Current")][QStringLiteral("OutTemp")].isNull());
+    EXPECT_EQ(liveAnswer[QStringLiteral("Console")][QStringLiteral("State")].toString(), QStringLiteral("Connected"));
+    EXPECT_TRUE(statusAnswer[QStringLiteral("ServiceRunning")].toBool());
+    EXPECT_EQ(statusAnswer[QStringLiteral("ServicePid")].toInteger(), QCoreApplication::applicationPid());
+    EXPECT_TRUE(statusAnswer[QStringLiteral("Uploads")].isArray());
+}
+
+TEST_F(ServiceTest, HttpOnAnAddressInUseEndsTheServiceWithAnError)
+{
+    ASSERT_TRUE(m_console.Start());
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
+    ServiceOptions options = Options();
+    options.http = HttpAddress{QHostAddress(QHostAddress::LocalHost), taken.serverPort()};
+    EXPECT_EQ(RunStationService(options, Environment(), m_log.Log()), 1);
+    EXPECT_TRUE(
+        m_log.Text().contains(QStringLiteral("error web: cannot listen at 127.0.0.1:%1").arg(taken.serverPort())))
+        << m_log.Text().toStdString();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/cli/LiveJson.h"
+#include "station/LiveJson.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #include "tools/cli/SettingsAssignments.h"
 
-#include "tools/cli/AlarmSwitchNames.h"
+#include "station/AlarmSwitchNames.h"
 
 #include "station/AlarmLimitRules.h"
 #include "station/EntryNumber.h"

@@ -1,7 +1,7 @@
 #include "tools/cli/CliCommand.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/ConsoleReads.h"
-#include "tools/cli/LiveJson.h"
+#include "station/LiveJson.h"
 #include "tools/cli/LiveReport.h"
 #include "tools/cli/SettingsAssignments.h"
 #include "tools/cli/WindowlessJobs.h"

@@ -3,6 +3,7 @@
 
 #include "store/FolderLinkLock.h"
 #include "store/ServiceStateFile.h"
+#include "upload/ServiceStatusReport.h"
 #include "upload/UploadStatusReport.h"
 
 #include <QDir>
@@ -14,52 +15,9 @@ namespace {
 
 const QString kJson = QStringLiteral("json");
 
-QJsonValue UtcValue(const QDateTime& utc)
-{
-    return utc.isValid() ? QJsonValue(utc.toString(Qt::ISODate)) : QJsonValue();
-}
-
 QString LocalText(const QDateTime& utc)
 {
     return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("never");
-}
-
-// What the folder's holder and the service's last state say together: the
-// service runs while the process that wrote the state holds the folder's
-// link, and only then is a console connected.
-struct FolderStatus {
-    std::optional<FolderLinkLock::Holder> holder;
-    ServiceState state;
-
-    bool ServiceRuns() const { return holder && state.pid != 0 && holder->pid == state.pid; }
-    bool Connected() const { return ServiceRuns() && state.connectedSinceUtc.isValid(); }
-};
-
-QByteArray StatusJson(const FolderStatus& status, const std::optional<std::vector<UploadStatus>>& uploads)
-{
-    QJsonObject holder;
-    if (status.holder)
-        holder = {{QStringLiteral("Pid"), status.holder->pid}, {QStringLiteral("Program"), status.holder->program}};
-    QJsonValue console;
-    if (status.Connected())
-        console = QJsonObject{{QStringLiteral("Name"), status.state.consoleName},
-                              {QStringLiteral("Address"), status.state.consoleAddress},
-                              {QStringLiteral("ConnectedSince"), UtcValue(status.state.connectedSinceUtc)}};
-    QJsonValue services;
-    if (uploads)
-        services = QJsonDocument::fromJson(UploadStatusJson(*uploads)).object().value(QStringLiteral("services"));
-    const QJsonObject object{
-        {QStringLiteral("ServiceRunning"), status.ServiceRuns()},
-        {QStringLiteral("ServicePid"), status.ServiceRuns() ? QJsonValue(status.holder->pid) : QJsonValue()},
-        {QStringLiteral("FolderHeldBy"), status.holder ? QJsonValue(holder) : QJsonValue()},
-        {QStringLiteral("Console"), console},
-        {QStringLiteral("LastLiveRead"), UtcValue(status.state.lastLiveReadUtc)},
-        {QStringLiteral("LastDownload"), UtcValue(status.state.lastDownloadUtc)},
-        {QStringLiteral("LastSyncReport"),
-         status.state.lastSyncReport.isEmpty() ? QJsonValue() : QJsonValue(status.state.lastSyncReport)},
-        {QStringLiteral("Uploads"), services},
-    };
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 void StatusText(const FolderStatus& status, const std::optional<std::vector<UploadStatus>>& uploads,
@@ -117,7 +75,7 @@ int RunStatus(const QStringList& arguments, QTextStream& out, QTextStream& err)
     QString uploadError;
     const auto uploads = ReadUploadStatuses(CommandLine::DatabasePath(*dataDirectory), &uploadError);
     if (parser.isSet(kJson))
-        out << QString::fromUtf8(StatusJson(status, uploads));
+        out << QString::fromUtf8(QJsonDocument(ServiceStatusJson(status, uploads)).toJson(QJsonDocument::Indented));
     else
         StatusText(status, uploads, uploadError, out);
     out.flush();

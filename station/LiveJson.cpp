@@ -1,6 +1,6 @@
-#include "tools/cli/LiveJson.h"
+#include "station/LiveJson.h"
 
-#include "tools/cli/AlarmSwitchNames.h"
+#include "station/AlarmSwitchNames.h"
 #include "station/RecordJson.h"
 
 #include "station/AlarmLimitRules.h"

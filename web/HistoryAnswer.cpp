@@ -1,0 +1,190 @@
+#include "web/HistoryAnswer.h"
+
+#include "station/NoValue.h"
+#include "station/OleDate.h"
+#include "station/RecordJson.h"
+#include "store/LocalTimeOffsets.h"
+#include "store/RecordRangePager.h"
+#include "store/SeriesDecimation.h"
+#include "web/HistoryRequest.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kPageRows = 5000;
+
+QByteArray UtcText(double serial)
+{
+    return OleDate::ToQDateTime(serial).toUTC().toString(Qt::ISODate).toLatin1();
+}
+
+// A stored row's time in UTC by the offset its download gave it, which keeps
+// the two records of the hour the clocks go back apart.
+QByteArray UtcText(const WeatherRecord& stored)
+{
+    const WeatherRecord record = WithKnownOffset(stored);
+    return QDateTime::fromSecsSinceEpoch(UtcSecondsOf(record.Time, record.UtcOffset), Qt::UTC)
+        .toString(Qt::ISODate)
+        .toLatin1();
+}
+
+std::optional<double> FieldValue(const WeatherRecord& record, const RecordFields::Field& field)
+{
+    if (field.single)
+        return IsNoValue(record.*field.single) ? std::nullopt : std::optional<double>(record.*field.single);
+    return IsNoValue(record.*field.integer) ? std::nullopt : std::optional<double>(record.*field.integer);
+}
+
+// The value as the live JSON writes it: the shortest decimal of the float.
+QByteArray NumberText(const RecordFields::Field& field, double value)
+{
+    if (field.integer)
+        return QByteArray::number(static_cast<long long>(value));
+    return QByteArray::number(RecordNumber(static_cast<float>(value)).toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
+// Writes the rows of either format as they come.
+class RowWriter {
+public:
+    RowWriter(const HistoryRequest& request, bool reduced) : m_request(request)
+    {
+        if (m_request.csv) {
+            m_body = "Time";
+            for (const RecordFields::Field* field : m_request.fields)
+                m_body += ',' + RecordFields::NameText(field->name).toLatin1();
+            m_body += '\n';
+            return;
+        }
+        m_body = "{\"From\":\"" + UtcText(request.from) + "\",\"To\":\"" + UtcText(request.to) + "\",\"Fields\":[";
+        for (std::size_t at = 0; at < m_request.fields.size(); ++at)
+            m_body += (at ? ",\"" : "\"") + RecordFields::NameText(m_request.fields[at]->name).toLatin1() + '"';
+        m_body += "],\"Reduced\":" + QByteArray(reduced ? "true" : "false") + ",\"Rows\":[";
+    }
+
+    void Row(const QByteArray& utcTime, const std::vector<std::optional<double>>& values)
+    {
+        if (!m_request.csv)
+            m_body += m_rows ? ",[\"" : "[\"";
+        m_body += utcTime;
+        if (!m_request.csv)
+            m_body += '"';
+        for (std::size_t at = 0; at < values.size(); ++at) {
+            m_body += ',';
+            if (values[at])
+                m_body += NumberText(*m_request.fields[at], *values[at]);
+            else if (!m_request.csv)
+                m_body += "null";
+        }
+        m_body += m_request.csv ? "\n" : "]";
+        ++m_rows;
+    }
+
+    HistoryBody Finish()
+    {
+        if (m_request.csv)
+            return {"text/csv; charset=utf-8", std::move(m_body)};
+        m_body += "]}";
+        return {"application/json", std::move(m_body)};
+    }
+
+private:
+    const HistoryRequest& m_request;
+    QByteArray m_body;
+    long long m_rows = 0;
+};
+
+QStringList ColumnNames(const HistoryRequest& request)
+{
+    QStringList names{QString::fromLatin1(RecordFields::UtcOffset)};
+    for (const RecordFields::Field* field : request.fields)
+        names << RecordFields::NameText(field->name);
+    return names;
+}
+
+// Calls `take` with each record of the range, a page at a time.
+template <typename Take>
+void EachRecord(RecordRangePager& pager, const HistoryRequest& request, Take&& take)
+{
+    const QStringList columns = ColumnNames(request);
+    std::optional<RangeKey> after;
+    do {
+        const RecordPage page = pager.Read(request.from, request.to, after, kPageRows, columns);
+        for (const WeatherRecord& record : page.records)
+            take(record);
+        after = page.next;
+    } while (after);
+}
+
+HistoryBody StoredRows(RecordRangePager& pager, const HistoryRequest& request)
+{
+    RowWriter writer(request, false);
+    std::vector<std::optional<double>> values(request.fields.size());
+    EachRecord(pager, request, [&](const WeatherRecord& record) {
+        for (std::size_t at = 0; at < request.fields.size(); ++at)
+            values[at] = FieldValue(record, *request.fields[at]);
+        writer.Row(UtcText(record), values);
+    });
+    return writer.Finish();
+}
+
+HistoryBody ReducedRows(RecordRangePager& pager, const HistoryRequest& request)
+{
+    const int columns = request.points / static_cast<int>(ColumnDecimator::kPointsPerColumn);
+    std::vector<ColumnDecimator> decimators(request.fields.size(), ColumnDecimator(request.from, request.to, columns));
+    EachRecord(pager, request, [&](const WeatherRecord& record) {
+        for (std::size_t at = 0; at < request.fields.size(); ++at)
+            if (const auto value = FieldValue(record, *request.fields[at]))
+                decimators[at].Add({record.Time, *value});
+    });
+
+    struct Kept {
+        double time;
+        std::size_t field;
+        double value;
+    };
+    std::vector<Kept> kept;
+    for (std::size_t at = 0; at < decimators.size(); ++at)
+        for (const GraphPoint& point : decimators[at].Finish())
+            kept.push_back({point.x, at, point.y});
+    std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.time < b.time; });
+
+    RowWriter writer(request, true);
+    std::vector<std::optional<double>> values(request.fields.size());
+    for (std::size_t at = 0; at < kept.size();) {
+        std::fill(values.begin(), values.end(), std::nullopt);
+        const double time = kept[at].time;
+        for (; at < kept.size() && kept[at].time == time; ++at)
+            values[kept[at].field] = kept[at].value;
+        writer.Row(UtcText(time), values);
+    }
+    return writer.Finish();
+}
+
+} // namespace
+
+std::variant<HistoryBody, ApiError> HistoryAnswer(RecordRangePager& pager, const HistoryRequest& request)
+{
+    // The reduced columns are bounded as the raw rows are.
+    const auto reducedRows = static_cast<long long>(request.points) * static_cast<long long>(request.fields.size());
+    if (reducedRows > HistoryRequest::kMostRawRows)
+        return ApiError{400, QStringLiteral("points"),
+                        QStringLiteral("%1 points of %2 columns is more than the %3 one answer may carry")
+                            .arg(request.points)
+                            .arg(request.fields.size())
+                            .arg(HistoryRequest::kMostRawRows)};
+    const long long rows = pager.Count(request.from, request.to);
+    if (request.points > 0 && rows > request.points)
+        return ReducedRows(pager, request);
+    if (request.points == 0 && rows > HistoryRequest::kMostRawRows)
+        return ApiError{400, QStringLiteral("points"),
+                        QStringLiteral("the range holds %1 stored rows, more than the %2 one answer may carry: ask "
+                                       "for points=N or a shorter range")
+                            .arg(rows)
+                            .arg(HistoryRequest::kMostRawRows)};
+    return StoredRows(pager, request);
+}

@@ -3,8 +3,7 @@
 #include "settings/MainIni.h"
 #include "settings/PrivateProfile.h"
 #include "store/DatabaseError.h"
-#include "store/RecordRangePager.h"
-#include "store/SqliteConnection.h"
+#include "store/ReadOnlyHistory.h"
 #include "web/HistoryAnswer.h"
 #include "web/HistoryRequest.h"
 #include "web/HttpReply.h"
@@ -13,6 +12,8 @@
 #include "web/ReportAnswer.h"
 #include "web/RequestGuard.h"
 #include "web/WebPages.h"
+
+#include <algorithm>
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -193,9 +194,8 @@ HttpReply WebServer::History(const QHttpServerRequest& request) const
         return HttpReply::Error(*error);
     try {
         // A connection per request: a repair puts a new file in the old one's place.
-        SqliteConnection connection(m_options.databasePath, SqliteConnection::Access::ReadOnly);
-        RecordRangePager pager(connection);
-        const auto answer = HistoryAnswer(pager, std::get<HistoryRequest>(parsed));
+        ReadOnlyHistory history(m_options.databasePath);
+        const auto answer = HistoryAnswer(history.Pager(), std::get<HistoryRequest>(parsed));
         if (const ApiError* error = std::get_if<ApiError>(&answer))
             return HttpReply::Error(*error);
         const HistoryBody& body = std::get<HistoryBody>(answer);
@@ -218,16 +218,29 @@ void WebServer::TakeWebSocket()
         const bool ownPage
             = socket->origin().isEmpty() || (origin.host() == asked.host() && origin.port(80) == asked.port(80));
         if (asked.path() != QStringLiteral("/ws") || !ownPage) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            // Deleted once its loop is back: the closing handshake still uses it.
+            QWebSocket* refused = socket.release();
+            refused->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            refused->deleteLater();
             continue;
         }
         QWebSocket* raw = socket.get();
-        connect(raw, &QWebSocket::disconnected, this,
-                [this, raw] { std::erase_if(m_sockets, [raw](const auto& held) { return held.get() == raw; }); });
+        connect(raw, &QWebSocket::disconnected, this, [this, raw] { Forget(raw); });
         if (const QByteArray& answer = CurrentLiveAnswer(); !answer.isEmpty())
             raw->sendTextMessage(QString::fromUtf8(answer));
         m_sockets.push_back(std::move(socket));
     }
+}
+
+void WebServer::Forget(QWebSocket* socket)
+{
+    // Called from the socket's own signal: it may be deleted only once that returns.
+    const auto held = std::find_if(m_sockets.begin(), m_sockets.end(),
+                                   [socket](const auto& candidate) { return candidate.get() == socket; });
+    if (held == m_sockets.end())
+        return;
+    held->release()->deleteLater();
+    m_sockets.erase(held);
 }
 
 void WebServer::LiveReadArrived()

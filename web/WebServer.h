@@ -42,6 +42,8 @@ private:
     bool HostAllowed(const QHttpServerRequest& request) const;
 
     void TakeWebSocket();
+    // Lets a socket that disconnected go.
+    void Forget(QWebSocket* socket);
     void LiveReadArrived();
     void CheckConsoleState();
     // The live answer of the newest read, built once a read (every request

@@ -7,11 +7,8 @@
 #include "store/DailySummaryTable.h"
 #include "store/DatabaseError.h"
 #include "store/DatabaseNames.h"
-#include "store/SqliteConnection.h"
 
 #include <QDir>
-
-#include <limits>
 
 std::optional<ClimateArchive> LoadClimateArchive(const QString& dataFolder, MessageBoxes& boxes)
 {
@@ -22,12 +19,9 @@ std::optional<ClimateArchive> LoadClimateArchive(const QString& dataFolder, Mess
     if (store.Open(databasePath) != 0 || store.LoadParam(CRecordStore::kParamUnits, units) != 0)
         return std::nullopt;
     store.Close();
-    // Reading needs none of the whole-file check the store makes before its first write.
     std::vector<DailySummary> days;
     try {
-        SqliteConnection connection(databasePath);
-        days = DailySummaryTable::Read(connection, std::numeric_limits<long long>::min(),
-                                       std::numeric_limits<long long>::max());
+        days = DailySummaryTable::ReadAll(databasePath);
     } catch (const DatabaseError& error) {
         boxes.Show({error.Text(), {}, BoxIcon::Error});
         return std::nullopt;

@@ -201,4 +201,11 @@ std::vector<DailySummary> Read(SqliteConnection& connection, long long firstDay,
     return days;
 }
 
+std::vector<DailySummary> ReadAll(const QString& databasePath)
+{
+    // Reading needs none of the whole-file check the record store makes before its first write.
+    SqliteConnection connection(databasePath);
+    return Read(connection, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
+}
+
 } // namespace DailySummaryTable

@@ -3,6 +3,8 @@
 #include "store/DailySummary.h"
 #include "store/RainSums.h"
 
+#include <QString>
+
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,5 +30,7 @@ void Rebuild(SqliteConnection& connection);
 
 // The summaries of the days firstDay..lastDay that hold records, in day order. Throws DatabaseError.
 std::vector<DailySummary> Read(SqliteConnection& connection, long long firstDay, long long lastDay);
+// Every day's summary of a database file, read on a connection of its own. Throws DatabaseError.
+std::vector<DailySummary> ReadAll(const QString& databasePath);
 
 } // namespace DailySummaryTable

@@ -27,6 +27,8 @@
 #include "store/SyncReport.h"
 #include "app/SyncReportStatus.h"
 #include "upload/UploadService.h"
+#include "upload/UploadTargetDescription.h"
+#include "upload/UploadTargets.h"
 #include "upload/UploadStatusReport.h"
 
 #include <QCloseEvent>
@@ -334,6 +336,8 @@ void CMainFrame::BuildMenu()
                 AddCommand(upload, services.Marked(service.name), service.commandId);
             // The broker beside the weather services.
             AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::MqttMenu)), CommandId::Mqtt);
+            AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::SharedArchiveMenu)),
+                       CommandId::SharedArchive);
         }
         // Nor have the reports over the archive: they follow the graph.
         if (entry.commandId == CommandId::Graph)
@@ -424,6 +428,10 @@ void CMainFrame::OnCommand(int commandId)
         RunDialog<Grapsh>(Grapsh::Services{s.texts, s.boxes, s.document.DataDirectory()}, s.document.Snapshot());
         break;
     case CommandId::Mqtt: RunMqttDialog(); break;
+    case CommandId::SharedArchive:
+        RunUploadDialog(
+            {CommandId::SharedArchive, QString(SharedArchiveDescription().name), {UploadTarget::SharedArchive}});
+        break;
     case CommandId::Reports:
         RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
         break;

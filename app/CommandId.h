@@ -18,6 +18,7 @@ enum : int {
     UploadWeatherBug = UploadCommand::kWeatherBug,
     UploadWeathercloud = UploadCommand::kWeathercloud,
     Mqtt = 32789,
+    SharedArchive = 32790,
     Reports = 32791,
     SelectDevice = 32815,
     Calibration = 32816,

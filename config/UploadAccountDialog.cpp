@@ -23,7 +23,7 @@ namespace {
 
 // The interface text of each setting's label, by the label the registry
 // gives it; a label not listed is shown as the registry writes it.
-constexpr std::array<std::pair<const char*, int>, 14> kLabelTexts{{
+constexpr std::array<std::pair<const char*, int>, 16> kLabelTexts{{
     {"URL", TextId::UploadUrl},
     {"Station ID", TextId::UploadStationId},
     {"Password", TextId::UploadPassword},
@@ -38,7 +38,20 @@ constexpr std::array<std::pair<const char*, int>, 14> kLabelTexts{{
     {"Name", TextId::UploadName},
     {"Backlog (hours)", TextId::UploadBacklogHours},
     {"Rapid fire", TextId::UploadRapidFire},
+    {"Connection", TextId::ArchiveConnection},
+    {"Station", TextId::ArchiveStation},
 }};
+
+// The setting the Auto Upload box keeps: Autosend, or Enabled where a
+// service is switched on so (the shared archive).
+QString SwitchKey(const UploadTargetDescription& service)
+{
+    for (const UploadSettingsField& field : service.fields) {
+        if (field.key == MainIni::kPostgresEnabledKey)
+            return QString(field.key);
+    }
+    return MainIni::kAutosendKey;
+}
 
 QString LabelText(const InterfaceTexts& texts, const UploadSettingsField& field)
 {
@@ -59,6 +72,7 @@ UploadAccountDialog::UploadAccountDialog(const UploadTargetDescription& service,
     , m_file(settingsPath, vault)
     , m_boxes(boxes)
     , m_texts(texts)
+    , m_switchKey(SwitchKey(service))
 {
     setWindowTitle(QString(m_service.name));
     BuildControls();
@@ -69,7 +83,7 @@ void UploadAccountDialog::BuildControls()
 {
     auto* grid = new QGridLayout(this);
     for (const UploadSettingsField& field : m_service.fields) {
-        if (field.key == MainIni::kAutosendKey) { // the Auto Upload box below
+        if (QString(field.key) == m_switchKey) { // the Auto Upload box below
             m_fields.push_back(nullptr);
             continue;
         }
@@ -110,7 +124,7 @@ void UploadAccountDialog::ShowAccount()
         else
             m_fields[at]->setText(m_file.Read(section, QString(field.key)));
     }
-    m_autoUpload->setChecked(m_file.ReadFlag(section, MainIni::kAutosendKey));
+    m_autoUpload->setChecked(m_file.ReadFlag(section, m_switchKey));
 }
 
 void UploadAccountDialog::Save()
@@ -128,7 +142,7 @@ void UploadAccountDialog::Save()
         else if (!m_file.WriteSecret(section, QString(field.key), m_fields[at]->text()) && unprotected == nullptr)
             unprotected = m_fields[at];
     }
-    m_file.WriteFlag(section, MainIni::kAutosendKey, m_autoUpload->isChecked());
+    m_file.WriteFlag(section, m_switchKey, m_autoUpload->isChecked());
     if (unprotected != nullptr) { // the dialog stays open for the secret
         PasswordPrompt::AskAgainUnprotected(*unprotected, m_boxes, m_texts);
         return;

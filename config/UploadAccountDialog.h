@@ -33,6 +33,7 @@ private:
     UploadSettingsFile m_file;
     MessageBoxes& m_boxes;
     const InterfaceTexts& m_texts;
+    const QString m_switchKey;        // of the Auto Upload box
     std::vector<QLineEdit*> m_fields; // in the order of the description's fields
     QCheckBox* m_autoUpload = nullptr;
     UploadStatusLine* m_status = nullptr;

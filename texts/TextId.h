@@ -235,6 +235,11 @@ enum : int {
     ConsoleClockAhead = 3853,      // format: minutes
     RecordsDatedAhead = 3854,      // format: how many
     RecordsDatedBeforeRing = 3855, // format: how many
+
+    // The shared archive in PostgreSQL.
+    SharedArchiveMenu = 3880,
+    ArchiveConnection = 3881,
+    ArchiveStation = 3882,
 };
 
 } // namespace TextId

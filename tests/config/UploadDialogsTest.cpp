@@ -402,3 +402,26 @@ TEST_F(UploadDialogs, ARegisteredServicesDialogLabelsItsFieldsAndHasOneAutoUploa
     SaveConfirmed(dialog);
     EXPECT_EQ(Stored(QStringLiteral("WOW"), QStringLiteral("Autosend")), QStringLiteral("1"));
 }
+
+TEST_F(UploadDialogs, TheSharedArchivesDialogSwitchesItOnWithEnabledAndKeepsItsPasswordProtected)
+{
+    const UploadAccountDialog dialog(SharedArchiveDescription(), Ini(), vault, boxes, EnglishTexts());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("Enabled")), nullptr);
+    auto* connection = dialog.findChild<QLineEdit*>(QStringLiteral("Connection"));
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Password"));
+    ASSERT_NE(connection, nullptr);
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    connection->setText(QStringLiteral("host=archive.lan dbname=weather user=club sslmode=verify-full"));
+    password->setText(QStringLiteral("archive-secret"));
+    Find<QCheckBox>(dialog, 1237)->setChecked(true);
+    SaveConfirmed(dialog);
+
+    EXPECT_EQ(Stored(QStringLiteral("PostgreSQL"), QStringLiteral("Enabled")), QStringLiteral("1"));
+    EXPECT_EQ(Stored(QStringLiteral("PostgreSQL"), QStringLiteral("Autosend")), QString());
+    EXPECT_EQ(Stored(QStringLiteral("PostgreSQL"), QStringLiteral("Connection")),
+              QStringLiteral("host=archive.lan dbname=weather user=club sslmode=verify-full"));
+    EXPECT_FALSE(FileText().contains(QStringLiteral("archive-secret")));
+    EXPECT_EQ(vault.Reveal(Stored(QStringLiteral("PostgreSQL"), QStringLiteral("Password"))),
+              QStringLiteral("archive-secret"));
+}

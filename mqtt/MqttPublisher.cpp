@@ -2,6 +2,7 @@
 
 #include "mqtt/MqttClient.h"
 #include "mqtt/MqttTopics.h"
+#include "mqtt/MqttLog.h"
 #include "mqtt/ReadingPayload.h"
 #include "store/LocalTimeOffsets.h"
 
@@ -147,7 +148,7 @@ void MqttPublisher::SetStatus(MqttState state, const QString& reason)
     }
     status.dropped = m_states.Dropped();
     m_changed.notify_all();
-    qInfo().noquote() << MqttStatusText(status);
+    qCInfo(MqttLog).noquote() << MqttStatusText(status);
     if (m_options.statusChanged)
         m_options.statusChanged(status);
 }
@@ -270,7 +271,8 @@ void MqttPublisher::Publish(MqttClient& client, const MqttMessage& message)
         return;
     }
     if (rc != 0)
-        qWarning().noquote() << "MQTT: a message to" << message.topic << "was not sent:" << client.ErrorText(rc);
+        qCWarning(MqttLog).noquote() << "MQTT: a message to" << message.topic
+                                     << "was not sent:" << client.ErrorText(rc);
     {
         const std::lock_guard lock(m_mutex);
         ++m_delivered;

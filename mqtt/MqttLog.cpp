@@ -1,0 +1,3 @@
+#include "mqtt/MqttLog.h"
+
+Q_LOGGING_CATEGORY(MqttLog, "skyrill.mqtt")

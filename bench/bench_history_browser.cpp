@@ -1,6 +1,7 @@
 // The history browser over 500,000 records: the first screen after Search,
-// jumps to rows anywhere, and the memory it keeps, against filling a table
-// widget item by item as the list control was filled (50,000 rows, scaled).
+// jumps to rows anywhere, and the memory it keeps (after half the jumps and
+// after all of them), against filling a table widget item by item as the
+// list control was filled (50,000 rows, scaled).
 #include "bench_history_data.h"
 #include "tests/history/support/EnterRange.h"
 
@@ -100,6 +101,7 @@ void BM_HistoryBrowser500k(benchmark::State& state)
     double slowestJump = 0.0;
     double totalJumps = 0.0;
     double residentBefore = 0.0;
+    double residentAfterHalf = 0.0;
     double residentAfter = 0.0;
     std::mt19937 random(11);
     for (auto _ : state) {
@@ -123,6 +125,8 @@ void BM_HistoryBrowser500k(benchmark::State& state)
             const double took = Milliseconds(Clock::now() - jumpStart);
             slowestJump = std::max(slowestJump, took);
             totalJumps += took;
+            if (jump + 1 == kJumps / 2)
+                residentAfterHalf = ResidentMegabytes();
         }
         residentAfter = ResidentMegabytes();
         state.SetIterationTime(firstScreen / 1000.0);
@@ -138,6 +142,9 @@ void BM_HistoryBrowser500k(benchmark::State& state)
     state.counters["jump_max_ms"] = slowestJump;
     state.counters["resident_mb"] = residentAfter;
     state.counters["resident_growth_mb"] = residentAfter - residentBefore;
+    // The pages kept are bounded: twice the jumps keep no more than half of them.
+    state.counters["resident_growth_half_jumps_mb"] = residentAfterHalf - residentBefore;
+    state.counters["growth_2n_over_n_jumps"] = (residentAfter - residentBefore) / (residentAfterHalf - residentBefore);
     state.counters["table_widget_500k_ms"] = reference;
     state.counters["speedup"] = reference / firstScreen;
 }

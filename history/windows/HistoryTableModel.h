@@ -31,7 +31,9 @@ public:
     // serial for the time, seconds for the interval, the row number in column 0).
     static constexpr int RawValueRole = Qt::UserRole;
     static constexpr int kPageRows = 256;
-    static constexpr std::size_t kCachedPages = 32;
+    // A screen shows at most two pages; eight let it go back and forth
+    // without reading again. A page with its texts takes about 430 KiB.
+    static constexpr std::size_t kCachedPages = 8;
     // Rows counted when a range is shown; a larger range's count grows as
     // the page walker reaches its rows, so that showing it costs the same
     // however many rows it holds.

@@ -3,12 +3,15 @@
 #include "station/OleDate.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
 
 // The serial of 1970-01-01 00:00.
 constexpr double kUnixEpochSerial = 25569.0;
+// A zone changes its offset at most once within a day on either side.
+constexpr qint64 kDay = 86400;
 
 // The wall-clock fields of a serial read as if they were UTC.
 qint64 WallSeconds(double localTime)
@@ -45,11 +48,19 @@ LocalTimeOffsets::Candidates LocalTimeOffsets::CandidatesOf(double localTime) co
     if (!m_zone.isValid())
         return {};
     const qint64 wall = WallSeconds(localTime);
+    if (wall >= m_steady.from && wall < m_steady.until)
+        return {m_steady.offset, m_steady.offset, LocalTimeKind::Unique};
+    const Candidates candidates = Compute(wall);
+    if (candidates.kind == LocalTimeKind::Unique)
+        RememberSpanAround(wall, candidates.earlier);
+    return candidates;
+}
+
+LocalTimeOffsets::Candidates LocalTimeOffsets::Compute(qint64 wall) const
+{
     const auto offsetAt = [this](qint64 utcSeconds) {
         return m_zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::utc())) / 60;
     };
-    // A zone changes its offset at most once within a day on either side.
-    constexpr qint64 kDay = 86400;
     const std::int32_t before = offsetAt(wall - kDay);
     const std::int32_t after = offsetAt(wall + kDay);
     // An offset fits when the instant it names has that offset itself.
@@ -63,6 +74,27 @@ LocalTimeOffsets::Candidates LocalTimeOffsets::CandidatesOf(double localTime) co
     if (afterFits)
         return {after, after, LocalTimeKind::Unique};
     return {before, before, LocalTimeKind::Skipped};
+}
+
+void LocalTimeOffsets::RememberSpanAround(qint64 wall, std::int32_t offset) const
+{
+    // The instants between the zone's transitions around this time keep one
+    // offset; a wall time whose day before and day after both lie among
+    // them gets the answer Compute would give, unique with that offset.
+    constexpr qint64 kEndless = std::numeric_limits<qint64>::max() / 2;
+    const qint64 instant = wall - static_cast<qint64>(offset) * 60;
+    qint64 steadyFrom = -kEndless;
+    qint64 steadyUntil = kEndless;
+    if (m_zone.hasTransitions()) {
+        const auto after = QDateTime::fromSecsSinceEpoch(instant + 1, QTimeZone::utc());
+        const QTimeZone::OffsetData previous = m_zone.previousTransition(after);
+        const QTimeZone::OffsetData next = m_zone.nextTransition(after);
+        if (previous.atUtc.isValid())
+            steadyFrom = previous.atUtc.toSecsSinceEpoch();
+        if (next.atUtc.isValid())
+            steadyUntil = next.atUtc.toSecsSinceEpoch();
+    }
+    m_steady = {steadyFrom + kDay, steadyUntil - kDay, offset};
 }
 
 void LocalTimeOffsets::Seed(double localTime, ZoneReading reading)

@@ -54,7 +54,20 @@ public:
     Candidates CandidatesOf(double localTime) const;
 
 private:
+    // Wall-clock seconds, read as if UTC, through which the zone keeps one
+    // offset for a day on either side: every local time in it is unique with
+    // that offset. A download asks for thousands of times in a row, and the
+    // zone's own answer takes several conversions each.
+    struct SteadySpan {
+        qint64 from = 0;
+        qint64 until = 0; // exclusive; an empty span holds nothing
+        std::int32_t offset = 0;
+    };
+    Candidates Compute(qint64 wall) const;
+    void RememberSpanAround(qint64 wall, std::int32_t offset) const;
+
     QTimeZone m_zone;
+    mutable SteadySpan m_steady;
     std::optional<double> m_previousTime;
     ZoneReading m_previous;
 };

@@ -324,10 +324,12 @@ int CRecordStore::AppendRecord(const WeatherRecord& record)
                                        + Quoted(RainDays::Rain) + " + excluded." + Quoted(RainDays::Rain));
             }
             // The row and its share of the day's rain go in together or not at
-            // all; a row without rain is one statement, whole by itself.
+            // all; a row without rain is one statement, whole by itself. In
+            // the store's transaction a failed append is rolled back with the
+            // whole of it, so a unit of its own would only cost two statements.
             const bool rained = record.Rain != 0.0F;
             std::optional<SqliteTransaction> unit;
-            if (rained)
+            if (rained && !m_transaction)
                 unit.emplace(connection);
             // The rows of one transaction are stored at one moment, and the
             // clock's local time is dear enough to be read once for them all.
@@ -340,7 +342,8 @@ int CRecordStore::AppendRecord(const WeatherRecord& record)
                 m_addRainDay->Bind(m_addRainDay->ParameterIndex("rain"), static_cast<double>(record.Rain));
                 m_addRainDay->Step();
                 m_addRainDay->Reset();
-                unit->Commit();
+                if (unit)
+                    unit->Commit();
             }
             m_lastAppendedRowId = rowId;
         },

@@ -135,6 +135,8 @@ public:
     [[nodiscard]] int RestoreSetAside(double from, double to, int& restored);
     // The time, offset and kind of the row stored last; empty for no rows.
     [[nodiscard]] int LastStoredZone(std::optional<std::pair<double, ZoneReading>>& zone);
+    // The latest Time of any row; empty for no rows.
+    [[nodiscard]] int NewestRecordTime(std::optional<double>& time);
 
     // Binds every Records column of the record to the statement's first
     // parameters, in the order of the columns (RecordFields::kAll); storedAt
@@ -160,7 +162,9 @@ public:
     // the records set aside) in one transaction.
     [[nodiscard]] int DeleteAll();
 
-    // One transaction around several operations (the history download).
+    // One transaction around several operations (the history download). After
+    // a failed operation inside it the caller rolls it back: an append, for
+    // one, then leaves its row without its share of the day's rain.
     [[nodiscard]] int BeginTransaction();
     [[nodiscard]] int CommitTransaction();
     void RollbackTransaction();

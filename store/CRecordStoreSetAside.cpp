@@ -65,3 +65,15 @@ int CRecordStore::LastStoredZone(std::optional<std::pair<double, ZoneReading>>& 
                 ZoneReading{static_cast<std::int32_t>(query.Integer(1)), static_cast<LocalTimeKind>(query.Integer(2))}};
     });
 }
+
+int CRecordStore::NewestRecordTime(std::optional<double>& time)
+{
+    return Run([&] {
+        using SqlText::Quoted;
+        SqliteStatement query(Connection(),
+                              "SELECT max(" + Quoted(RecordFields::Time) + ") FROM " + Quoted(DatabaseNames::kRecords));
+        time.reset();
+        if (query.Step() && !query.IsNull(0))
+            time = query.Double(0);
+    });
+}

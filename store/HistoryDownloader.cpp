@@ -352,6 +352,14 @@ bool HandToSinks(CRecordStore& store, const ReadingSinks* sinks, std::span<const
     }
 }
 
+// Whether a stored row may lie within the second around the record's time,
+// as a set-aside check asks; a download's records are mostly later than
+// every row, and the check of each would cost a query.
+bool MayMeetStoredRow(const WeatherRecord& record, std::optional<double> newestStored)
+{
+    return newestStored && record.Time - OleDate::kOneSecond <= *newestStored;
+}
+
 // Stores the spooled records, the position, the rain sums of the new rows,
 // the report and what the sinks add in one transaction. Another download into
 // the same database may have stored since this one read the position: the
@@ -371,6 +379,9 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
         return rollback(StoreOutcome::Failed);
     if (!(*now == request.fetchedFrom))
         return rollback(StoreOutcome::PositionMoved);
+    std::optional<double> newest; // of the rows stored, this call's included
+    if (store.NewestRecordTime(newest) != 0)
+        return rollback(StoreOutcome::Failed);
 
     std::vector<StoredRecordRef> rows;
     std::vector<StoredRecord> stored;
@@ -394,7 +405,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             report.replaced += removed ? 1 : 0;
         }
         bool setAside = false;
-        if (store.SetAsideIfTimeTaken(record, downloadTime, setAside) != 0)
+        if (MayMeetStoredRow(record, newest) && store.SetAsideIfTimeTaken(record, downloadTime, setAside) != 0)
             return rollback(StoreOutcome::Failed);
         if (setAside) {
             report.CountSetAside(record.Time);
@@ -403,6 +414,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
         secondsStored.insert(second);
         if (store.AppendRecord(record) != 0)
             return rollback(StoreOutcome::Failed);
+        newest = std::max(newest.value_or(record.Time), record.Time);
         rows.push_back({store.LastAppendedRowId(), record.Time});
         if (record.No == 0 && request.rainUnknownBefore)
             report.rainUnknownBefore = request.rainUnknownBefore;

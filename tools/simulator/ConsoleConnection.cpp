@@ -35,10 +35,13 @@ ConsoleConnection::ConsoleConnection(QTcpSocket* socket, SharedConsole& console,
     m_socket->setParent(this);
     connect(m_socket, &QTcpSocket::readyRead, this, &ConsoleConnection::ReadRequests);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    m_awake.setInterval(0);
+    connect(&m_awake, &QTimer::timeout, this, &ConsoleConnection::CheckAwake);
 }
 
 void ConsoleConnection::ReadRequests()
 {
+    m_awake.stop();
     const QByteArray bytes = m_socket->readAll();
     m_assembler.Append(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
@@ -76,14 +79,37 @@ void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame)
     if (fault)
         fault->DisturbInner(*inner);
     auto answer = TunnelFrame::WrapInner(*inner);
-    if (fault && fault->kind == Fault::Kind::Late)
-        WaitUntil(received + fault->pause);
     if (!fault) {
         Queue({answer}, {});
         return;
     }
     fault->DisturbFrame(answer);
-    Queue(fault->Cut(answer), fault->pause);
+    const auto pieces = fault->Cut(answer);
+    if (fault->kind == Fault::Kind::Late) {
+        // Made before the deadline, the answer leaves at it; then the
+        // thread stays awake for a while, so that the next request is seen
+        // as it arrives: waking from an idle wait takes tens of microseconds
+        // on a busy or virtual machine, which no console adds to its round trip.
+        WaitUntil(received + fault->pause);
+        Queue(pieces, {});
+        StayAwake(std::chrono::steady_clock::now() + fault->pause);
+        return;
+    }
+    Queue(pieces, fault->pause);
+}
+
+// A zero timer keeps the event loop polling instead of sleeping, until a
+// request comes or the time is up.
+void ConsoleConnection::StayAwake(std::chrono::steady_clock::time_point until)
+{
+    m_awakeUntil = until;
+    m_awake.start();
+}
+
+void ConsoleConnection::CheckAwake()
+{
+    if (std::chrono::steady_clock::now() >= m_awakeUntil)
+        m_awake.stop();
 }
 
 void ConsoleConnection::Queue(const std::vector<std::vector<std::uint8_t>>& pieces, std::chrono::milliseconds pause)

@@ -3,6 +3,7 @@
 #include "tools/simulator/FrameAssembler.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
 #include <deque>
@@ -30,10 +31,14 @@ private:
     void Handle(const std::vector<std::uint8_t>& frame);
     void Queue(const std::vector<std::vector<std::uint8_t>>& pieces, std::chrono::milliseconds pause);
     void SendNextPiece();
+    void StayAwake(std::chrono::steady_clock::time_point until);
+    void CheckAwake();
 
     QTcpSocket* m_socket;
     SharedConsole& m_console;
     FrameAssembler m_assembler;
     std::deque<Piece> m_outgoing;
     bool m_sending = false;
+    QTimer m_awake;
+    std::chrono::steady_clock::time_point m_awakeUntil;
 };

@@ -388,7 +388,8 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     rows.reserve(request.records.size());
     int held = 0;
     const double downloadTime = OleDate::Now();
-    std::set<long long> secondsStored; // the times this call stored: the repeated hour keeps both of its records
+    // The times this call stored, after a repair: the repeated hour keeps both of its records.
+    std::set<long long> secondsStored;
     for (const WeatherRecord& record : request.records) {
         bool alreadyStored = false;
         if (request.skipHeld && store.HoldsRecord(record, alreadyStored) != 0)
@@ -411,7 +412,8 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
             report.CountSetAside(record.Time);
             continue;
         }
-        secondsStored.insert(second);
+        if (request.replaceCarried)
+            secondsStored.insert(second);
         if (store.AppendRecord(record) != 0)
             return rollback(StoreOutcome::Failed);
         newest = std::max(newest.value_or(record.Time), record.Time);

@@ -41,17 +41,19 @@ ConsoleConnection::ConsoleConnection(QTcpSocket* socket, SharedConsole& console,
 
 void ConsoleConnection::ReadRequests()
 {
+    // A request has come in once the socket tells so; reading and taking it
+    // apart is the console's own work, inside the round trip.
+    const auto received = std::chrono::steady_clock::now();
     m_awake.stop();
     const QByteArray bytes = m_socket->readAll();
     m_assembler.Append(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
     while (auto frame = m_assembler.NextFrame())
-        Handle(*frame);
+        Handle(*frame, received);
 }
 
-void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame)
+void ConsoleConnection::Handle(const std::vector<std::uint8_t>& frame, std::chrono::steady_clock::time_point received)
 {
-    const auto received = std::chrono::steady_clock::now();
     const auto request = TunnelRequest::Parse(frame);
     if (!request) {
         m_console.CountIgnoredFrame();

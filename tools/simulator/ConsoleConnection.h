@@ -28,7 +28,7 @@ private:
     };
 
     void ReadRequests();
-    void Handle(const std::vector<std::uint8_t>& frame);
+    void Handle(const std::vector<std::uint8_t>& frame, std::chrono::steady_clock::time_point received);
     void Queue(const std::vector<std::vector<std::uint8_t>>& pieces, std::chrono::milliseconds pause);
     void SendNextPiece();
     void StayAwake(std::chrono::steady_clock::time_point until);

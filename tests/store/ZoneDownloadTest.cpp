@@ -133,6 +133,27 @@ TEST(LocalTimeOffsetsTest, TheZoneTellsRepeatedSkippedAndUniqueTimes)
     }
 }
 
+// One walker remembers the span between transitions it found; every time of
+// the year, walked forwards and back, gets what the zone makes of it alone.
+TEST(LocalTimeOffsetsTest, TimesWalkedThroughTheYearGetWhatEachGetsAlone)
+{
+    ThisZone();
+    const LocalTimeOffsets walker;
+    const QDateTime start = Wall(QDate(2024, 1, 1), 0, 0);
+    constexpr int kSteps = 366 * 24 * 3; // every 20 minutes
+    const auto check = [&](int step) {
+        const QDateTime wall = start.addSecs(step * 20 * 60);
+        const auto walked = walker.CandidatesOf(Serial(wall));
+        const auto alone = LocalTimeOffsets().CandidatesOf(Serial(wall));
+        ASSERT_TRUE(walked.earlier == alone.earlier && walked.later == alone.later && walked.kind == alone.kind)
+            << wall.toString(Qt::ISODate).toStdString();
+    };
+    for (int step = 0; step < kSteps; ++step)
+        ASSERT_NO_FATAL_FAILURE(check(step));
+    for (int step = kSteps - 1; step >= 0; --step)
+        ASSERT_NO_FATAL_FAILURE(check(step));
+}
+
 // The console's clock goes back an hour at the end of the repeated hour; the
 // PC downloads once in the middle (`split` records recorded before it).
 class AutumnTest : public ZoneDownloadTest, public ::testing::WithParamInterface<int> { };

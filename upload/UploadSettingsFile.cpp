@@ -60,7 +60,7 @@ bool UploadSettingsFile::WriteSecret(const QString& section, const QString& key,
 bool UploadSettingsFile::ProtectPlainPasswords() const
 {
     bool allProtected = true;
-    for (const UploadTargetDescription& service : UploadTargetDescriptions()) {
+    for (const UploadTargetDescription& service : UploadTargetDescriptions(m_path)) {
         for (const UploadSettingsField& field : service.fields) {
             if (!field.secret)
                 continue;

@@ -7,8 +7,10 @@
 #include "config/PasswordPrompt.h"
 #include "config/UploadStatusLine.h"
 #include "settings/MainIni.h"
+#include "upload/CustomServerTarget.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
+#include "upload/WuProtocolSections.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,7 +148,9 @@ void UploadInt::ShowCustom(Opening opening)
         m_file.Read(kCustomSection, MainIni::kUploadTypeKey) == QLatin1String("0") ? 0 : kCustomize);
     m_port->setText(m_file.Read(kCustomSection, MainIni::kServerPortKey));
     m_server->setText(m_file.Read(kCustomSection, MainIni::kServerKey));
-    ShowAccount(kCustomSection);
+    // Once written in the new form, the account there is the one sent with.
+    const std::optional<int> listed = WuProtocolSections::CustomServerAccount(m_file.Path());
+    ShowAccount(listed ? WuProtocolSections::SectionOf(*listed) : kCustomSection);
 }
 
 void UploadInt::ShowAccount(const QString& section)
@@ -182,6 +186,8 @@ void UploadInt::Save()
     const bool passwordKept = m_file.WritePassword(section, m_password->text());
     m_file.WriteFlag(section, MainIni::kAutosendKey, m_autoUpload->isChecked());
     m_file.WriteFlag(kUpSection, MainIni::kTypeKey, weatherUnderground);
+    if (!weatherUnderground)
+        WriteCustomServerSection(m_file.Path());
     if (!passwordKept) { // the dialog stays open for the password
         PasswordPrompt::AskAgainUnprotected(*m_password, m_boxes, m_texts);
         return;

@@ -14,7 +14,8 @@ class UploadStatusLine;
 // The account for uploads to Weather Underground or to a custom server, kept
 // in Main.ini: section Upload for the one, Custom for the other, and [Up] Type
 // telling which one the dialog shows. Choosing a website reloads that
-// section from the file.
+// section from the file. The custom server is saved in its WU-protocol
+// section as well (WriteCustomServerSection), which is then its account.
 class UploadInt : public UploadDialog {
     Q_OBJECT
 

@@ -34,6 +34,11 @@ void UploadSettingsFile::WriteFlag(const QString& section, const QString& key, b
     Write(section, key, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+bool UploadSettingsFile::RemoveSection(const QString& section) const
+{
+    return PrivateProfile::RemoveSection(m_path, section);
+}
+
 std::optional<QString> UploadSettingsFile::ReadPassword(const QString& section) const
 {
     return ReadSecret(section, MainIni::kPasswordKey);

@@ -7,6 +7,7 @@
 #include "upload/UploadTargets.h"
 
 #include <utility>
+#include <vector>
 
 UploadSettingsFile::UploadSettingsFile(QString path, const PasswordVault& vault)
     : m_path(std::move(path))
@@ -65,7 +66,11 @@ bool UploadSettingsFile::WriteSecret(const QString& section, const QString& key,
 bool UploadSettingsFile::ProtectPlainPasswords() const
 {
     bool allProtected = true;
-    for (const UploadTargetDescription& service : UploadTargetDescriptions(m_path)) {
+    // The file's list, and the registry's rows for the keys it no longer
+    // reads (the custom server's old form once it has its section).
+    std::vector<UploadTargetDescription> services = UploadTargetDescriptions(m_path);
+    services.insert(services.end(), UploadTargetDescriptions().begin(), UploadTargetDescriptions().end());
+    for (const UploadTargetDescription& service : services) {
         for (const UploadSettingsField& field : service.fields) {
             if (!field.secret)
                 continue;

@@ -329,6 +329,28 @@ TEST(UploadPasswords, PlainPasswordsOfAnOlderFileAreProtectedWithoutASave)
     EXPECT_EQ(PrivateProfile::ReadString(ini, QStringLiteral("DEV"), QStringLiteral("Password")), "not-a-pw");
 }
 
+// The list's servers, and the custom server's old keys once its section is the one read.
+TEST(UploadPasswords, PlainPasswordsOfTheListedServersAndOfTheOldKeysAreProtected)
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("Main.ini"));
+    const PasswordVault vault(folder.filePath(QStringLiteral("upload.key")));
+    ASSERT_TRUE(PrivateProfile::WriteString(ini, QStringLiteral("Custom"), QStringLiteral("Section"),
+                                            QStringLiteral("WUProtocol2")));
+    const QStringList sections{"Custom", "WUProtocol2", "WUProtocol17"};
+    for (const QString& section : sections)
+        ASSERT_TRUE(PrivateProfile::WriteString(ini, section, QStringLiteral("Password"), section + "-plain"));
+
+    EXPECT_TRUE(UploadSettingsFile(ini, vault).ProtectPlainPasswords());
+    for (const QString& section : sections)
+        EXPECT_EQ(vault.Reveal(PrivateProfile::ReadString(ini, section, QStringLiteral("Password"))),
+                  section + "-plain")
+            << section.toStdString();
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("-plain"));
+}
+
 } // namespace
 
 namespace {

@@ -129,7 +129,7 @@ void UploadInt::ShowWeatherUnderground()
     m_port->setText(kWeatherUndergroundPort);
     for (QWidget* fixed : std::initializer_list<QWidget*>{m_server, m_port, m_serverType, m_uploadType})
         fixed->setEnabled(false);
-    ShowAccount(kWeatherUndergroundSection);
+    ShowAccount(kWeatherUndergroundSection, kWeatherUndergroundSection);
 }
 
 void UploadInt::ShowCustom(Opening opening)
@@ -150,15 +150,15 @@ void UploadInt::ShowCustom(Opening opening)
     m_server->setText(m_file.Read(kCustomSection, MainIni::kServerKey));
     // Once written in the new form, the account there is the one sent with.
     const std::optional<int> listed = WuProtocolSections::CustomServerAccount(m_file.Path());
-    ShowAccount(listed ? WuProtocolSections::SectionOf(*listed) : kCustomSection);
+    ShowAccount(kCustomSection, listed ? WuProtocolSections::SectionOf(*listed) : kCustomSection);
 }
 
-void UploadInt::ShowAccount(const QString& section)
+void UploadInt::ShowAccount(const QString& section, const QString& accountSection)
 {
     m_readOnly = m_file.Read(section, MainIni::kReadOnlyKey);
-    m_stationId->setText(m_file.Read(section, MainIni::kStationIdKey));
-    PasswordPrompt::Show(*m_password, m_file.ReadPassword(section), m_boxes, m_texts);
-    m_autoUpload->setChecked(m_file.ReadFlag(section, MainIni::kAutosendKey));
+    m_stationId->setText(m_file.Read(accountSection, MainIni::kStationIdKey));
+    PasswordPrompt::Show(*m_password, m_file.ReadPassword(accountSection), m_boxes, m_texts);
+    m_autoUpload->setChecked(m_file.ReadFlag(accountSection, MainIni::kAutosendKey));
 }
 
 void UploadInt::WebsiteChosen(int index)

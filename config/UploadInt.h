@@ -36,7 +36,9 @@ private:
     void BuildControls();
     void ShowWeatherUnderground();
     void ShowCustom(Opening opening);
-    void ShowAccount(const QString& section);
+    // ReadOnly from the section, the ID, password and Auto Upload from the
+    // one they are sent with (the custom server's WU-protocol section, once written).
+    void ShowAccount(const QString& section, const QString& accountSection);
     void WebsiteChosen(int index);
     void Save();
 

@@ -8,6 +8,8 @@
 #include "upload/UploadTargets.h"
 #include "upload/UploaderThread.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 UploadService::UploadService(UploadServiceOptions options, QObject* parent)
@@ -32,7 +34,10 @@ void UploadService::Start()
     });
     try {
         const std::unique_ptr<UploadStore> store = UploadStore::Open(m_options.databasePath);
-        ForgetRemovedServers(*store, configured);
+        // A file that is there but cannot be read lists no server: nothing is forgotten then.
+        const QFileInfo settings(m_options.settingsPath);
+        if (!settings.exists() || settings.isReadable())
+            ForgetRemovedServers(*store, configured);
         UploadStatusStore status(*store);
         for (UploadTarget target : configured) {
             const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const UploadAccount& candidate) {

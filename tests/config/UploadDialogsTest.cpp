@@ -461,6 +461,7 @@ TEST_F(UploadDialogs, SavingTheCustomServerWritesItsWuProtocolSectionBesideTheOl
     Store(QStringLiteral("Custom"), QStringLiteral("Server"), QStringLiteral("example.org"));
     Store(QStringLiteral("Custom"), QStringLiteral("ServerPort"), QStringLiteral("8080"));
     Store(QStringLiteral("Custom"), QStringLiteral("ServerType"), QStringLiteral("1"));
+    Store(QStringLiteral("Custom"), QStringLiteral("ReadOnly"), QStringLiteral("7"));
     Store(QStringLiteral("Up"), QStringLiteral("LastWUProtocol"), QStringLiteral("2")); // 1 and 2 were given before
     for (const char* id : {"CUST1", "CUST2"}) {
         const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
@@ -474,6 +475,7 @@ TEST_F(UploadDialogs, SavingTheCustomServerWritesItsWuProtocolSectionBesideTheOl
 
     EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("Server")), QStringLiteral("example.org"));
     EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("StationID")), QStringLiteral("CUST2"));
+    EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("ReadOnly")), QStringLiteral("7"));
     EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("Section")), QStringLiteral("WUProtocol3"));
     const QString section = QStringLiteral("WUProtocol3");
     EXPECT_EQ(Stored(section, QStringLiteral("Name")), QStringLiteral("My station"));

@@ -117,6 +117,22 @@ TEST(WuProtocolListTest, EachSetUpResolvesToItsServersAndOneCustomServer)
     }
 }
 
+// The custom server read from its section is told incomplete as that section names it.
+TEST(WuProtocolListTest, TheCustomServerInItsSectionNamesItsAddressAsUrl)
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("Main.ini"));
+    for (const Line& line : Joined(Joined(kOldCustom, {{"Custom", "Section", "WUProtocol1"}}),
+                                   Server("WUProtocol1", "ftp://old.example/x", "NEW1")))
+        ASSERT_TRUE(PrivateProfile::WriteString(ini, QLatin1String(line.section), QLatin1String(line.key),
+                                                QLatin1String(line.value)));
+    const std::vector<UploadAccount> accounts
+        = ReadUploadAccounts(ini, [](const QString& stored) { return std::optional<QString>(stored); });
+    const auto custom = std::ranges::find(accounts, UploadTarget::CustomServer, &UploadAccount::target);
+    ASSERT_NE(custom, accounts.end());
+    EXPECT_EQ(custom->Incomplete(), QStringLiteral("URL is missing or not an http or https address"));
+}
+
 // A number once given is never given again, also after its section was
 // removed: a new server never takes over a removed one's queue and status.
 TEST(WuProtocolListTest, ANewServerTakesANumberNeverGivenBefore)

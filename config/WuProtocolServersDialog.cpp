@@ -50,8 +50,7 @@ void WuProtocolServersDialog::BuildControls()
     buttons->addStretch();
     auto* close = new QPushButton(m_texts.Text(TextId::WuProtocolClose), this);
     close->setObjectName(QStringLiteral("close"));
-    // Each change is saved as it is made: closing tells the uploads when there was one.
-    connect(close, &QPushButton::clicked, this, [this] { m_changed.empty() ? reject() : accept(); });
+    connect(close, &QPushButton::clicked, this, &WuProtocolServersDialog::reject);
     buttons->addWidget(close);
     grid->addLayout(buttons, 0, 1);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &WuProtocolServersDialog::Edit);
@@ -74,6 +73,16 @@ void WuProtocolServersDialog::Fill()
         m_list->addItem(name + QStringLiteral(" \u2014 ") + m_file.Read(section, MainIni::kUrlKey));
         m_servers.push_back(service);
     }
+}
+
+void WuProtocolServersDialog::reject()
+{
+    // Each change is saved as it is made: however the list is closed, the
+    // uploads are told when there was one.
+    if (m_changed.empty())
+        UploadDialog::reject();
+    else
+        accept();
 }
 
 void WuProtocolServersDialog::ShowUploadStatus(const QString& text)

@@ -26,6 +26,8 @@ public:
                             const InterfaceTexts& texts, QWidget* parent = nullptr);
 
     void ShowUploadStatus(const QString& text) override;
+    // Closing (the Close button, Escape, the window's close) accepts once something changed.
+    void reject() override;
     // The servers shown when it opened, and every one added since.
     std::vector<UploadTarget> SavedTargets(std::vector<UploadTarget> shown) const override;
 

@@ -166,10 +166,17 @@ void CRecordStore::StartWriteCheck()
     m_writeCheck = std::make_unique<BackgroundQuickCheck>(m_path);
 }
 
-void CRecordStore::RecordLeftFile()
+void CRecordStore::RecordLeftFile(bool logCopied)
 {
     if (!m_left || !m_writable.value_or(false))
         return;
+    if (!logCopied) {
+        const auto now = DatabaseIdentity::Of(m_path);
+        if (!now || now->database != m_left->database) {
+            m_left.reset();
+            return;
+        }
+    }
     m_left = DatabaseIdentity::Marked(m_path);
     if (m_left)
         QuickCheckRecord{m_checkedAt, *m_left}.Write(m_path);
@@ -201,7 +208,7 @@ int CRecordStore::Open(const QString& path)
         auto connection = std::make_unique<SqliteConnection>(path);
         DatabaseSchema::Prepare(*connection);
         m_connection = std::move(connection);
-        m_connection->AfterEachCommit([this] { RecordLeftFile(); });
+        m_connection->AfterEachCommit([this](bool logCopied) { RecordLeftFile(logCopied); });
         const auto record = QuickCheckRecord::Read(path);
         if (record && record->Vouches(DatabaseIdentity::Of(path), QDateTime::currentSecsSinceEpoch())) {
             m_writable = true;
@@ -236,7 +243,7 @@ void CRecordStore::Close()
     if (m_left && DatabaseIdentity::Of(m_path) != m_left)
         m_left.reset();
     m_connection.reset();
-    RecordLeftFile();
+    RecordLeftFile(true);
     m_left.reset();
     m_writable.reset();
     m_damageTold = false;

@@ -215,8 +215,11 @@ private:
     void TakeCheckVerdict(SqliteConnection& connection);
     // Whether a check passed less than a day ago.
     bool CheckStands() const;
-    // After each commit, and on closing: the file as this store leaves it, while nobody else changed it.
-    void RecordLeftFile();
+    // After each commit, and on closing: the file as this store leaves it,
+    // while nobody else changed it. Until the log is copied into it, only the
+    // log changes with the store's writes, so a database file changed since
+    // it was last left was changed by someone else.
+    void RecordLeftFile(bool logCopied);
     static std::string_view CheckedColumn(const QString& name);
     // " AND column <> 65535" for a Records column; throws for any other name.
     static std::string PresentIn(const QString& column);

@@ -64,8 +64,8 @@ void QuickCheckRecord::Write(const QString& databasePath) const
         text += QByteArray::number(number) + ' ';
     text += Checksum(text) + '\n';
     // One write into the emptied file: whoever reads meanwhile finds no whole record.
-    const int file = ::open(PathFor(databasePath).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR);
+    const int file = ::open(PathFor(databasePath).toLocal8Bit().constData(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (file < 0)
         return;
     [[maybe_unused]] const ssize_t written = ::write(file, text.constData(), static_cast<size_t>(text.size()));

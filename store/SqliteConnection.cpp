@@ -42,10 +42,11 @@ void KeepToOwner(const QString& path)
 
 int Committed(void* done, sqlite3* db, const char* name, int frames)
 {
-    if (frames >= kCheckpointFrames)
+    const bool copied = frames >= kCheckpointFrames;
+    if (copied)
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     try {
-        (*static_cast<std::function<void()>*>(done))();
+        (*static_cast<std::function<void(bool)>*>(done))(copied);
     } catch (...) {
         // Nothing may leave through the engine's frames.
     }
@@ -130,9 +131,9 @@ void SqliteConnection::ThrowLastError() const
     throw LastError();
 }
 
-void SqliteConnection::AfterEachCommit(std::function<void()> done)
+void SqliteConnection::AfterEachCommit(std::function<void(bool logCopied)> done)
 {
-    m_afterCommit = std::make_unique<std::function<void()>>(std::move(done));
+    m_afterCommit = std::make_unique<std::function<void(bool)>>(std::move(done));
     sqlite3_wal_hook(m_db.get(), &Committed, m_afterCommit.get());
 }
 

@@ -50,18 +50,20 @@ void AppendRow(CRecordStore& store, double time)
     EXPECT_EQ(store.AppendRecord(RecordAt(time)), 0);
 }
 
-// A sound file the store wrote, checked and closed: the record beside it vouches for it.
 class QuickCheckRecordTest : public StoreTest {
 protected:
-    void SetUp() override
+    // A new sound file the store wrote, checked and closed: the record beside it vouches for it.
+    void MakeSoundFile()
     {
-        StoreTest::SetUp();
+        m_store.Close();
+        for (const QString& part : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(DatabasePath() + part);
+        ASSERT_EQ(m_store.Open(DatabasePath()), 0);
         ASSERT_EQ(m_store.BeginTransaction(), 0);
         for (int i = 0; i < kRows; ++i)
             Append(RecordAt(At(2024, 1, 1) + i * OleDate::kOneSecond * 60, 0.1F));
         ASSERT_EQ(m_store.CommitTransaction(), 0);
         m_store.Close();
-        ASSERT_TRUE(QuickCheckRecord::Read(DatabasePath()).has_value());
     }
 };
 
@@ -84,6 +86,16 @@ TEST_F(QuickCheckRecordTest, OnlyAFileLeftAsTheStoreLeftItAfterACheckOfTheLastDa
          false, true},
         {"another program wrote through SQLite",
          [&] { SqliteConnection(path).Execute("UPDATE Records SET Light = Light + 1 WHERE rowid = 7"); }, true, true},
+        {"another program overwrote bytes while the store was writing",
+         [&] {
+             ASSERT_EQ(m_store.Open(path), 0);
+             ASSERT_EQ(m_store.BeginTransaction(), 0);
+             AppendRow(m_store, At(2025, 1, 1));
+             OverwriteMiddle(path);
+             ASSERT_EQ(m_store.CommitTransaction(), 0);
+             m_store.Close();
+         },
+         true, false},
         {"another program wrote while the store had it open",
          [&] {
              ASSERT_EQ(m_store.Open(path), 0);
@@ -113,10 +125,7 @@ TEST_F(QuickCheckRecordTest, OnlyAFileLeftAsTheStoreLeftItAfterACheckOfTheLastDa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Each case on a file the store checked and left, and its record.
-        ASSERT_EQ(m_store.Open(path), 0);
-        ASSERT_EQ(m_store.CheckWritable(), 0);
-        m_store.Close();
+        MakeSoundFile();
         const auto left = QuickCheckRecord::Read(path);
         ASSERT_TRUE(left.has_value());
 
@@ -129,15 +138,13 @@ TEST_F(QuickCheckRecordTest, OnlyAFileLeftAsTheStoreLeftItAfterACheckOfTheLastDa
             EXPECT_GE(m_store.PassedCheckAt().value_or(0), before);
         }
         m_store.Close();
-        if (!c.writable) {
-            EXPECT_EQ(m_boxes.TakeTexts().size(), 1);
-            return; // the last case: the file stays damaged
-        }
+        EXPECT_EQ(m_boxes.TakeTexts().size(), c.writable ? 0 : 1);
     }
 }
 
 TEST_F(QuickCheckRecordTest, AFileFoundDamagedIsNotRecordedAsSound)
 {
+    MakeSoundFile();
     OverwriteMiddle(DatabasePath());
     ASSERT_EQ(m_store.Open(DatabasePath()), 0);
     EXPECT_EQ(m_store.CheckWritable(), 1);

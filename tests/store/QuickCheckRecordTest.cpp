@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -152,6 +154,24 @@ TEST_F(QuickCheckRecordTest, AFileFoundDamagedIsNotRecordedAsSound)
     EXPECT_EQ(m_boxes.TakeTexts().size(), 1);
     ASSERT_EQ(m_store.Open(DatabasePath()), 0);
     EXPECT_EQ(m_store.PassedCheckAt(), std::nullopt);
+    EXPECT_EQ(m_store.CheckWritable(), 1);
+    EXPECT_EQ(m_boxes.TakeTexts().size(), 1);
+}
+
+TEST_F(QuickCheckRecordTest, AStoreKeptOpenChecksAgainWhenItsCheckIsADayOld)
+{
+    MakeSoundFile();
+    const qint64 dayAgoInTwoSeconds = QDateTime::currentSecsSinceEpoch() - QuickCheckRecord::kValidSeconds + 2;
+    ChangeRecord(DatabasePath(), [&](QuickCheckRecord& r) { r.checkedAt = dayAgoInTwoSeconds; });
+    ASSERT_EQ(m_store.Open(DatabasePath()), 0);
+    ASSERT_EQ(m_store.PassedCheckAt(), dayAgoInTwoSeconds);
+    OverwriteMiddle(DatabasePath()); // unseen while the check stands
+    m_store.StartWriteCheck();
+    EXPECT_EQ(m_store.CheckWritable(), 0);
+
+    while (QuickCheckRecord::Recent(dayAgoInTwoSeconds, QDateTime::currentSecsSinceEpoch()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    m_store.StartWriteCheck(); // as each download does
     EXPECT_EQ(m_store.CheckWritable(), 1);
     EXPECT_EQ(m_boxes.TakeTexts().size(), 1);
 }

@@ -179,7 +179,7 @@ void CRecordStore::RecordLeftFile(bool logCopied)
     }
     m_left = DatabaseIdentity::Marked(m_path);
     if (m_left)
-        QuickCheckRecord{m_checkedAt, *m_left}.Write(m_path);
+        QuickCheckRecord{m_checkedAt, *m_left, QuickCheckRecord::ThisBoot()}.Write(m_path);
 }
 
 int CRecordStore::CheckWritable()

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QList>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -51,7 +52,16 @@ bool QuickCheckRecord::Recent(qint64 checkedAt, qint64 nowSeconds)
 
 bool QuickCheckRecord::Vouches(const std::optional<DatabaseIdentity>& now, qint64 nowSeconds) const
 {
-    return now == left && Recent(checkedAt, nowSeconds);
+    return now == left && Recent(checkedAt, nowSeconds) && !boot.isEmpty() && boot == ThisBoot();
+}
+
+QByteArray QuickCheckRecord::ThisBoot()
+{
+    static const QByteArray boot = [] {
+        QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+    }();
+    return boot;
 }
 
 void QuickCheckRecord::Write(const QString& databasePath) const
@@ -62,6 +72,7 @@ void QuickCheckRecord::Write(const QString& databasePath) const
     QByteArray text;
     for (const qint64 number : numbers)
         text += QByteArray::number(number) + ' ';
+    text += boot + ' ';
     text += Checksum(text) + '\n';
     // One write into the emptied file: whoever reads meanwhile finds no whole record.
     const int file = ::open(PathFor(databasePath).toLocal8Bit().constData(),
@@ -82,8 +93,10 @@ std::optional<QuickCheckRecord> QuickCheckRecord::Read(const QString& databasePa
     if (checksumStart == 0 || !text.endsWith('\n')
         || text.mid(checksumStart, text.size() - checksumStart - 1) != Checksum(text.left(checksumStart)))
         return std::nullopt;
+    QList<QByteArray> fields = text.left(checksumStart - 1).split(' ');
+    const QByteArray boot = fields.takeLast();
     std::vector<qint64> numbers;
-    for (const QByteArray& field : text.left(checksumStart - 1).split(' ')) {
+    for (const QByteArray& field : fields) {
         bool ok = false;
         numbers.push_back(field.toLongLong(&ok));
         if (!ok)
@@ -91,7 +104,8 @@ std::optional<QuickCheckRecord> QuickCheckRecord::Read(const QString& databasePa
     }
     if (numbers.size() != kNumbers || numbers[0] != kFormat)
         return std::nullopt;
-    QuickCheckRecord record{.checkedAt = numbers[1], .left = {.database = StampAt(numbers, 3), .log = std::nullopt}};
+    QuickCheckRecord record{
+        .checkedAt = numbers[1], .left = {.database = StampAt(numbers, 3), .log = std::nullopt}, .boot = boot};
     if (numbers[2] != 0)
         record.left.log = StampAt(numbers, 3 + kStampNumbers);
     return record;

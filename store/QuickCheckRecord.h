@@ -2,6 +2,7 @@
 
 #include "store/DatabaseIdentity.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -21,16 +22,23 @@ struct QuickCheckRecord {
 
     qint64 checkedAt = 0; // seconds since the epoch
     DatabaseIdentity left;
+    QByteArray boot; // the system's start (ThisBoot) when the store left the file
 
     // Empty when missing or not whole.
     static std::optional<QuickCheckRecord> Read(const QString& databasePath);
     // Failures are not told: without a record the next opening checks.
     void Write(const QString& databasePath) const;
 
-    // Whether the file, as it is now, needs no check before a write at nowSeconds.
+    // Whether the file, as it is now, needs no check before a write at
+    // nowSeconds. Only a record of this start of the system vouches: what
+    // reached the disk before a power cut, or before the system stopped, may
+    // differ from what the store left with the system's cache.
     bool Vouches(const std::optional<DatabaseIdentity>& now, qint64 nowSeconds) const;
     // Whether a check done at checkedAt still stands at nowSeconds (a clock set back does not count).
     static bool Recent(qint64 checkedAt, qint64 nowSeconds);
 
     static QString PathFor(const QString& databasePath);
+    // What tells this start of the system from every other (the kernel's boot
+    // id); empty where the system does not tell it, and then no record vouches.
+    static QByteArray ThisBoot();
 };

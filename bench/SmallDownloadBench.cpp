@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
 #include <optional>
@@ -87,6 +89,17 @@ std::optional<QString> BaseFile(SimulatedConsole& simulator, ScriptedBoxes& boxe
     return path;
 }
 
+// A copy whose bytes are on the disk, as those of a file written long ago: a
+// copy still in the system's cache is written out while the downloads run,
+// and their commits may wait behind hundreds of megabytes.
+bool CopyToDisk(const QString& from, const QString& to)
+{
+    if (!QFile::copy(from, to))
+        return false;
+    QFile copy(to);
+    return copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0;
+}
+
 // One run of the command-line tool's download: the file opened, the console's
 // live values and settings read, its new records fetched and stored, the file closed.
 bool RunDownload(SimulatedConsole& simulator, ScriptedBoxes& boxes, const QString& path)
@@ -127,7 +140,7 @@ std::optional<Seconds> TimeDownloads(benchmark::State& state, SimulatedConsole& 
     state.PauseTiming();
     const QString path = BenchFolder() + QStringLiteral("/small-download-work.db");
     RemoveDatabase(path);
-    if (!QFile::copy(base, path))
+    if (!CopyToDisk(base, path))
         return std::nullopt;
     simulator.Console().LayOutHistory(ConsoleHistory());
     Seconds seconds;

@@ -11,6 +11,7 @@
 #include "store/SqliteStatement.h"
 #include "store/UploadStore.h"
 #include "upload/PostgresArchive.h"
+#include "upload/PostgresBatch.h"
 #include "upload/PostgresConnection.h"
 #include "upload/PostgresMirror.h"
 #include "upload/PostgresMirrorService.h"
@@ -228,7 +229,9 @@ TEST_F(PostgresMirrorTest, ABatchSentAgainAfterACrashStoresNothingTwice)
         const auto queue = MirrorQueue::Open(path);
         const auto archive = Archive();
         PostgresArchive::Prepare(*archive);
-        EXPECT_EQ(PostgresArchive::Write(*archive, {QStringLiteral("north"), {}, {}, {}}, queue->Oldest(500)), 500);
+        PostgresBatch batch(*archive, {QStringLiteral("north"), {}, {}, {}});
+        queue->ReadOldest(500, [&batch](const MirrorRow& row) { batch.Add(row); });
+        EXPECT_EQ(batch.Commit(), 500);
     }
     const auto mirror = Mirror(path, Settings(QStringLiteral("north")));
     EXPECT_EQ(SendAll(*mirror), 2);

@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -236,6 +238,36 @@ TEST_F(PostgresMirrorTest, ABatchSentAgainAfterACrashStoresNothingTwice)
     const auto mirror = Mirror(path, Settings(QStringLiteral("north")));
     EXPECT_EQ(SendAll(*mirror), 2);
     EXPECT_EQ(Count("SELECT count(*) FROM records"), 800);
+    EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
+}
+
+TEST_F(PostgresMirrorTest, AMirrorKilledAfterTheServersCommitSendsThatBatchAgainAndTheArchiveKeepsEachRowOnce)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 1300, 1), &QueueForMirror);
+    const PostgresSettings settings = Settings(QStringLiteral("north"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SKYRILL_ARCHIVE_PASSWORD"), settings.password);
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(SKYRILL_MIRROR_KILL_CHILD), {path, settings.connection, settings.station});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains("committed") && child.waitForReadyRead(60'000))
+        said += child.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("committed")) << child.readAllStandardError().toStdString();
+    child.kill(); // SIGKILL: the first 1,000 rows are on the server and still in the queue
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 1000);
+    EXPECT_EQ(MirrorQueue::Open(path)->Count(), 1300);
+
+    // Started again, it sends them once more with the 300 after them, in one batch.
+    PostgresMirror mirror(
+        path, [settings] { return settings; }, ArchiveStation{settings.station, {}, {}, {}},
+        PostgresMirrorPace{2000, 0ms, 10ms, 40ms});
+    EXPECT_EQ(SendAll(mirror), 1);
+    EXPECT_EQ(mirror.Waiting(), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 1300);
     EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
 }
 

@@ -24,6 +24,7 @@
 #include "station/OleDate.h"
 #include "store/SyncReport.h"
 #include "store/UploadStore.h"
+#include "upload/MirrorProgress.h"
 #include "upload/UploadService.h"
 #include "upload/UploadStatusStore.h"
 
@@ -406,6 +407,28 @@ TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip
     const auto pane = std::ranges::find(panes, line, &QLabel::text);
     ASSERT_NE(pane, panes.end());
     EXPECT_EQ((*pane)->toolTip(), line);
+}
+
+// The shared archive's catch-up joins the news while records wait for it,
+// and leaves once the last batch is confirmed.
+TEST_F(MainFrame, TheSharedArchivesCatchUpJoinsTheNewsWhileRecordsWait)
+{
+    MirrorProgress progress;
+    CMainFrame::Services services = Services("English");
+    services.archiveProgress = &progress;
+    CMainFrame frame(std::move(services), nullptr);
+    ConnectConsole();
+    SyncReport report;
+    report.stored = 12;
+    frame.ShowSyncReport(report);
+    const QString news = frame.PaneText(0);
+
+    progress.Set({123'456, 876'544});
+    frame.RefreshConsoleStatus();
+    EXPECT_EQ(frame.PaneText(0), news + QStringLiteral(" · Shared archive: 123,456 of 1,000,000 records sent"));
+    progress.Set({0, 0});
+    frame.RefreshConsoleStatus();
+    EXPECT_EQ(frame.PaneText(0), news);
 }
 
 TEST_F(MainFrame, ReadingsAreStaleWhileTheConsoleDoesNotAnswerAndCurrentAgainAfterTheNextRead)

@@ -10,6 +10,7 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/UploadStore.h"
+#include "upload/MirrorProgress.h"
 #include "upload/PostgresArchive.h"
 #include "upload/PostgresBatch.h"
 #include "upload/PostgresConnection.h"
@@ -269,6 +270,28 @@ TEST_F(PostgresMirrorTest, AMirrorKilledAfterTheServersCommitSendsThatBatchAgain
     EXPECT_EQ(mirror.Waiting(), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM records"), 1300);
     EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
+}
+
+TEST_F(PostgresMirrorTest, TheProgressCountsWhatTheServerConfirmedOfWhatWaitedUntilNothingWaits)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 1200, 1), &QueueForMirror);
+    const auto progress = std::make_shared<MirrorProgress>();
+    const PostgresSettings settings = Settings(QStringLiteral("north"));
+    PostgresMirror mirror(path, [settings] { return settings; }, ArchiveStation{settings.station, {}, {}, {}},
+                          PostgresMirrorPace{500, 0ms, 10ms, 40ms}, {progress, {}});
+    using Counts = MirrorProgress::Counts;
+    std::vector<Counts> seen;
+    for (PostgresMirror::Outcome outcome = mirror.Step(); outcome == PostgresMirror::Outcome::Sent;
+         outcome = mirror.Step())
+        seen.push_back(progress->Read());
+    EXPECT_EQ(seen, (std::vector<Counts>{{500, 700}, {1000, 200}, {0, 0}}));
+
+    // Rows that wait while the server is away count from nothing sent.
+    StoreLocally(path, Records(m_start + 10, 30, 1), &QueueForMirror);
+    ASSERT_TRUE(m_server.Stop()) << m_server.Error().toStdString();
+    EXPECT_EQ(mirror.Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(progress->Read(), (Counts{0, 30}));
 }
 
 TEST_F(PostgresMirrorTest, AServerAwayIsTriedAgainLaterWithAGrowingWaitAndLosesNothing)

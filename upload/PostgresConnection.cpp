@@ -87,7 +87,9 @@ PostgresConnection::~PostgresConnection() = default;
 void PostgresConnection::Fail(pg_result* result)
 {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const QString message = FirstLine(result ? PQresultErrorMessage(result) : PQerrorMessage(m_connection.get()));
+    // The server's own words without its "ERROR:" in front.
+    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const QString message = FirstLine(primary ? primary : PQerrorMessage(m_connection.get()));
     PostgresFailure failure = PostgresFailure::Refused;
     if (PQstatus(m_connection.get()) != CONNECTION_OK
         || (state && std::strncmp(state, kConnectionExceptionClass, 2) == 0))
@@ -101,7 +103,8 @@ void PostgresConnection::Fail(pg_result* result)
     PQclear(result);
     const QString lead = failure == PostgresFailure::Unreachable
         ? QStringLiteral("Lost the connection to the archive: ")
-        : QStringLiteral("The archive refused: ");
+        : failure == PostgresFailure::ServerFull ? QStringLiteral("The archive's server has no room left: ")
+                                                 : QStringLiteral("The archive refused: ");
     throw PostgresError(failure, lead + message);
 }
 

@@ -154,6 +154,8 @@ std::vector<std::string> ArchiveRows(PostgresConnection& connection, const QStri
 
 class PostgresMirrorTest : public ::testing::Test {
 protected:
+    explicit PostgresMirrorTest(qint64 serverFileSizeLimit = 0) : m_server(serverFileSizeLimit) { }
+
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Error().isEmpty()) << m_server.Error().toStdString();
@@ -392,6 +394,54 @@ TEST_F(PostgresMirrorTest, TheProgramsMirrorQueuesEachDownloadInItsTransactionAn
     while ((queue->Count() > 0 || !status->Status(kSharedArchiveService).lastSuccess) && !deadline.hasExpired())
         QThread::msleep(20);
     EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
+}
+
+// A server whose files can grow to 4 MiB and half a block, no further.
+class PostgresMirrorOnAFullDisk : public PostgresMirrorTest {
+protected:
+    PostgresMirrorOnAFullDisk() : PostgresMirrorTest(4 * 1024 * 1024 + 4096) { }
+};
+
+TEST_F(PostgresMirrorOnAFullDisk, AFullDiskIsTriedAgainWithAGrowingWaitAndLosesNothing)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 600, 1), &QueueForMirror);
+    const auto mirror = Mirror(path, Settings(QStringLiteral("north")));
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Sent);
+
+    // Copies of a row under another station's name fill records' file up to
+    // the limit (and leave it full of dead rows, which nothing frees until
+    // VACUUM); whole rows, so that the table fills long before its indexes.
+    const auto archive = Archive();
+    archive->Execute("ALTER TABLE records SET (autovacuum_enabled = off)");
+    archive->Execute("SET work_mem = '64MB'"); // the series stays in memory: only the table reaches the limit
+    std::string copies = "INSERT INTO records SELECT 'filler', time + g * interval '1 second'";
+    for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i)
+        if (RecordFields::kAll[i].name != RecordFields::Time)
+            copies += ", " + PostgresArchive::ColumnName(i).toStdString();
+    copies += " FROM (SELECT * FROM records LIMIT 1) AS row, generate_series(1, 200000) AS g";
+    try {
+        archive->Execute(copies.c_str());
+        FAIL() << "the table never filled";
+    } catch (const PostgresError& error) {
+        ASSERT_EQ(error.Failure(), PostgresFailure::ServerFull) << error.Line().toStdString();
+    }
+
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(mirror->WaitAfter(PostgresMirror::Outcome::Failed), 10ms);
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(mirror->WaitAfter(PostgresMirror::Outcome::Failed), 20ms);
+    const StoredUploadStatus status = UploadStore::Open(path)->Status(kSharedArchiveService);
+    EXPECT_TRUE(
+        status.failureReason.startsWith(QStringLiteral("The archive's server has no room left: could not extend file")))
+        << status.failureReason.toStdString();
+    EXPECT_FALSE(status.failureReason.contains(QLatin1Char('\n')));
+    EXPECT_EQ(mirror->Waiting(), 100);
+
+    archive->Execute("VACUUM records");
+    EXPECT_EQ(SendAll(*mirror), 1);
+    EXPECT_EQ(ArchiveRows(*archive, QStringLiteral("north")), LocalRows(path));
+    EXPECT_EQ(UploadStore::Open(path)->Status(kSharedArchiveService).failuresInARow, 0);
 }
 
 } // namespace

@@ -101,6 +101,15 @@ protected:
         m_reads = 1;
     }
 
+    // The console connected, and a download that stored `stored` records: the news other lines join.
+    void ShowADownload(CMainFrame& frame, int stored)
+    {
+        ConnectConsole();
+        SyncReport report;
+        report.stored = stored;
+        frame.ShowSyncReport(report);
+    }
+
     ScriptedBoxes m_boxes;
     StationLink m_link;
     QTemporaryDir m_dir;
@@ -395,10 +404,7 @@ TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip
     CMainFrame::Services services = Services("English");
     services.uploads = &uploads;
     CMainFrame frame(std::move(services), nullptr);
-    ConnectConsole();
-    SyncReport report;
-    report.stored = 12;
-    frame.ShowSyncReport(report);
+    ShowADownload(frame, 12);
 
     const QString line = frame.PaneText(0);
     EXPECT_TRUE(line.contains(QStringLiteral("12"))) << line.toStdString();
@@ -417,10 +423,7 @@ TEST_F(MainFrame, TheSharedArchivesCatchUpJoinsTheNewsWhileRecordsWait)
     CMainFrame::Services services = Services("English");
     services.archiveProgress = &progress;
     CMainFrame frame(std::move(services), nullptr);
-    ConnectConsole();
-    SyncReport report;
-    report.stored = 12;
-    frame.ShowSyncReport(report);
+    ShowADownload(frame, 12);
     const QString news = frame.PaneText(0);
 
     progress.Set({123'456, 876'544});

@@ -152,6 +152,37 @@ std::vector<std::string> ArchiveRows(PostgresConnection& connection, const QStri
     return texts;
 }
 
+// The Time of every row waiting in the queue, oldest first.
+std::vector<double> QueuedTimes(MirrorQueue& queue)
+{
+    std::vector<double> times;
+    queue.ReadOldest(1'000'000, [&times](const MirrorRow& row) { times.push_back(*row.values[0]); });
+    return times;
+}
+
+// A batch leaves the queue as one range of keys, unless an entry joined that
+// range after the batch was read: that one must stay.
+TEST(MirrorQueue, AConfirmedBatchLeavesTheQueueAndAnEntryThatJoinedItsRangeMeanwhileStays)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("north.db"));
+    const double day = *OleDate::FromParts(2026, 3, 28);
+    StoreLocally(path, Records(day, 10, 1), &QueueForMirror);
+    StoreLocally(path, Records(day + 1, 10, 1), &QueueForMirror);
+    const auto queue = MirrorQueue::Open(path);
+    const std::vector<double> queued = QueuedTimes(*queue);
+
+    queue->Remove(queue->ReadOldest(5, [](const MirrorRow&) {}));
+    EXPECT_EQ(QueuedTimes(*queue), std::vector<double>(queued.begin() + 5, queued.end()));
+
+    const std::vector<MirrorKey> batch = queue->ReadOldest(10, [](const MirrorRow&) {});
+    StoreLocally(path, Records(day + 0.5, 1, 1), &QueueForMirror); // between the batch's first and last
+    queue->Remove(batch);
+    std::vector<double> left{day + 0.5};
+    left.insert(left.end(), queued.begin() + 15, queued.end());
+    EXPECT_EQ(QueuedTimes(*queue), left);
+}
+
 class PostgresMirrorTest : public ::testing::Test {
 protected:
     explicit PostgresMirrorTest(qint64 serverFileSizeLimit = 0) : m_server(serverFileSizeLimit) { }

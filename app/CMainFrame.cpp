@@ -29,6 +29,7 @@
 #include "upload/UploadService.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
+#include "upload/MirrorProgress.h"
 #include "upload/UploadStatusReport.h"
 
 #include <QCloseEvent>
@@ -212,6 +213,11 @@ QString CMainFrame::FirstPaneText() const
             news.append(m_lastDownloadText);
         if (!m_uploadText.isEmpty())
             news.append(m_uploadText);
+        // The shared archive's catch-up while records wait for it (read at each refresh, once a second).
+        if (m_services.archiveProgress != nullptr) {
+            if (const MirrorProgress::Counts counts = m_services.archiveProgress->Read(); counts.waiting > 0)
+                news.append(StatusTexts::ArchiveProgress(counts.sent, counts.waiting, m_services.texts));
+        }
         // The broker's state, once MQTT is on: connected, or why not.
         if (m_mqttStatus.state != MqttState::Off)
             news.append(MqttStatusText(m_mqttStatus, MqttStatusTexts(m_services.texts)));
@@ -334,6 +340,8 @@ void CMainFrame::BuildMenu()
             MenuMnemonics services;
             for (const UploadMenuEntry& service : UploadMenuEntries())
                 AddCommand(upload, services.Marked(service.name), service.commandId);
+            AddCommand(upload, services.Marked(m_services.texts.Text(TextId::WuProtocolServersMenu)),
+                       CommandId::UploadWuProtocolServers);
             // The broker beside the weather services.
             AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::MqttMenu)), CommandId::Mqtt);
             AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::SharedArchiveMenu)),
@@ -384,7 +392,7 @@ void CMainFrame::RunUploadDialog(const UploadMenuEntry& entry)
     if (s.uploads != nullptr)
         dialog->ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), entry.targets)).trimmed());
     if (dialog->exec() == QDialog::Accepted && s.uploads != nullptr)
-        for (const UploadTarget target : entry.targets)
+        for (const UploadTarget target : dialog->SavedTargets(entry.targets))
             s.uploads->SettingsSaved(target);
 }
 
@@ -432,6 +440,7 @@ void CMainFrame::OnCommand(int commandId)
         RunUploadDialog(
             {CommandId::SharedArchive, QString(SharedArchiveDescription().name), {UploadTarget::SharedArchive}});
         break;
+    case CommandId::UploadWuProtocolServers: RunUploadDialog(WuProtocolServersEntry(s.settingsPath, s.texts)); break;
     case CommandId::Reports:
         RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
         break;

@@ -224,6 +224,15 @@ enum : int {
     UploadBacklogHours = 3811,
     UploadRapidFire = 3812,
 
+    // The list of WU-protocol servers in the Upload menu.
+    WuProtocolServersMenu = 3820,
+    WuProtocolAdd = 3821,
+    WuProtocolEdit = 3822,
+    WuProtocolRemove = 3823,
+    WuProtocolClose = 3824,
+    WuProtocolRemoveQuestion = 3825, // format: the server's name
+    WuProtocolServersTitle = 3826,
+
     // A data folder whose console link another program (the station service) keeps.
     ServiceHoldsFolder = 3650, // format: the folder, who holds it ("skyrilld, PID 1234")
     AnotherProgram = 3651,
@@ -240,6 +249,7 @@ enum : int {
     SharedArchiveMenu = 3880,
     ArchiveConnection = 3881,
     ArchiveStation = 3882,
+    ArchiveProgress = 3883, // format: records sent, records of the catch-up
 };
 
 } // namespace TextId

@@ -1,8 +1,10 @@
 // The web server under load, measured against a reference in the same run.
 //
 // History: /api/history over HTTP for a year of one-minute records
-// (525,600) reduced to 1,000 points, against reading the same range's
-// column page by page through the store alone, which any answer must do.
+// (525,600) reduced to 1,000 points (goal: under 200 ms), against reading
+// the same range's column page by page through the store's range pager, the
+// plain way to walk it; the answer reduces it in the engine instead
+// (ReducedRangeReader), so it should take less than that read alone.
 //
 // Live: /api/live with 50 concurrent clients (wrk, Debian's), while a live
 // cycle thread delivers a read to the reading sinks every 10 ms as the

@@ -6,7 +6,7 @@
 
 #include <variant>
 
-class RecordRangePager;
+class ReadOnlyHistory;
 struct HistoryRequest;
 
 struct HistoryBody {
@@ -14,12 +14,13 @@ struct HistoryBody {
     QByteArray body;
 };
 
-// /api/history's answer, read through the pager page by page: the stored
-// rows (refused above HistoryRequest::kMostRawRows), or, for a range with
+// /api/history's answer: the stored rows, read through the pager page by
+// page (refused above HistoryRequest::kMostRawRows), or, for a range with
 // more rows than the points asked for, each column reduced on its own as
-// the graph window reduces a line, in rows of their times with null where
-// a column kept no point. Times are UTC. Throws DatabaseError.
+// the graph window reduces a line (ReducedRangeReader), in rows of their
+// times with null where a column kept no point. Times are UTC, each row's
+// by the offset stored with it. Throws DatabaseError.
 //
 // JSON: {"From", "To", "Fields": [...], "Reduced": bool, "Rows": [[time, value...]...]};
 // CSV: a "Time,<fields>" header line, then one line a row, empty for null.
-std::variant<HistoryBody, ApiError> HistoryAnswer(RecordRangePager& pager, const HistoryRequest& request);
+std::variant<HistoryBody, ApiError> HistoryAnswer(ReadOnlyHistory& history, const HistoryRequest& request);

@@ -195,7 +195,7 @@ HttpReply WebServer::History(const QHttpServerRequest& request) const
     try {
         // A connection per request: a repair puts a new file in the old one's place.
         ReadOnlyHistory history(m_options.databasePath);
-        const auto answer = HistoryAnswer(history.Pager(), std::get<HistoryRequest>(parsed));
+        const auto answer = HistoryAnswer(history, std::get<HistoryRequest>(parsed));
         if (const ApiError* error = std::get_if<ApiError>(&answer))
             return HttpReply::Error(*error);
         const HistoryBody& body = std::get<HistoryBody>(answer);

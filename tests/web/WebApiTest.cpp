@@ -19,12 +19,15 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,7 @@ protected:
             return ConsoleStatus{ConsoleStatus::State::Connected, 0, QStringLiteral("Attic"),
                                  QStringLiteral("192.0.2.7:45000")};
         };
+        options.limits = m_limits;
         m_service = std::make_unique<WebService>(options);
         QString error;
         ASSERT_TRUE(m_service->Start(error)) << error.toStdString();
@@ -104,6 +108,7 @@ protected:
 
     static inline const double kFirst = *OleDate::FromParts(2026, 6, 1, 0, 0, 30);
     QTemporaryDir m_folder;
+    RequestLimits m_limits;
     QNetworkAccessManager m_network;
     std::unique_ptr<WebService> m_service;
 };
@@ -219,6 +224,84 @@ TEST_F(WebApi, RequestsTooLargeWithABodyOrForAnotherHostAreNotServed)
     const QByteArray rebound
         = Exchange(port, "GET /api/live HTTP/1.1\r\nHost: weather.example:8080\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(rebound.startsWith("HTTP/1.1 421")) << rebound.toStdString();
+}
+
+// A client that sends nothing, trickles a head, or asks and then idles is
+// dropped after the idle time; a WebSocket, which only listens, stays.
+TEST_F(WebApi, IdleClientsAreDroppedButWebSocketsStay)
+{
+    m_limits.idleTimeout = std::chrono::milliseconds(300);
+    StartOn(DatabasePath(), 0);
+    const quint16 port = m_service->Port();
+
+    QWebSocket listener;
+    QStringList messages;
+    QObject::connect(&listener, &QWebSocket::textMessageReceived, [&](const QString& text) { messages << text; });
+    listener.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
+    ASSERT_TRUE(WaitFor([&] { return listener.state() == QAbstractSocket::ConnectedState; }));
+
+    const QByteArray head = "GET /api/status HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& [what, sent, trickled] :
+         {std::tuple{"nothing", QByteArray(), false}, std::tuple{"half a head", head, false},
+          std::tuple{"a head a byte at a time", head + "\r\n", true},
+          std::tuple{"an answered request", head + "\r\n", false}}) {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(client.waitForConnected(5000)) << what;
+        // A byte every 50 ms never completes a head within the idle time.
+        QTimer trickle;
+        qsizetype written = 0;
+        QObject::connect(&trickle, &QTimer::timeout, [&] {
+            if (written < sent.size())
+                client.write(sent.mid(written++, 1));
+        });
+        if (trickled)
+            trickle.start(50);
+        else
+            client.write(sent);
+        EXPECT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; })) << what;
+        if (QByteArray(what) == "an answered request") {
+            EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 200")) << what;
+        }
+    }
+
+    // Open for longer than any of those, the WebSocket still gets each read.
+    ASSERT_EQ(listener.state(), QAbstractSocket::ConnectedState);
+    Read(14.0F);
+    EXPECT_TRUE(WaitFor([&] { return !messages.isEmpty(); }));
+}
+
+// A client that never reads its answer is dropped too; every closed
+// connection, WebSockets included, gives its place back.
+TEST_F(WebApi, ClientsThatNeverReadAreDroppedAndEveryClosedConnectionGivesItsPlaceBack)
+{
+    m_limits.idleTimeout = std::chrono::milliseconds(300);
+    m_limits.mostConnections = 2;
+    StartOn(DatabasePath(), 0);
+    const quint16 port = m_service->Port();
+    const auto answered = [&] { return Get(QStringLiteral("/api/status")).status == 200; };
+
+    // Two clients that asked and read no more than the start of the answer
+    // hold every place, until they are dropped.
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    for (int client = 0; client < m_limits.mostConnections; ++client) {
+        auto& socket = stalled.emplace_back(std::make_unique<QTcpSocket>());
+        socket->setReadBufferSize(256);
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(socket->waitForConnected(5000));
+        socket->write("GET /graphs HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_TRUE(WaitFor([&] { return socket->bytesAvailable() > 0; })) << client;
+    }
+    EXPECT_TRUE(WaitFor(answered));
+
+    for (int round = 0; round <= m_limits.mostConnections; ++round) {
+        QWebSocket listener;
+        listener.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
+        ASSERT_TRUE(WaitFor([&] { return listener.state() == QAbstractSocket::ConnectedState; })) << round;
+        listener.close();
+        ASSERT_TRUE(WaitFor([&] { return listener.state() == QAbstractSocket::UnconnectedState; })) << round;
+    }
+    EXPECT_TRUE(WaitFor(answered));
 }
 
 TEST_F(WebApi, EachLiveReadReachesEveryWebSocketOfThePages)

@@ -2,7 +2,10 @@
 
 #include "station/NoValue.h"
 #include "station/OleDate.h"
+#include "station/DownloadParams.h"
 #include "station/RecordJson.h"
+#include "station/Units.h"
+#include "store/GraphPointValue.h"
 #include "store/LocalTimeOffsets.h"
 #include "store/ReadOnlyHistory.h"
 #include "store/SeriesDecimation.h"
@@ -52,11 +55,22 @@ QByteArray NumberText(const RecordFields::Field& field, double value)
     return QByteArray::number(RecordNumber(static_cast<float>(value)).toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
+// The units the readings are stored in.
+DownloadParams StoredUnits()
+{
+    DownloadParams units;
+    units.LightUnit = UnitCode::Lux;
+    return units;
+}
+
 // Writes the rows of either format as they come.
 class RowWriter {
 public:
-    RowWriter(const HistoryRequest& request, bool reduced) : m_request(request)
+    RowWriter(const HistoryRequest& request, bool reduced, const DownloadParams& units) : m_request(request)
     {
+        const DownloadParams labelled = request.shownUnits ? units : StoredUnits();
+        for (const RecordFields::Field* field : m_request.fields)
+            m_shown.emplace_back(RecordFields::NameText(field->name), labelled);
         if (m_request.csv) {
             m_body = "Time";
             for (const RecordFields::Field* field : m_request.fields)
@@ -67,6 +81,9 @@ public:
         m_body = "{\"From\":\"" + UtcText(request.from) + "\",\"To\":\"" + UtcText(request.to) + "\",\"Fields\":[";
         for (std::size_t at = 0; at < m_request.fields.size(); ++at)
             m_body += (at ? ",\"" : "\"") + RecordFields::NameText(m_request.fields[at]->name).toLatin1() + '"';
+        m_body += "],\"Units\":[";
+        for (std::size_t at = 0; at < m_shown.size(); ++at)
+            m_body += (at ? ",\"" : "\"") + m_shown[at].UnitLabel().toUtf8() + '"';
         m_body += "],\"Reduced\":" + QByteArray(reduced ? "true" : "false") + ",\"Rows\":[";
     }
 
@@ -80,7 +97,8 @@ public:
         for (std::size_t at = 0; at < values.size(); ++at) {
             m_body += ',';
             if (values[at])
-                m_body += NumberText(*m_request.fields[at], *values[at]);
+                m_body
+                    += NumberText(*m_request.fields[at], m_request.shownUnits ? m_shown[at](*values[at]) : *values[at]);
             else if (!m_request.csv)
                 m_body += "null";
         }
@@ -98,6 +116,7 @@ public:
 
 private:
     const HistoryRequest& m_request;
+    std::vector<GraphPointValue> m_shown; // one for each field
     QByteArray m_body;
     long long m_rows = 0;
 };
@@ -124,9 +143,9 @@ void EachRecord(RecordRangePager& pager, const HistoryRequest& request, Take&& t
     } while (after);
 }
 
-HistoryBody StoredRows(RecordRangePager& pager, const HistoryRequest& request)
+HistoryBody StoredRows(RecordRangePager& pager, const HistoryRequest& request, const DownloadParams& units)
 {
-    RowWriter writer(request, false);
+    RowWriter writer(request, false, units);
     std::vector<std::optional<double>> values(request.fields.size());
     EachRecord(pager, request, [&](const WeatherRecord& record) {
         for (std::size_t at = 0; at < request.fields.size(); ++at)
@@ -138,7 +157,7 @@ HistoryBody StoredRows(RecordRangePager& pager, const HistoryRequest& request)
 
 // Each column reduced on its own; a row of the answer for each instant some
 // column kept, null in the columns that kept nothing there.
-HistoryBody ReducedRows(ReducedRangeReader& reducer, const HistoryRequest& request)
+HistoryBody ReducedRows(ReducedRangeReader& reducer, const HistoryRequest& request, const DownloadParams& units)
 {
     const int columns = request.points / static_cast<int>(ColumnDecimator::kPointsPerColumn);
     const std::vector<std::vector<ReducedPoint>> reduced
@@ -156,7 +175,7 @@ HistoryBody ReducedRows(ReducedRangeReader& reducer, const HistoryRequest& reque
     std::stable_sort(kept.begin(), kept.end(),
                      [](const Kept& a, const Kept& b) { return a.utcSeconds < b.utcSeconds; });
 
-    RowWriter writer(request, true);
+    RowWriter writer(request, true, units);
     std::vector<std::optional<double>> values(request.fields.size());
     for (std::size_t at = 0; at < kept.size();) {
         std::fill(values.begin(), values.end(), std::nullopt);
@@ -170,8 +189,10 @@ HistoryBody ReducedRows(ReducedRangeReader& reducer, const HistoryRequest& reque
 
 } // namespace
 
-std::variant<HistoryBody, ApiError> HistoryAnswer(ReadOnlyHistory& history, const HistoryRequest& request)
+std::variant<HistoryBody, ApiError> HistoryAnswer(ReadOnlyHistory& history, const HistoryRequest& request,
+                                                  const std::optional<DownloadParams>& consoleUnits)
 {
+    const DownloadParams units = consoleUnits.value_or(StoredUnits());
     // The reduced columns are bounded as the raw rows are.
     const auto reducedRows = static_cast<long long>(request.points) * static_cast<long long>(request.fields.size());
     if (reducedRows > HistoryRequest::kMostRawRows)
@@ -183,7 +204,7 @@ std::variant<HistoryBody, ApiError> HistoryAnswer(ReadOnlyHistory& history, cons
     // Counted only as far as the choice needs: a year of rows costs a count.
     RecordRangePager& pager = history.Pager();
     if (request.points > 0 && pager.CountUpTo(request.from, request.to, request.points + 1LL) > request.points)
-        return ReducedRows(history.Reducer(), request);
+        return ReducedRows(history.Reducer(), request, units);
     if (request.points == 0
         && pager.CountUpTo(request.from, request.to, HistoryRequest::kMostRawRows + 1) > HistoryRequest::kMostRawRows)
         return ApiError{400, QStringLiteral("points"),
@@ -191,5 +212,5 @@ std::variant<HistoryBody, ApiError> HistoryAnswer(ReadOnlyHistory& history, cons
                                        "for points=N or a shorter range")
                             .arg(pager.Count(request.from, request.to))
                             .arg(HistoryRequest::kMostRawRows)};
-    return StoredRows(pager, request);
+    return StoredRows(pager, request, units);
 }

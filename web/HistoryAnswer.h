@@ -1,9 +1,11 @@
 #pragma once
 
+#include "station/DownloadParams.h"
 #include "web/ApiError.h"
 
 #include <QByteArray>
 
+#include <optional>
 #include <variant>
 
 class ReadOnlyHistory;
@@ -21,6 +23,12 @@ struct HistoryBody {
 // times with null where a column kept no point. Times are UTC, each row's
 // by the offset stored with it. Throws DatabaseError.
 //
-// JSON: {"From", "To", "Fields": [...], "Reduced": bool, "Rows": [[time, value...]...]};
+// With shownUnits, the values are converted into the console's units as the
+// graph window plots them (GraphPointValue); while those are not known (no
+// live read yet), they stay in the units they are stored in.
+//
+// JSON: {"From", "To", "Fields": [...], "Units": [...], "Reduced": bool, "Rows": [[time, value...]...]},
+// Units the label of each field's values ("" for a number without one);
 // CSV: a "Time,<fields>" header line, then one line a row, empty for null.
-std::variant<HistoryBody, ApiError> HistoryAnswer(ReadOnlyHistory& history, const HistoryRequest& request);
+std::variant<HistoryBody, ApiError> HistoryAnswer(ReadOnlyHistory& history, const HistoryRequest& request,
+                                                  const std::optional<DownloadParams>& consoleUnits);

@@ -191,7 +191,10 @@ HttpReply WebServer::History(const QHttpServerRequest& request) const
     try {
         // A connection per request: a repair puts a new file in the old one's place.
         ReadOnlyHistory history(m_options.databasePath);
-        const auto answer = HistoryAnswer(history, std::get<HistoryRequest>(parsed));
+        // The console's units as the last live read has them, as the dashboard shows them.
+        const auto live = m_live->Latest();
+        const auto answer = HistoryAnswer(history, std::get<HistoryRequest>(parsed),
+                                          live ? std::optional(live->block.Params) : std::nullopt);
         if (const ApiError* error = std::get_if<ApiError>(&answer))
             return HttpReply::Error(*error);
         const HistoryBody& body = std::get<HistoryBody>(answer);

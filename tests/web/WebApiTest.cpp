@@ -7,6 +7,7 @@
 
 #include "station/LiveJson.h"
 #include "station/OleDate.h"
+#include "station/Units.h"
 #include "store/CRecordStore.h"
 #include "store/ReadingSink.h"
 #include "web/WebService.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -173,6 +175,40 @@ TEST_F(WebApi, HistoryAnswersTheStoredRowsOfTheRangeAsJsonOrCsv)
     EXPECT_TRUE(lines[1].endsWith(',')) << "a missing value is an empty cell: " << lines[1].toStdString();
 }
 
+// units=shown: the values as the window plots them, in the units the
+// console is set to, with each field's unit; base units until a live read
+// tells the console's.
+TEST_F(WebApi, HistoryInShownUnitsIsConvertedAndLabelled)
+{
+    const QString asked
+        = QStringLiteral("/api/history?units=shown&fields=OutTemp,OutHumi,Light&from=%1&to=%2")
+              .arg(OleDate::ToQDateTime(OleDate::AddSeconds(kFirst, 9 * 60 + 30)).toString(Qt::ISODate),
+                   OleDate::ToQDateTime(OleDate::AddSeconds(kFirst, 10 * 60 + 30)).toString(Qt::ISODate));
+    const auto units = [](const Answer& answer) { return answer.Json()[QStringLiteral("Units")].toArray(); };
+    const auto first
+        = [](const Answer& answer) { return answer.Json()[QStringLiteral("Rows")].toArray()[0].toArray(); };
+    const Answer before = Get(asked);
+    ASSERT_EQ(before.status, 200) << before.body.toStdString();
+    ASSERT_EQ(before.Json()[QStringLiteral("Rows")].toArray().size(), 1) << before.body.toStdString();
+    EXPECT_EQ(units(before), (QJsonArray{QStringLiteral("°C"), QStringLiteral("%"), QStringLiteral("lux")}));
+    const double celsius = QString::number(WebTestData::OutTempOfRow(10)).toDouble();
+    EXPECT_DOUBLE_EQ(first(before)[1].toDouble(), celsius);
+
+    StationData block = WebTestData::LiveBlock(12.5F);
+    block.Params.InTempUnit = UnitCode::Fahrenheit;
+    m_service->Sink()->OnLiveRead(block, ReadAt());
+    const Answer after = Get(asked);
+    EXPECT_EQ(units(after)[0].toString(), QStringLiteral("°F"));
+    EXPECT_DOUBLE_EQ(first(after)[1].toDouble(), std::round((celsius * 9.0 / 5.0 + 32.0) * 10.0) / 10.0);
+    EXPECT_EQ(first(after)[2].toInt(), 70);
+    // Without units=shown the values stay as stored.
+    EXPECT_DOUBLE_EQ(first(Get(QString(asked).remove(QStringLiteral("units=shown&"))))[1].toDouble(), celsius);
+
+    const Answer bad = Get(QStringLiteral("/api/history?units=kelvin"));
+    EXPECT_EQ(bad.status, 400);
+    EXPECT_EQ(bad.Json()[QStringLiteral("parameter")].toString(), QStringLiteral("units"));
+}
+
 TEST_F(WebApi, BadRequestsNameTheParameterAndEveryAnswerCarriesTheSafetyHeaders)
 {
     struct Case {
@@ -294,13 +330,22 @@ TEST_F(WebApi, ClientsThatNeverReadAreDroppedAndEveryClosedConnectionGivesItsPla
     }
     EXPECT_TRUE(WaitFor(answered));
 
-    for (int round = 0; round <= m_limits.mostConnections; ++round) {
+    // A place may still be held a moment by a client not yet dropped.
+    const auto webSocketOpensAndCloses = [&] {
         QWebSocket listener;
         listener.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
-        ASSERT_TRUE(WaitFor([&] { return listener.state() == QAbstractSocket::ConnectedState; })) << round;
+        EXPECT_TRUE(WaitFor([&] {
+            return listener.state() == QAbstractSocket::ConnectedState
+                || listener.state() == QAbstractSocket::UnconnectedState;
+        }));
+        if (listener.state() != QAbstractSocket::ConnectedState)
+            return false;
         listener.close();
-        ASSERT_TRUE(WaitFor([&] { return listener.state() == QAbstractSocket::UnconnectedState; })) << round;
-    }
+        EXPECT_TRUE(WaitFor([&] { return listener.state() == QAbstractSocket::UnconnectedState; }));
+        return true;
+    };
+    for (int round = 0; round <= m_limits.mostConnections; ++round)
+        ASSERT_TRUE(WaitFor(webSocketOpensAndCloses)) << round;
     EXPECT_TRUE(WaitFor(answered));
 }
 

@@ -150,6 +150,8 @@ class WebPages(unittest.TestCase):
         self.wait_for(self.chart_has_drawn, "a drawn chart")
         self.wait_for(lambda: self.text_of("range") != "", "the range shown")
         whole = self.text_of("range")
+        # The value axis names the unit the console is set to, as the window shows it.
+        self.assertEqual(self.browser.find_element(By.CLASS_NAME, "dygraph-ylabel").text, "°C")
         self.browser.save_screenshot(os.path.join(SCREENSHOTS, "web-graphs.png"))
 
         chart = self.browser.find_element(By.ID, "chart")

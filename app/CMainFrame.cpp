@@ -334,6 +334,8 @@ void CMainFrame::BuildMenu()
             MenuMnemonics services;
             for (const UploadMenuEntry& service : UploadMenuEntries())
                 AddCommand(upload, services.Marked(service.name), service.commandId);
+            AddCommand(upload, services.Marked(m_services.texts.Text(TextId::WuProtocolServersMenu)),
+                       CommandId::UploadWuProtocolServers);
             // The broker beside the weather services.
             AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::MqttMenu)), CommandId::Mqtt);
             AddCommand(menu, itemMnemonics[menu].Marked(m_services.texts.Text(TextId::SharedArchiveMenu)),
@@ -384,7 +386,7 @@ void CMainFrame::RunUploadDialog(const UploadMenuEntry& entry)
     if (s.uploads != nullptr)
         dialog->ShowUploadStatus(UploadStatusText(UsedServices(s.uploads->Statuses(), entry.targets)).trimmed());
     if (dialog->exec() == QDialog::Accepted && s.uploads != nullptr)
-        for (const UploadTarget target : entry.targets)
+        for (const UploadTarget target : dialog->SavedTargets(entry.targets))
             s.uploads->SettingsSaved(target);
 }
 
@@ -432,6 +434,7 @@ void CMainFrame::OnCommand(int commandId)
         RunUploadDialog(
             {CommandId::SharedArchive, QString(SharedArchiveDescription().name), {UploadTarget::SharedArchive}});
         break;
+    case CommandId::UploadWuProtocolServers: RunUploadDialog(WuProtocolServersEntry(s.settingsPath, s.texts)); break;
     case CommandId::Reports:
         RunDialog<ReportsWindow>(ReportsWindow::Services{s.texts, s.boxes, s.document.DataDirectory()});
         break;

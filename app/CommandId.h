@@ -17,6 +17,7 @@ enum : int {
     UploadWeatherUnderground = UploadCommand::kWeatherUnderground,
     UploadWeatherBug = UploadCommand::kWeatherBug,
     UploadWeathercloud = UploadCommand::kWeathercloud,
+    UploadWuProtocolServers = UploadCommand::kWuProtocolServers,
     Mqtt = 32789,
     SharedArchive = 32790,
     Reports = 32791,

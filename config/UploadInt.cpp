@@ -7,8 +7,10 @@
 #include "config/PasswordPrompt.h"
 #include "config/UploadStatusLine.h"
 #include "settings/MainIni.h"
+#include "upload/CustomServerTarget.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
+#include "upload/WuProtocolSections.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +129,7 @@ void UploadInt::ShowWeatherUnderground()
     m_port->setText(kWeatherUndergroundPort);
     for (QWidget* fixed : std::initializer_list<QWidget*>{m_server, m_port, m_serverType, m_uploadType})
         fixed->setEnabled(false);
-    ShowAccount(kWeatherUndergroundSection);
+    ShowAccount(kWeatherUndergroundSection, kWeatherUndergroundSection);
 }
 
 void UploadInt::ShowCustom(Opening opening)
@@ -146,15 +148,17 @@ void UploadInt::ShowCustom(Opening opening)
         m_file.Read(kCustomSection, MainIni::kUploadTypeKey) == QLatin1String("0") ? 0 : kCustomize);
     m_port->setText(m_file.Read(kCustomSection, MainIni::kServerPortKey));
     m_server->setText(m_file.Read(kCustomSection, MainIni::kServerKey));
-    ShowAccount(kCustomSection);
+    // Once written in the new form, the account there is the one sent with.
+    const std::optional<int> listed = WuProtocolSections::CustomServerAccount(m_file.Path());
+    ShowAccount(kCustomSection, listed ? WuProtocolSections::SectionOf(*listed) : kCustomSection);
 }
 
-void UploadInt::ShowAccount(const QString& section)
+void UploadInt::ShowAccount(const QString& section, const QString& accountSection)
 {
     m_readOnly = m_file.Read(section, MainIni::kReadOnlyKey);
-    m_stationId->setText(m_file.Read(section, MainIni::kStationIdKey));
-    PasswordPrompt::Show(*m_password, m_file.ReadPassword(section), m_boxes, m_texts);
-    m_autoUpload->setChecked(m_file.ReadFlag(section, MainIni::kAutosendKey));
+    m_stationId->setText(m_file.Read(accountSection, MainIni::kStationIdKey));
+    PasswordPrompt::Show(*m_password, m_file.ReadPassword(accountSection), m_boxes, m_texts);
+    m_autoUpload->setChecked(m_file.ReadFlag(accountSection, MainIni::kAutosendKey));
 }
 
 void UploadInt::WebsiteChosen(int index)
@@ -182,6 +186,8 @@ void UploadInt::Save()
     const bool passwordKept = m_file.WritePassword(section, m_password->text());
     m_file.WriteFlag(section, MainIni::kAutosendKey, m_autoUpload->isChecked());
     m_file.WriteFlag(kUpSection, MainIni::kTypeKey, weatherUnderground);
+    if (!weatherUnderground)
+        WriteCustomServerSection(m_file.Path());
     if (!passwordKept) { // the dialog stays open for the password
         PasswordPrompt::AskAgainUnprotected(*m_password, m_boxes, m_texts);
         return;

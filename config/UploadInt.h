@@ -14,7 +14,8 @@ class UploadStatusLine;
 // The account for uploads to Weather Underground or to a custom server, kept
 // in Main.ini: section Upload for the one, Custom for the other, and [Up] Type
 // telling which one the dialog shows. Choosing a website reloads that
-// section from the file.
+// section from the file. The custom server is saved in its WU-protocol
+// section as well (WriteCustomServerSection), which is then its account.
 class UploadInt : public UploadDialog {
     Q_OBJECT
 
@@ -35,7 +36,9 @@ private:
     void BuildControls();
     void ShowWeatherUnderground();
     void ShowCustom(Opening opening);
-    void ShowAccount(const QString& section);
+    // ReadOnly from the section, the ID, password and Auto Upload from the
+    // one they are sent with (the custom server's WU-protocol section, once written).
+    void ShowAccount(const QString& section, const QString& accountSection);
     void WebsiteChosen(int index);
     void Save();
 

@@ -4,8 +4,12 @@
 #include "config/UploadInt.h"
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
+#include "config/WuProtocolServersDialog.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextId.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
+#include "upload/WuProtocolSections.h"
 
 #include <algorithm>
 #include <array>
@@ -66,10 +70,22 @@ std::vector<UploadMenuEntry> UploadMenuEntries()
     return entries;
 }
 
+UploadMenuEntry WuProtocolServersEntry(const QString& settingsPath, const InterfaceTexts& texts)
+{
+    UploadMenuEntry entry{UploadCommand::kWuProtocolServers, texts.Text(TextId::WuProtocolServersMenu), {}};
+    for (const UploadTargetDescription& service : UploadTargetDescriptions(settingsPath)) {
+        if (WuProtocolSections::AccountOf(service.section))
+            entry.targets.push_back(service.target);
+    }
+    return entry;
+}
+
 std::unique_ptr<UploadDialog> MakeUploadDialog(const UploadMenuEntry& entry, const QString& settingsPath,
                                                const PasswordVault& vault, MessageBoxes& boxes,
                                                const InterfaceTexts& texts, QWidget* parent)
 {
+    if (entry.commandId == UploadCommand::kWuProtocolServers)
+        return std::make_unique<WuProtocolServersDialog>(settingsPath, vault, boxes, texts, parent);
     if (const HandMadeDialog* handMade = HandMadeFor(entry.targets.front()))
         return handMade->make(settingsPath, vault, boxes, texts, parent);
     return std::make_unique<UploadAccountDialog>(DescriptionOf(entry.targets.front()), settingsPath, vault, boxes,

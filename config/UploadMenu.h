@@ -19,6 +19,7 @@ namespace UploadCommand {
 inline constexpr int kWeatherUnderground = 32781; // with the custom server
 inline constexpr int kWeatherBug = 32787;
 inline constexpr int kWeathercloud = 32788;
+inline constexpr int kWuProtocolServers = 32792; // the list of WU-protocol servers
 inline constexpr int kServiceCommandBase = 33000;
 } // namespace UploadCommand
 
@@ -32,6 +33,10 @@ struct UploadMenuEntry {
 // Every item of the Upload menu, from the upload registry: the hand-made
 // dialogs first, then one account dialog per service that has none.
 std::vector<UploadMenuEntry> UploadMenuEntries();
+
+// The item of the list of WU-protocol servers, after the services' items:
+// its services the servers Main.ini lists now.
+UploadMenuEntry WuProtocolServersEntry(const QString& settingsPath, const InterfaceTexts& texts);
 
 // The dialog of one item.
 std::unique_ptr<UploadDialog> MakeUploadDialog(const UploadMenuEntry& entry, const QString& settingsPath,

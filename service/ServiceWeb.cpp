@@ -32,7 +32,8 @@ WebServerOptions ServiceWebOptions(const StationService& service)
             FolderLinkLock::Holder{QCoreApplication::applicationPid(), QCoreApplication::applicationName()},
             service.State()};
         QString unread; // uploads that cannot be read show as null
-        return ServiceStatusJson(status, ReadUploadStatuses(service.Document()->DatabasePath(), &unread));
+        return ServiceStatusJson(
+            status, ReadUploadStatuses(service.Document()->DatabasePath(), service.SettingsPath(), &unread));
     };
     options.consoleStatus = [&service] { return ConsoleOf(service.State()); };
     options.lastLiveRead = [&service]() -> std::optional<LiveSnapshot> {

@@ -98,6 +98,25 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
     m_lines.insert(insertAt, key + u'=' + value);
 }
 
+QStringList IniDocument::SectionNames() const
+{
+    QStringList names;
+    for (const QString& line : m_lines) {
+        if (const auto name = SectionNameOf(line))
+            names << *name;
+    }
+    return names;
+}
+
+bool IniDocument::RemoveSection(const QString& section)
+{
+    const auto range = FindSection(section);
+    if (!range)
+        return false;
+    m_lines.remove(range->header, range->end - range->header);
+    return true;
+}
+
 QString IniDocument::ToText() const
 {
     QString text;

@@ -21,6 +21,12 @@ public:
     // adds the section at the end. The value must be a single line.
     void SetValue(const QString& section, const QString& key, const QString& value);
 
+    // The names of the sections, in the file's order (each as the file spells it).
+    QStringList SectionNames() const;
+    // Takes out the first section of the name with its lines up to the next
+    // section; false when there is none.
+    bool RemoveSection(const QString& section);
+
     QString ToText() const;
 
 private:

@@ -33,6 +33,17 @@ inline constexpr QLatin1StringView kCheckKey{"Check"};
 // [Up] Type: "1" sends to Weather Underground, anything else to the custom server.
 inline constexpr QLatin1StringView kUpSection{"Up"};
 inline constexpr QLatin1StringView kTypeKey{"Type"};
+// [Up] LastWUProtocol: the highest number a WU-protocol server section
+// [WUProtocolN] was given, so that a server added after one was removed
+// never takes the removed one's number (and with it its queue and status).
+inline constexpr QLatin1StringView kLastWuProtocolKey{"LastWUProtocol"};
+// The WU-protocol servers' sections: this name and the account's number.
+inline constexpr QLatin1StringView kWuProtocolSectionPrefix{"WUProtocol"};
+// [Custom]: the custom server's account as the first release kept it.
+inline constexpr QLatin1StringView kCustomSection{"Custom"};
+// [Custom] Section: the [WUProtocolN] section the custom server is written
+// in as well; once set, that section is the custom server's account.
+inline constexpr QLatin1StringView kCustomSectionKey{"Section"};
 
 // The keys of the upload services' sections (each service's description
 // names its section).

@@ -66,6 +66,25 @@ bool IsWritableName(const QString& section, const QString& key)
     return !key.contains(u'=') && !key.startsWith(u'[') && !key.startsWith(u';') && !key.startsWith(u'#');
 }
 
+// Called with the lock held.
+bool SaveDocument(const QString& path, const IniDocument& document)
+{
+    // Settings hold names and accounts: a new file is the user's alone, and
+    // the save below keeps the rights of the file it replaces.
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            return false;
+    }
+    // Written beside the file and renamed over it, so a crash leaves either
+    // the old or the new file, never half of one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(document.ToText().toUtf8());
+    return file.commit();
+}
+
 } // namespace
 
 namespace PrivateProfile {
@@ -104,21 +123,25 @@ bool WriteString(const QString& path, const QString& section, const QString& key
     if (!document)
         return false;
     document->SetValue(section, key, SingleLine(value));
+    return SaveDocument(path, *document);
+}
 
-    // Settings hold names and accounts: a new file is the user's alone, and
-    // the save below keeps the rights of the file it replaces.
-    if (!QFile::exists(path)) {
-        QFile created(path);
-        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-            return false;
-    }
-    // Written beside the file and renamed over it, so a crash leaves either
-    // the old or the new file, never half of one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+QStringList SectionNames(const QString& path)
+{
+    const QMutexLocker locker(&ProfileLock());
+    const auto document = LoadDocument(path);
+    return document ? document->SectionNames() : QStringList();
+}
+
+bool RemoveSection(const QString& path, const QString& section)
+{
+    const QMutexLocker locker(&ProfileLock());
+    auto document = LoadDocument(path);
+    if (!document)
         return false;
-    file.write(document->ToText().toUtf8());
-    return file.commit();
+    if (!document->RemoveSection(section))
+        return true;
+    return SaveDocument(path, *document);
 }
 
 } // namespace PrivateProfile

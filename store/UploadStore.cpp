@@ -211,6 +211,28 @@ StoredUploadStatus UploadStore::Status(int service)
     return status;
 }
 
+std::vector<int> UploadStore::Services()
+{
+    SqliteStatement query(*m_connection,
+                          "SELECT \"Service\" FROM " + Outbox() + " UNION SELECT \"Service\" FROM "
+                              + Quoted(UploadTables::kStatus) + " ORDER BY 1");
+    std::vector<int> services;
+    while (query.Step())
+        services.push_back(static_cast<int>(query.Integer(0)));
+    return services;
+}
+
+void UploadStore::Forget(int service)
+{
+    InTransaction([&] {
+        for (const std::string& table : {Outbox(), Quoted(UploadTables::kStatus)}) {
+            SqliteStatement remove(*m_connection, "DELETE FROM " + table + " WHERE \"Service\" = ?1");
+            remove.Bind(1, service);
+            remove.Step();
+        }
+    });
+}
+
 // Both run once per observation sent: prepared once.
 void UploadStore::EnsureStatusRow(int service)
 {

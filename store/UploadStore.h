@@ -88,6 +88,12 @@ public:
     void ClearBlock(int service, int block);
     void AddSuperseded(int service, long long count);
 
+    // Every service with rows in the outbox or a status, ascending.
+    std::vector<int> Services();
+    // Removes the service's outbox rows and its status, as one unit: a
+    // service the settings no longer have.
+    void Forget(int service);
+
 private:
     explicit UploadStore(std::unique_ptr<SqliteConnection> connection);
     std::vector<OutboxEntry> Select(SqliteStatement& query, int service, int limit);

@@ -224,6 +224,15 @@ enum : int {
     UploadBacklogHours = 3811,
     UploadRapidFire = 3812,
 
+    // The list of WU-protocol servers in the Upload menu.
+    WuProtocolServersMenu = 3820,
+    WuProtocolAdd = 3821,
+    WuProtocolEdit = 3822,
+    WuProtocolRemove = 3823,
+    WuProtocolClose = 3824,
+    WuProtocolRemoveQuestion = 3825, // format: the server's name
+    WuProtocolServersTitle = 3826,
+
     // A data folder whose console link another program (the station service) keeps.
     ServiceHoldsFolder = 3650, // format: the folder, who holds it ("skyrilld, PID 1234")
     AnotherProgram = 3651,

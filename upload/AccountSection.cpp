@@ -26,6 +26,7 @@ UploadAccount AccountSection::Account(const RevealPassword& reveal) const
     if (hours && written >= 0)
         account.maxBacklog = std::chrono::hours(written);
     for (const UploadSettingsField& field : m_description.fields) {
+        account.namesUrl = account.namesUrl || field.key == MainIni::kUrlKey;
         switch (field.value) {
         case AccountValue::StationId: account.stationId = Read(field.key); break;
         case AccountValue::StationNumber: account.stationNumber = Read(field.key); break;

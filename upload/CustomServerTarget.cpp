@@ -1,7 +1,12 @@
 #include "upload/CustomServerTarget.h"
 
 #include "settings/MainIni.h"
+#include "settings/PrivateProfile.h"
 #include "upload/AccountSection.h"
+#include "upload/UploadTargets.h"
+#include "upload/WuProtocolSections.h"
+
+#include <utility>
 
 namespace {
 
@@ -36,6 +41,32 @@ UploadAccount ReadCustomServerAccount(const UploadTargetDescription& self, const
                                                     + ScriptExtension(section.Read(MainIni::kServerTypeKey)));
     section.ApplyPort(account);
     return account;
+}
+
+bool WriteCustomServerSection(const QString& mainIniPath)
+{
+    const int account
+        = WuProtocolSections::CustomServerAccount(mainIniPath).value_or(WuProtocolSections::NextAccount(mainIniPath));
+    const QString section = WuProtocolSections::SectionOf(account);
+    const auto old
+        = [&](QLatin1StringView key) { return PrivateProfile::ReadString(mainIniPath, MainIni::kCustomSection, key); };
+    // Only the address is taken from the reader: the password is copied as stored.
+    const UploadAccount oldForm = ReadCustomServerAccount(DescriptionOf(UploadTarget::CustomServer), mainIniPath,
+                                                          [](const QString&) { return QString(); });
+    const std::pair<QLatin1StringView, QString> values[] = {
+        {MainIni::kNameKey, old(MainIni::kWebKey)},
+        {MainIni::kUrlKey, oldForm.endpoint.isValid() ? oldForm.endpoint.toString() : QString()},
+        {MainIni::kStationIdKey, old(MainIni::kStationIdKey)},
+        {MainIni::kPasswordKey, old(MainIni::kPasswordKey)},
+        {MainIni::kAutosendKey, old(MainIni::kAutosendKey)},
+        {MainIni::kMaxBacklogKey, old(MainIni::kMaxBacklogKey)},
+    };
+    bool written = true;
+    for (const auto& [key, value] : values)
+        written = PrivateProfile::WriteString(mainIniPath, section, key, value) && written;
+    WuProtocolSections::NoteGiven(mainIniPath, account);
+    return PrivateProfile::WriteString(mainIniPath, MainIni::kCustomSection, MainIni::kCustomSectionKey, section)
+        && written;
 }
 
 UploadAccount ReadWuProtocolAccount(const UploadTargetDescription& self, const QString& mainIniPath,

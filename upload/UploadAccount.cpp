@@ -1,11 +1,7 @@
 #include "upload/UploadAccount.h"
 
-#include "settings/MainIni.h"
-
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
-
-#include <algorithm>
 
 QString UploadAccount::Value(AccountValue which) const
 {
@@ -21,8 +17,8 @@ QString UploadAccount::Value(AccountValue which) const
 QString UploadAccount::Incomplete() const
 {
     if (!endpoint.isValid() || endpoint.host().isEmpty())
-        return NamesUrl() ? QStringLiteral("URL is missing or not an http or https address")
-                          : QStringLiteral("Server is missing or not a host name");
+        return namesUrl ? QStringLiteral("URL is missing or not an http or https address")
+                        : QStringLiteral("Server is missing or not a host name");
     if (portInvalid)
         return QStringLiteral("Server port is not a port number");
     if (!problem.isEmpty())
@@ -34,13 +30,6 @@ QString UploadAccount::Incomplete() const
             return field.label + QStringLiteral(" is missing");
     }
     return {};
-}
-
-bool UploadAccount::NamesUrl() const
-{
-    const auto fields = DescriptionOf(target).fields;
-    return std::any_of(fields.begin(), fields.end(),
-                       [](const UploadSettingsField& field) { return field.key == MainIni::kUrlKey; });
 }
 
 QStringList UploadAccount::Secrets() const

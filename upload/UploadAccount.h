@@ -30,6 +30,9 @@ struct UploadAccount {
     bool passwordUnreadable = false;
     // Set when ServerPort holds something that is not a port.
     bool portInvalid = false;
+    // Whether the section the account was read from names its address as
+    // URL (else as Server): the custom server does one or the other.
+    bool namesUrl = false;
     // Where the station stands, for a service that sends it (CWOP).
     std::optional<double> latitude;
     std::optional<double> longitude;
@@ -50,6 +53,4 @@ struct UploadAccount {
 private:
     // The value one of the description's required or secret fields fills.
     QString Value(AccountValue which) const;
-    // Whether the service's section names its address as URL (else as Server).
-    bool NamesUrl() const;
 };

@@ -8,8 +8,9 @@
 
 #include <vector>
 
-// The upload accounts Main.ini keeps, one per registered service in use, in
-// the registry's order, each read by its service's description (Weather
-// Underground or the custom server, as [Up] Type chooses; Weathercloud;
-// WeatherBug).
+// The upload accounts Main.ini keeps, one per configured service in use
+// (UploadTargetDescriptions(mainIniPath)), in that order, each read by its
+// service's description (Weather Underground or the custom server of
+// [Custom], as [Up] Type chooses; the custom server of its WU-protocol
+// section once it is written there; each WU-protocol server; the others).
 std::vector<UploadAccount> ReadUploadAccounts(const QString& mainIniPath, const RevealPassword& reveal);

@@ -8,6 +8,8 @@
 #include "upload/UploadTargets.h"
 #include "upload/UploaderThread.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 UploadService::UploadService(UploadServiceOptions options, QObject* parent)
@@ -26,10 +28,18 @@ UploadService::~UploadService()
 void UploadService::Start()
 {
     const std::vector<UploadAccount> accounts = ReadUploadAccounts(m_options.settingsPath, m_options.reveal);
+    const std::vector<UploadTarget> configured = AllUploadTargets(m_options.settingsPath);
+    std::erase_if(m_uploaders, [&](const auto& uploader) {
+        return std::ranges::find(configured, uploader.first) == configured.end();
+    });
     try {
         const std::unique_ptr<UploadStore> store = UploadStore::Open(m_options.databasePath);
+        // A file that is there but cannot be read lists no server: nothing is forgotten then.
+        const QFileInfo settings(m_options.settingsPath);
+        if (!settings.exists() || settings.isReadable())
+            ForgetRemovedServers(*store, configured);
         UploadStatusStore status(*store);
-        for (UploadTarget target : AllUploadTargets()) {
+        for (UploadTarget target : configured) {
             const auto account = std::find_if(accounts.begin(), accounts.end(), [&](const UploadAccount& candidate) {
                 return candidate.target == target;
             });
@@ -40,6 +50,18 @@ void UploadService::Start()
         m_uploaders.clear();
     }
     m_feed.SetTargets(Running());
+}
+
+void UploadService::ForgetRemovedServers(UploadStore& store, const std::vector<UploadTarget>& configured)
+{
+    for (int service : store.Services()) {
+        const auto target = static_cast<UploadTarget>(service);
+        if (WuProtocolAccountOf(target) == 0 || std::ranges::find(configured, target) != configured.end())
+            continue;
+        store.Forget(service);
+        qCInfo(UploadLog).noquote() << UploadTargetName(target)
+                                    << "removed from the settings: its queue and status dropped";
+    }
 }
 
 void UploadService::Apply(UploadTarget target, const UploadAccount* account, UploadStatusStore& status)
@@ -103,7 +125,8 @@ std::vector<UploadTarget> UploadService::Running() const
 std::vector<UploadStatus> UploadService::Statuses() const
 {
     QString error;
-    std::optional<std::vector<UploadStatus>> statuses = ReadUploadStatuses(m_options.databasePath, &error);
+    std::optional<std::vector<UploadStatus>> statuses
+        = ReadUploadStatuses(m_options.databasePath, m_options.settingsPath, &error);
     if (!statuses) {
         qCWarning(UploadLog).noquote() << "Upload status not read:" << error;
         return {};

@@ -14,6 +14,7 @@
 #include <vector>
 
 class UploadStatusStore;
+class UploadStore;
 class UploaderThread;
 
 struct UploadServiceOptions {
@@ -27,6 +28,7 @@ struct UploadServiceOptions {
 // The uploads of a running program. Reads the accounts of Main.ini and runs
 // one uploader thread per service whose Autosend is "1" and whose settings
 // are complete (an incomplete one is marked with the missing field instead);
+// a WU-protocol server whose section was removed is stopped and forgotten;
 // Feed() is where the download and the live cycle hand over their data.
 // Lives on the user-interface thread; its destructor ends every uploader.
 class UploadService : public QObject {
@@ -52,6 +54,9 @@ Q_SIGNALS:
     void StatusChanged(UploadTarget target);
 
 private:
+    // A WU-protocol server whose section is gone takes its queue with it:
+    // a server given its number later starts empty, never with another's queue.
+    static void ForgetRemovedServers(UploadStore& store, const std::vector<UploadTarget>& configured);
     void Apply(UploadTarget target, const UploadAccount* account, UploadStatusStore& status);
     void Launch(const UploadAccount& account);
 

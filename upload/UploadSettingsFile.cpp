@@ -7,6 +7,7 @@
 #include "upload/UploadTargets.h"
 
 #include <utility>
+#include <vector>
 
 UploadSettingsFile::UploadSettingsFile(QString path, const PasswordVault& vault)
     : m_path(std::move(path))
@@ -32,6 +33,11 @@ bool UploadSettingsFile::ReadFlag(const QString& section, const QString& key) co
 void UploadSettingsFile::WriteFlag(const QString& section, const QString& key, bool on) const
 {
     Write(section, key, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool UploadSettingsFile::RemoveSection(const QString& section) const
+{
+    return PrivateProfile::RemoveSection(m_path, section);
 }
 
 std::optional<QString> UploadSettingsFile::ReadPassword(const QString& section) const
@@ -60,7 +66,11 @@ bool UploadSettingsFile::WriteSecret(const QString& section, const QString& key,
 bool UploadSettingsFile::ProtectPlainPasswords() const
 {
     bool allProtected = true;
-    for (const UploadTargetDescription& service : UploadTargetDescriptions()) {
+    // The file's list, and the registry's rows for the keys it no longer
+    // reads (the custom server's old form once it has its section).
+    std::vector<UploadTargetDescription> services = UploadTargetDescriptions(m_path);
+    services.insert(services.end(), UploadTargetDescriptions().begin(), UploadTargetDescriptions().end());
+    for (const UploadTargetDescription& service : services) {
         for (const UploadSettingsField& field : service.fields) {
             if (!field.secret)
                 continue;

@@ -12,11 +12,15 @@ class UploadSettingsFile {
 public:
     UploadSettingsFile(QString path, const PasswordVault& vault);
 
+    const QString& Path() const { return m_path; }
+
     QString Read(const QString& section, const QString& key) const;
     void Write(const QString& section, const QString& key, const QString& value) const;
     // Switches are "1" for on and "0" for off; any other text reads as off.
     bool ReadFlag(const QString& section, const QString& key) const;
     void WriteFlag(const QString& section, const QString& key, bool on) const;
+    // Takes the section out with all its keys; false when the file cannot be written.
+    bool RemoveSection(const QString& section) const;
 
     // The password in the clear; nullopt when a protected value cannot be
     // opened (its key file lost, or another user's): it must be entered again.

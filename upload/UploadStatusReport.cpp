@@ -68,17 +68,24 @@ QString StatusLine(const UploadStatus& status)
 
 std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& databasePath, QString* error)
 {
+    return ReadUploadStatuses(databasePath, QString(), error);
+}
+
+std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& databasePath, const QString& mainIniPath,
+                                                            QString* error)
+{
     if (!QFileInfo(databasePath).isFile()) {
         *error = QStringLiteral("No history database at %1").arg(databasePath);
         return std::nullopt;
     }
+    const std::vector<UploadTarget> configured = AllUploadTargets(mainIniPath);
     try {
         // Only read: the report works on a file in a folder that may not be written.
         const std::unique_ptr<UploadStore> store = UploadStore::OpenToRead(databasePath);
         std::vector<UploadStatus> statuses;
         if (!store) {
             // Nothing was ever queued into this file: every service is as new.
-            for (UploadTarget target : AllUploadTargets()) {
+            for (UploadTarget target : configured) {
                 UploadStatus status;
                 status.target = target;
                 statuses.push_back(status);
@@ -86,7 +93,7 @@ std::optional<std::vector<UploadStatus>> ReadUploadStatuses(const QString& datab
             return statuses;
         }
         UploadOutbox outbox(*store);
-        for (UploadTarget target : AllUploadTargets())
+        for (UploadTarget target : configured)
             statuses.push_back(outbox.StatusOf(target));
         // The shared archive, once it has been used: what waits is its own queue.
         UploadStatus archive = outbox.StatusOf(UploadTarget::SharedArchive);

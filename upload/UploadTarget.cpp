@@ -3,6 +3,17 @@
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
 
+UploadTarget WuProtocolTarget(int account)
+{
+    return static_cast<UploadTarget>(static_cast<int>(UploadTarget::WuProtocolBlock) + account);
+}
+
+int WuProtocolAccountOf(UploadTarget target)
+{
+    const int account = static_cast<int>(target) - static_cast<int>(UploadTarget::WuProtocolBlock);
+    return account > 0 ? account : 0;
+}
+
 QString UploadTargetName(UploadTarget target)
 {
     return DescriptionOf(target).name;

@@ -18,11 +18,16 @@ enum class UploadTarget : int {
     OpenWeatherMap = 9,
     Cwop = 10,
     // The WU-protocol servers [WUProtocol1], [WUProtocol2], ...: account n is
-    // WuProtocolBlock + n.
+    // WuProtocolBlock + n, for any n from 1 (see WuProtocolSections.h).
     WuProtocolBlock = 100,
     // Not an upload service: the shared archive's status row (PostgresMirror).
     SharedArchive = 40,
 };
+
+// The stored number of WU-protocol server n, and the n of a stored number
+// (0 for a target that is no WU-protocol server).
+UploadTarget WuProtocolTarget(int account);
+int WuProtocolAccountOf(UploadTarget target);
 
 // The service's name as the user knows it ("Weather Underground").
 QString UploadTargetName(UploadTarget target);

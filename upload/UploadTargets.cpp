@@ -14,9 +14,13 @@
 #include "upload/WeathercloudTarget.h"
 #include "upload/WindyTarget.h"
 #include "upload/WundergroundTarget.h"
+#include "upload/WuProtocolSections.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -83,25 +87,6 @@ constexpr std::array kWuProtocolFields{UploadSettingsField{MainIni::kNameKey, QL
                                        kAutosend,
                                        kMaxBacklog};
 
-// The WU-protocol servers' sections, keys and names, one per account.
-struct AccountNames {
-    QLatin1StringView section;
-    QLatin1StringView key;
-    QLatin1StringView name;
-};
-constexpr std::array<AccountNames, 10> kWuProtocolAccounts{{
-    {QLatin1StringView("WUProtocol1"), QLatin1StringView("wuprotocol1"), QLatin1StringView("WU-protocol server 1")},
-    {QLatin1StringView("WUProtocol2"), QLatin1StringView("wuprotocol2"), QLatin1StringView("WU-protocol server 2")},
-    {QLatin1StringView("WUProtocol3"), QLatin1StringView("wuprotocol3"), QLatin1StringView("WU-protocol server 3")},
-    {QLatin1StringView("WUProtocol4"), QLatin1StringView("wuprotocol4"), QLatin1StringView("WU-protocol server 4")},
-    {QLatin1StringView("WUProtocol5"), QLatin1StringView("wuprotocol5"), QLatin1StringView("WU-protocol server 5")},
-    {QLatin1StringView("WUProtocol6"), QLatin1StringView("wuprotocol6"), QLatin1StringView("WU-protocol server 6")},
-    {QLatin1StringView("WUProtocol7"), QLatin1StringView("wuprotocol7"), QLatin1StringView("WU-protocol server 7")},
-    {QLatin1StringView("WUProtocol8"), QLatin1StringView("wuprotocol8"), QLatin1StringView("WU-protocol server 8")},
-    {QLatin1StringView("WUProtocol9"), QLatin1StringView("wuprotocol9"), QLatin1StringView("WU-protocol server 9")},
-    {QLatin1StringView("WUProtocol10"), QLatin1StringView("wuprotocol10"), QLatin1StringView("WU-protocol server 10")},
-}};
-
 constexpr std::array kCwopFields{
     UploadSettingsField{MainIni::kServerKey, QLatin1StringView("Server")},
     UploadSettingsField{MainIni::kPortKey, QLatin1StringView("Port")},
@@ -127,7 +112,7 @@ bool CustomServerChosen(const UploadTargetDescription& self, const QString& main
 }
 
 // The numbers are stored in the outbox and status tables: never renumber a row.
-constexpr std::array kSingleAccountTargets{
+constexpr std::array kTargets{
     UploadTargetDescription{
         .target = UploadTarget::WeatherUnderground,
         .key = QLatin1StringView("wunderground"),
@@ -151,7 +136,7 @@ constexpr std::array kSingleAccountTargets{
         .target = UploadTarget::CustomServer,
         .key = QLatin1StringView("custom"),
         .name = QLatin1StringView("Custom server"),
-        .section = QLatin1StringView("Custom"),
+        .section = MainIni::kCustomSection,
         .defaultHost = {},
         .website = {},
         .fields = kCustomFields,
@@ -331,40 +316,81 @@ constexpr UploadTargetDescription kSharedArchive{
     .timings = {30min, 100ms},
 };
 
-constexpr UploadTargetDescription WuProtocolServer(const AccountNames& names, int account)
-{
-    return UploadTargetDescription{
-        .target = static_cast<UploadTarget>(static_cast<int>(UploadTarget::WuProtocolBlock) + account),
-        .key = names.key,
-        .name = names.name,
-        .section = names.section,
-        .defaultHost = {},
-        .website = {},
-        .fields = kWuProtocolFields,
-        .timings = {1min, 500ms},
-        .maxBacklog = 24h,
-        .freshFor = 0min,
-        .inUse = &AccountSection::Written,
-        .readAccount = &ReadWuProtocolAccount,
-        .encode = &EncodeWunderground,
-        .judge = &JudgeWunderground,
-        .derivedSecrets = nullptr,
-        .publicUrl = {},
-        .account = account,
+// The WU-protocol servers' descriptions, one per account number: made when a
+// number is first asked for and kept for the program's life, so that what
+// holds one (an account reader, an uploader) never holds a dangling view.
+class WuProtocolDescriptions {
+public:
+    const UploadTargetDescription& Account(int account)
+    {
+        const std::scoped_lock lock(m_lock);
+        std::unique_ptr<Entry>& entry = m_entries[account];
+        if (!entry)
+            entry = std::make_unique<Entry>(account);
+        return entry->description;
+    }
+
+private:
+    struct Entry {
+        explicit Entry(int account)
+            : section(WuProtocolSections::SectionOf(account).toLatin1())
+            , key(section.toLower())
+            , name("WU-protocol server " + QByteArray::number(account))
+            , description(Describe(account))
+        {
+        }
+        UploadTargetDescription Describe(int account) const
+        {
+            return UploadTargetDescription{
+                .target = WuProtocolTarget(account),
+                .key = QLatin1StringView(key),
+                .name = QLatin1StringView(name),
+                .section = QLatin1StringView(section),
+                .defaultHost = {},
+                .website = {},
+                .fields = kWuProtocolFields,
+                .timings = {1min, 500ms},
+                .maxBacklog = 24h,
+                .freshFor = 0min,
+                .inUse = &AccountSection::Written,
+                .readAccount = &ReadWuProtocolAccount,
+                .encode = &EncodeWunderground,
+                .judge = &JudgeWunderground,
+                .derivedSecrets = nullptr,
+                .publicUrl = {},
+                .account = account,
+            };
+        }
+        const QByteArray section;
+        const QByteArray key;
+        const QByteArray name;
+        const UploadTargetDescription description;
     };
+
+    std::mutex m_lock;
+    std::map<int, std::unique_ptr<Entry>> m_entries;
+};
+
+WuProtocolDescriptions& WuProtocolServers()
+{
+    static WuProtocolDescriptions servers;
+    return servers;
 }
 
-// The single-account services, then each account of the kinds with several.
-// Constant, so that other files may read it while they are initialised.
-constexpr auto kTargets = [] {
-    std::array<UploadTargetDescription, kSingleAccountTargets.size() + kWuProtocolAccounts.size()> all{};
-    std::size_t row = 0;
-    for (const UploadTargetDescription& single : kSingleAccountTargets)
-        all[row++] = single;
-    for (std::size_t account = 0; account < kWuProtocolAccounts.size(); ++account)
-        all[row++] = WuProtocolServer(kWuProtocolAccounts[account], static_cast<int>(account) + 1);
-    return all;
-}();
+// The custom server written in the new form: the custom server still (its
+// number, outbox and status, so nothing is sent twice or lost at the switch),
+// its account read from its WU-protocol section.
+UploadTargetDescription CustomServerInSection(int account)
+{
+    UploadTargetDescription custom = WuProtocolServers().Account(account);
+    const UploadTargetDescription& oldForm = DescriptionOf(UploadTarget::CustomServer);
+    custom.target = oldForm.target;
+    custom.key = oldForm.key;
+    custom.name = oldForm.name;
+    custom.timings = oldForm.timings;
+    custom.maxBacklog = oldForm.maxBacklog;
+    return custom;
+}
 
 } // namespace
 
@@ -378,8 +404,27 @@ std::span<const UploadTargetDescription> UploadTargetDescriptions()
     return kTargets;
 }
 
+std::vector<UploadTargetDescription> UploadTargetDescriptions(const QString& mainIniPath)
+{
+    const std::optional<int> customAccount = WuProtocolSections::CustomServerAccount(mainIniPath);
+    std::vector<UploadTargetDescription> configured;
+    for (const UploadTargetDescription& row : kTargets) {
+        if (row.target == UploadTarget::CustomServer && customAccount)
+            configured.push_back(CustomServerInSection(*customAccount));
+        else
+            configured.push_back(row);
+    }
+    for (int account : WuProtocolSections::Accounts(mainIniPath)) {
+        if (account != customAccount)
+            configured.push_back(WuProtocolServers().Account(account));
+    }
+    return configured;
+}
+
 const UploadTargetDescription& DescriptionOf(UploadTarget target)
 {
+    if (const int account = WuProtocolAccountOf(target); account > 0)
+        return WuProtocolServers().Account(account);
     const auto found = std::find_if(kTargets.begin(), kTargets.end(),
                                     [target](const UploadTargetDescription& row) { return row.target == target; });
     if (target == UploadTarget::SharedArchive)
@@ -393,6 +438,14 @@ std::vector<UploadTarget> AllUploadTargets()
 {
     std::vector<UploadTarget> targets;
     for (const UploadTargetDescription& row : kTargets)
+        targets.push_back(row.target);
+    return targets;
+}
+
+std::vector<UploadTarget> AllUploadTargets(const QString& mainIniPath)
+{
+    std::vector<UploadTarget> targets;
+    for (const UploadTargetDescription& row : UploadTargetDescriptions(mainIniPath))
         targets.push_back(row.target);
     return targets;
 }

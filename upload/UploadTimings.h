@@ -14,7 +14,7 @@ struct ServiceTimings {
 
 // How often each service is fed and asked, and how failures back off: each
 // service's own spacing from its description, which tests and the benchmark
-// shorten.
+// shorten. The WU-protocol servers share one entry, that of server 1.
 struct UploadTimings {
     UploadTimings();
 

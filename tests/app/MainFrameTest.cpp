@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -386,6 +387,38 @@ TEST_F(MainFrame, AFailingUploadIsToldInThePaneAndInItsDialogWhoseSaveLiftsTheRe
     ASSERT_NE(weatherBug, statuses.end());
     EXPECT_EQ(weatherBug->block, UploadBlock::None);
     EXPECT_TRUE(frame.PaneText(0).startsWith(QStringLiteral("Connected to "))) << frame.PaneText(0).toStdString();
+}
+
+// Upload -> WU-protocol servers...: a server added in the list is sent to
+// from then on, without a restart.
+TEST_F(MainFrame, AServerAddedToTheListOfWuProtocolServersIsStartedAtOnce)
+{
+    UploadServiceOptions options;
+    options.databasePath = m_document.DatabasePath();
+    options.settingsPath = m_dir.filePath(QStringLiteral("Main.ini"));
+    options.reveal = [](const QString& stored) { return stored; };
+    UploadService uploads(options);
+    CMainFrame::Services services = Services("English");
+    services.uploads = &uploads;
+    CMainFrame frame(std::move(services), nullptr);
+    ASSERT_EQ(frame.CommandAction(CommandId::UploadWuProtocolServers)->text().remove(u'&'),
+              QStringLiteral("WU-protocol servers..."));
+
+    WhenDialogOpens([this](QWidget* list) {
+        WhenDialogOpens([this](QWidget* account) {
+            account->findChild<QLineEdit*>(QStringLiteral("URL"))->setText(QStringLiteral("http://127.0.0.1:9/wu.php"));
+            account->findChild<QLineEdit*>(QStringLiteral("StationID"))->setText(QStringLiteral("BRIDGE"));
+            account->findChild<QLineEdit*>(QStringLiteral("Password"))->setText(QStringLiteral("pw"));
+            FindControl<QCheckBox>(account, 1237)->setChecked(true);
+            m_boxes.Answer(BoxResult::Ok);
+            FindControl<QPushButton>(account, 1)->click();
+        });
+        list->findChild<QPushButton*>(QStringLiteral("add"))->click();
+        list->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    });
+    frame.CommandAction(CommandId::UploadWuProtocolServers)->trigger();
+
+    EXPECT_EQ(uploads.Running(), std::vector<UploadTarget>{WuProtocolTarget(1)});
 }
 
 TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip)

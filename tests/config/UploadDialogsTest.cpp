@@ -10,19 +10,24 @@
 #include "config/UploadInt1.h"
 #include "config/UploadInt2.h"
 #include "config/UploadMenu.h"
+#include "config/WuProtocolServersDialog.h"
+#include "upload/UploadAccountsReader.h"
 #include "upload/UploadSettingsFile.h"
 #include "resources/ControlId.h"
 #include "texts/TextId.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -324,6 +329,28 @@ TEST(UploadPasswords, PlainPasswordsOfAnOlderFileAreProtectedWithoutASave)
     EXPECT_EQ(PrivateProfile::ReadString(ini, QStringLiteral("DEV"), QStringLiteral("Password")), "not-a-pw");
 }
 
+// The list's servers, and the custom server's old keys once its section is the one read.
+TEST(UploadPasswords, PlainPasswordsOfTheListedServersAndOfTheOldKeysAreProtected)
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("Main.ini"));
+    const PasswordVault vault(folder.filePath(QStringLiteral("upload.key")));
+    ASSERT_TRUE(PrivateProfile::WriteString(ini, QStringLiteral("Custom"), QStringLiteral("Section"),
+                                            QStringLiteral("WUProtocol2")));
+    const QStringList sections{"Custom", "WUProtocol2", "WUProtocol17"};
+    for (const QString& section : sections)
+        ASSERT_TRUE(PrivateProfile::WriteString(ini, section, QStringLiteral("Password"), section + "-plain"));
+
+    EXPECT_TRUE(UploadSettingsFile(ini, vault).ProtectPlainPasswords());
+    for (const QString& section : sections)
+        EXPECT_EQ(vault.Reveal(PrivateProfile::ReadString(ini, section, QStringLiteral("Password"))),
+                  section + "-plain")
+            << section.toStdString();
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("-plain"));
+}
+
 } // namespace
 
 namespace {
@@ -424,4 +451,105 @@ TEST_F(UploadDialogs, TheSharedArchivesDialogSwitchesItOnWithEnabledAndKeepsItsP
     EXPECT_FALSE(FileText().contains(QStringLiteral("archive-secret")));
     EXPECT_EQ(vault.Reveal(Stored(QStringLiteral("PostgreSQL"), QStringLiteral("Password"))),
               QStringLiteral("archive-secret"));
+}
+
+// Saving the custom server writes it in its WU-protocol section too, beside
+// the old keys, and saving again rewrites that same section: the uploads
+// then read one account for it, under the custom server's number.
+TEST_F(UploadDialogs, SavingTheCustomServerWritesItsWuProtocolSectionBesideTheOldKeys)
+{
+    Store(QStringLiteral("Custom"), QStringLiteral("Server"), QStringLiteral("example.org"));
+    Store(QStringLiteral("Custom"), QStringLiteral("ServerPort"), QStringLiteral("8080"));
+    Store(QStringLiteral("Custom"), QStringLiteral("ServerType"), QStringLiteral("1"));
+    Store(QStringLiteral("Custom"), QStringLiteral("ReadOnly"), QStringLiteral("7"));
+    Store(QStringLiteral("Up"), QStringLiteral("LastWUProtocol"), QStringLiteral("2")); // 1 and 2 were given before
+    for (const char* id : {"CUST1", "CUST2"}) {
+        const UploadInt dialog(Ini(), vault, boxes, EnglishTexts());
+        ASSERT_EQ(dialog.CurrentMode(), UploadInt::Mode::Custom);
+        Find<QComboBox>(dialog, 1306)->setEditText(QStringLiteral("My station"));
+        Find<QLineEdit>(dialog, 1240)->setText(QLatin1String(id));
+        Find<QLineEdit>(dialog, 1241)->setText(QStringLiteral("custom-secret"));
+        Find<QCheckBox>(dialog, 1237)->setChecked(true);
+        SaveConfirmed(dialog);
+    }
+
+    EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("Server")), QStringLiteral("example.org"));
+    EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("StationID")), QStringLiteral("CUST2"));
+    EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("ReadOnly")), QStringLiteral("7"));
+    EXPECT_EQ(Stored(QStringLiteral("Custom"), QStringLiteral("Section")), QStringLiteral("WUProtocol3"));
+    const QString section = QStringLiteral("WUProtocol3");
+    EXPECT_EQ(Stored(section, QStringLiteral("Name")), QStringLiteral("My station"));
+    EXPECT_EQ(Stored(section, QStringLiteral("URL")),
+              QStringLiteral("http://example.org:8080/weatherstation/updateweatherstation.jsp"));
+    EXPECT_EQ(Stored(section, QStringLiteral("StationID")), QStringLiteral("CUST2"));
+    EXPECT_EQ(Stored(section, QStringLiteral("Autosend")), QStringLiteral("1"));
+    EXPECT_EQ(vault.Reveal(Stored(section, QStringLiteral("Password"))), QStringLiteral("custom-secret"));
+    EXPECT_FALSE(FileText().contains(QStringLiteral("custom-secret")));
+    EXPECT_FALSE(FileText().contains(QStringLiteral("[WUProtocol4]")));
+
+    const std::vector<UploadAccount> accounts
+        = ReadUploadAccounts(Ini(), [this](const QString& stored) { return vault.Reveal(stored); });
+    std::vector<UploadTarget> sentTo;
+    for (const UploadAccount& account : accounts) {
+        if (account.autosend)
+            sentTo.push_back(account.target);
+    }
+    ASSERT_EQ(sentTo, std::vector<UploadTarget>{UploadTarget::CustomServer});
+    const UploadAccount& custom = *std::ranges::find(accounts, UploadTarget::CustomServer, &UploadAccount::target);
+    EXPECT_EQ(custom.endpoint.toString(), Stored(section, QStringLiteral("URL")));
+    EXPECT_EQ(custom.password, QStringLiteral("custom-secret"));
+}
+
+// The list of WU-protocol servers: Add opens the account dialog for a number
+// never given, Remove takes a section out, and a later Add does not take the
+// removed number. Cancelling an Add writes nothing.
+TEST_F(UploadDialogs, TheServerListAddsAndRemovesSectionsAndNeverReusesANumber)
+{
+    Store(QStringLiteral("WUProtocol4"), QStringLiteral("Name"), QStringLiteral("Home bridge"));
+    Store(QStringLiteral("WUProtocol4"), QStringLiteral("URL"), QStringLiteral("http://192.168.1.5:8080/wu.php"));
+    WuProtocolServersDialog dialog(Ini(), vault, boxes, EnglishTexts());
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("servers"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Home bridge"))) << list->item(0)->text().toStdString();
+    const auto click = [&](const char* button) { dialog.findChild<QPushButton*>(QLatin1String(button))->click(); };
+    const auto whenAccountDialogOpens = [&](std::function<void(UploadAccountDialog&)> answer) {
+        QTimer::singleShot(0, [answer = std::move(answer)] {
+            auto* account = qobject_cast<UploadAccountDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(account, nullptr);
+            answer(*account);
+        });
+    };
+
+    whenAccountDialogOpens([&](UploadAccountDialog& account) {
+        EXPECT_EQ(account.windowTitle(), QStringLiteral("WU-protocol server 5"));
+        account.findChild<QLineEdit*>(QStringLiteral("URL"))->setText(QStringLiteral("https://mirror.example/wx"));
+        account.findChild<QLineEdit*>(QStringLiteral("StationID"))->setText(QStringLiteral("MIRROR"));
+        account.findChild<QLineEdit*>(QStringLiteral("Password"))->setText(QStringLiteral("mirror-secret"));
+        SaveConfirmed(account);
+    });
+    click("add");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(Stored(QStringLiteral("WUProtocol5"), QStringLiteral("URL")),
+              QStringLiteral("https://mirror.example/wx"));
+    EXPECT_EQ(vault.Reveal(Stored(QStringLiteral("WUProtocol5"), QStringLiteral("Password"))),
+              QStringLiteral("mirror-secret"));
+    EXPECT_EQ(dialog.SavedTargets({WuProtocolTarget(4)}),
+              (std::vector<UploadTarget>{WuProtocolTarget(4), WuProtocolTarget(5)}));
+
+    list->setCurrentRow(1);
+    boxes.Answer(BoxResult::Ok);
+    click("remove");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_FALSE(FileText().contains(QStringLiteral("WUProtocol5]")));
+    EXPECT_FALSE(FileText().contains(QStringLiteral("mirror.example")));
+
+    whenAccountDialogOpens([](UploadAccountDialog& account) {
+        EXPECT_EQ(account.windowTitle(), QStringLiteral("WU-protocol server 6"));
+        account.reject();
+    });
+    click("add");
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_FALSE(FileText().contains(QStringLiteral("[WUProtocol6]")));
+    EXPECT_EQ(Stored(QStringLiteral("Up"), QStringLiteral("LastWUProtocol")), QStringLiteral("5"));
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,9 +51,11 @@ TEST(TargetRegistryTest, TheUploadDocumentListsEveryServiceWithItsSectionAndFiel
     QFile file(QStringLiteral(SKYRILL_DOCS_DIR "/uploads.md"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    for (const UploadTargetDescription& service : UploadTargetDescriptions()) {
-        if (service.account > 1)
-            continue; // a kind with several accounts is described once, by its first
+    // A kind with several accounts is described once, by its first.
+    std::vector<UploadTargetDescription> described(UploadTargetDescriptions().begin(),
+                                                   UploadTargetDescriptions().end());
+    described.push_back(DescriptionOf(WuProtocolTarget(1)));
+    for (const UploadTargetDescription& service : described) {
         const QString heading = QStringLiteral("### %1 (section `%2`").arg(service.name, service.section);
         const qsizetype at = text.indexOf(heading);
         ASSERT_GE(at, 0) << heading.toStdString();

@@ -3,8 +3,9 @@
 
 #include "settings/PrivateProfile.h"
 #include "station/WeatherRecord.h"
-#include "upload/UploadTargets.h"
 #include "upload/UploadService.h"
+#include "upload/UploadStatusReport.h"
+#include "upload/UploadTargets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -180,4 +181,77 @@ TEST_F(UploadServiceTest, OneLiveCycleReachesEveryConfiguredNetwork)
     }
     EXPECT_EQ(fakes[0]->Requests().front().Value(QStringLiteral("tempf")), QStringLiteral("65.3"));
     EXPECT_EQ(custom.Requests().size(), 1U);
+}
+
+// The list as the dialogs leave it: two servers far apart in number, and the
+// custom server written in its section beside its old keys. One live cycle
+// reaches each once (the custom server from its section, never also from
+// the old keys), and the status lists exactly the servers configured.
+TEST_F(UploadServiceTest, OneLiveCycleReachesEachListedServerOnceAndTheStatusListsOnlyThem)
+{
+    const UploadTarget third = WuProtocolTarget(3);
+    const UploadTarget twelfth = WuProtocolTarget(12);
+    FakeWeatherService custom(kCustom);
+    FakeWeatherService thirdServer(third);
+    FakeWeatherService twelfthServer(twelfth);
+    Write("Up", {{"Type", "0"}});
+    Write("Custom", Account(custom, "1"));
+    Write("Custom", {{"Section", "WUProtocol5"}});
+    const auto listed = [](const FakeWeatherService& fake, const char* id) {
+        return std::map<QString, QString>{{"URL", fake.Endpoint(QStringLiteral("/wx/up.php")).toString()},
+                                          {"StationID", QLatin1String(id)},
+                                          {"Password", "pw"},
+                                          {"Autosend", "1"}};
+    };
+    Write("WUProtocol5", listed(custom, "CUSTOM5"));
+    Write("WUProtocol3", listed(thirdServer, "THIRD"));
+    Write("WUProtocol12", listed(twelfthServer, "TWELFTH"));
+    const auto service = StartService();
+    EXPECT_EQ(service->Running(), (std::vector<UploadTarget>{kCustom, third, twelfth}));
+
+    ASSERT_TRUE(service->Feed().QueueLive(LiveReadings()));
+    for (UploadTarget target : {kCustom, third, twelfth})
+        ASSERT_TRUE(WaitFor([&] { return StatusOf(target).lastSuccess.isValid(); })) << static_cast<int>(target);
+    ASSERT_EQ(custom.Requests().size(), 1U);
+    EXPECT_EQ(custom.Requests().front().Value(QStringLiteral("ID")), QStringLiteral("CUSTOM5"));
+    EXPECT_EQ(custom.Requests().front().path, QStringLiteral("/wx/up.php"));
+    ASSERT_EQ(thirdServer.Requests().size(), 1U);
+    EXPECT_EQ(thirdServer.Requests().front().Value(QStringLiteral("ID")), QStringLiteral("THIRD"));
+    ASSERT_EQ(twelfthServer.Requests().size(), 1U);
+    EXPECT_EQ(twelfthServer.Requests().front().Value(QStringLiteral("ID")), QStringLiteral("TWELFTH"));
+
+    QString error;
+    const auto statuses = ReadUploadStatuses(DatabasePath(), SettingsPath(), &error);
+    ASSERT_TRUE(statuses) << error.toStdString();
+    QStringList servers;
+    for (const UploadStatus& status : *statuses) {
+        if (UploadTargetKey(status.target).startsWith(QLatin1String("wuprotocol")))
+            servers << UploadTargetKey(status.target);
+    }
+    EXPECT_EQ(servers, (QStringList{QStringLiteral("wuprotocol3"), QStringLiteral("wuprotocol12")}));
+    const QByteArray json = UploadStatusJson(*statuses);
+    EXPECT_TRUE(json.contains("\"service\": \"wuprotocol12\"")) << json.toStdString();
+    EXPECT_FALSE(json.contains("wuprotocol5")) << json.toStdString();
+}
+
+// A server taken out of the list takes its queue and status with it: the
+// server later written under its number gets only what is queued for it.
+TEST_F(UploadServiceTest, ARemovedServersQueueIsDroppedNotSentToTheNextServerOfItsNumber)
+{
+    const UploadTarget second = WuProtocolTarget(2);
+    Queue(second, ObservationsEveryMinute(5)); // waiting for a server since removed
+    const auto service = StartService();
+    EXPECT_EQ(Waiting(second), 0);
+    EXPECT_TRUE(StatusOf(second).Untouched());
+
+    FakeWeatherService successor(second);
+    Write("WUProtocol2",
+          {{"URL", successor.Endpoint(QString()).toString()},
+           {"StationID", "NEXT"},
+           {"Password", "pw"},
+           {"Autosend", "1"}});
+    service->Start();
+    ASSERT_TRUE(service->Feed().QueueLive(LiveReadings()));
+    ASSERT_TRUE(WaitFor([&] { return StatusOf(second).lastSuccess.isValid() && Waiting(second) == 0; }));
+    EXPECT_EQ(successor.Requests().size(), 1U);
 }

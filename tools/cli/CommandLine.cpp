@@ -1,6 +1,7 @@
 #include "tools/cli/CommandLine.h"
 
 #include "link/StationLink.h"
+#include "settings/MainIni.h"
 #include "store/DatabaseNames.h"
 
 #include <QDir>
@@ -113,6 +114,11 @@ std::optional<QString> DataDirectory(const QCommandLineParser& parser, const QSt
 QString DatabasePath(const QString& dataDirectory)
 {
     return QDir(dataDirectory).filePath(QString::fromLatin1(DatabaseNames::kDatabaseFileName));
+}
+
+QString SettingsPath(const QString& dataDirectory)
+{
+    return QDir(dataDirectory).filePath(MainIni::kFileName);
 }
 
 std::optional<QString> ExistingDatabasePath(const QString& dataDirectory, QTextStream& err)

@@ -35,6 +35,8 @@ QCommandLineOption DataDirOption();
 std::optional<QString> DataDirectory(const QCommandLineParser& parser, const QString& command, QTextStream& err);
 // The history database in a data folder.
 QString DatabasePath(const QString& dataDirectory);
+// The folder's Main.ini.
+QString SettingsPath(const QString& dataDirectory);
 // The same for a command that only reads or changes a database that is
 // there: nothing when there is none (err is told).
 std::optional<QString> ExistingDatabasePath(const QString& dataDirectory, QTextStream& err);

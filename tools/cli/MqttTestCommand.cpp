@@ -7,7 +7,6 @@
 #include "mqtt/HomeAssistantDiscovery.h"
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttSettings.h"
-#include "settings/MainIni.h"
 #include "settings/PasswordVault.h"
 #include "station/StationData.h"
 
@@ -56,7 +55,7 @@ int RunMqttTest(const QStringList& arguments, QTextStream& out, QTextStream& err
     if (withConsole && !(block = ReadConsole(parser, err)))
         return kExitFailure;
 
-    const QString iniPath = QDir(*dataDirectory).filePath(MainIni::kFileName);
+    const QString iniPath = CommandLine::SettingsPath(*dataDirectory);
     // The password as the window keeps it: protected with the user's key (a demo folder's own).
     const PasswordVault vault(PasswordVault::KeyFilePathFor(*dataDirectory));
     MqttPublisherOptions options

@@ -73,7 +73,8 @@ int RunStatus(const QStringList& arguments, QTextStream& out, QTextStream& err)
     status.holder = FolderLinkLock::OtherHolder(*dataDirectory);
     status.state = ServiceStateFile(*dataDirectory).Read().value_or(ServiceState{});
     QString uploadError;
-    const auto uploads = ReadUploadStatuses(CommandLine::DatabasePath(*dataDirectory), &uploadError);
+    const auto uploads = ReadUploadStatuses(CommandLine::DatabasePath(*dataDirectory),
+                                            CommandLine::SettingsPath(*dataDirectory), &uploadError);
     if (parser.isSet(kJson))
         out << QString::fromUtf8(QJsonDocument(ServiceStatusJson(status, uploads)).toJson(QJsonDocument::Indented));
     else

@@ -30,7 +30,7 @@ int RunUploadStatus(const QStringList& arguments, QTextStream& out, QTextStream&
 
     const QString databasePath = CommandLine::DatabasePath(*dataDirectory);
     QString error;
-    const auto statuses = ReadUploadStatuses(databasePath, &error);
+    const auto statuses = ReadUploadStatuses(databasePath, CommandLine::SettingsPath(*dataDirectory), &error);
     if (!statuses) {
         err << "skyrill-cli: " << error << '\n';
         return kExitFailure;

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace {
 
 constexpr char kHeadEnd[] = "\r\n\r\n";
@@ -23,12 +25,13 @@ GuardedConnection::GuardedConnection(QTcpSocket* socket, const RequestLimits& li
     , m_limits(limits)
     , m_gone(std::move(gone))
 {
-    m_idle.setSingleShot(true);
+    // One timer a connection, never restarted: a request or a write only
+    // marks the period as used, which costs nothing at thousands a second.
     m_idle.setInterval(m_limits.idleTimeout);
-    connect(&m_idle, &QTimer::timeout, this, &GuardedConnection::Expired);
+    connect(&m_idle, &QTimer::timeout, this, &GuardedConnection::PeriodEnded);
     // Connected before the HTTP server's own, so each chunk is seen before its parser buffers it.
     m_reading = connect(m_socket, &QTcpSocket::readyRead, this, &GuardedConnection::Received);
-    m_writing = connect(m_socket, &QTcpSocket::bytesWritten, &m_idle, qOverload<>(&QTimer::start));
+    m_writing = connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { m_active = true; });
     m_idle.start();
 }
 
@@ -49,19 +52,22 @@ void GuardedConnection::Received()
         if (AnnouncesBody(m_head.left(headBytes)))
             return CutOff();
         m_head.remove(0, headBytes);
-        m_idle.start();
+        m_active = true;
     }
     if (m_head.size() > m_limits.mostHeadBytes)
         CutOff();
 }
 
-void GuardedConnection::Expired()
+void GuardedConnection::PeriodEnded()
 {
     // The HTTP server upgraded the connection, cutting what this watch had
     // connected to its socket: it is a WebSocket now and may stay open.
-    if (!m_reading)
+    if (!m_reading) {
+        m_idle.stop();
         return;
-    CutOff();
+    }
+    if (!std::exchange(m_active, false))
+        CutOff();
 }
 
 void GuardedConnection::CutOff()

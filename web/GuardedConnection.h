@@ -17,9 +17,9 @@ class QTcpSocket;
 // this watch that the connection is a WebSocket now (whose slow readers the
 // web server drops itself). It cuts the connection off on
 // - a request head longer than the limit, or one that announces a body;
-// - no complete request head within the idle time of the connection's
-//   opening or of its previous head, and none of its answer taken for as
-//   long: a client that sends nothing, trickles a head or never reads;
+// - a whole idle period (from one to two idle times) with no request head
+//   completed and none of its answer taken: a client that sends nothing,
+//   trickles a head or never reads;
 // - a new request while more of its answers than the limit are unread.
 class GuardedConnection : public QObject {
     Q_OBJECT
@@ -32,13 +32,14 @@ public:
 
 private:
     void Received();
-    void Expired();
+    void PeriodEnded();
     void CutOff();
 
     QTcpSocket* const m_socket;
     const RequestLimits m_limits;
     const std::function<void()> m_gone;
-    QByteArray m_head; // what has come of the request head now being received
+    QByteArray m_head;     // what has come of the request head now being received
+    bool m_active = false; // a head completed or some answer taken in this idle period
     QTimer m_idle;
     QMetaObject::Connection m_reading;
     QMetaObject::Connection m_writing;

@@ -13,8 +13,8 @@ struct RequestLimits {
     // A client with this much of its answers (or WebSocket messages) still
     // unread is dropped rather than buffered for.
     qint64 mostUnreadBytes = 1024 * 1024;
-    // A connection that completes no request head within this long of
-    // opening or of its previous head, or that takes none of its answer for
-    // this long, is dropped.
+    // A connection that completes no request head and takes none of its
+    // answer for a whole period this long (so within one to two of them) is
+    // dropped.
     std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
 };

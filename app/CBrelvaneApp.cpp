@@ -236,6 +236,7 @@ void CBrelvaneApp::CreateWindows()
             .consoleSearchTime = m_environment.consoleSearchTime,
             .uploads = m_uploads.get(),
             .mqttSettingsSaved = [this] { StartMqtt(); },
+            .archiveProgress = m_archive ? &m_archive->Progress() : nullptr,
         },
         m_view);
     if (!m_readOnly) {

@@ -29,6 +29,7 @@
 #include "upload/UploadService.h"
 #include "upload/UploadTargetDescription.h"
 #include "upload/UploadTargets.h"
+#include "upload/MirrorProgress.h"
 #include "upload/UploadStatusReport.h"
 
 #include <QCloseEvent>
@@ -212,6 +213,11 @@ QString CMainFrame::FirstPaneText() const
             news.append(m_lastDownloadText);
         if (!m_uploadText.isEmpty())
             news.append(m_uploadText);
+        // The shared archive's catch-up while records wait for it (read at each refresh, once a second).
+        if (m_services.archiveProgress != nullptr) {
+            if (const MirrorProgress::Counts counts = m_services.archiveProgress->Read(); counts.waiting > 0)
+                news.append(StatusTexts::ArchiveProgress(counts.sent, counts.waiting, m_services.texts));
+        }
         // The broker's state, once MQTT is on: connected, or why not.
         if (m_mqttStatus.state != MqttState::Off)
             news.append(MqttStatusText(m_mqttStatus, MqttStatusTexts(m_services.texts)));

@@ -35,6 +35,7 @@ struct HistoryDownloadState;
 // the dashboard, and a status bar of three panes that the device link writes.
 // It opens the dialogs of the menu commands, shows text other programs send
 // it, and restarts the program after a language change.
+class MirrorProgress;
 class MqttDialog;
 class UploadService;
 
@@ -70,6 +71,8 @@ public:
         UploadService* uploads = nullptr;
         // The MQTT dialog saved its settings: the publisher starts again with them.
         std::function<void()> mqttSettingsSaved = nullptr;
+        // How far the shared archive has come; none where the program runs no mirror.
+        const MirrorProgress* archiveProgress = nullptr;
     };
 
     CMainFrame(Services services, QWidget* view, QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 // The shared archive's catch-up: 1,000,000 local records (ten years of
 // five-minute records) mirrored into a PostgreSQL server started on loopback,
-// against a plain COPY of the same rows by psql in the same run.
+// against a plain COPY of the same rows by psql in the same run. PsqlCopy's
+// counter mirror_to_psql is the catch-up's time over psql's (goal: at most 2).
 #include "BenchRecords.h"
 #include "PostgresServer.h"
 #include "ScriptedBoxes.h"
@@ -8,6 +9,7 @@
 #include "station/OleDate.h"
 #include "store/DatabaseSchema.h"
 #include "store/MirrorQueue.h"
+#include "upload/MirrorProgress.h"
 #include "upload/PostgresArchive.h"
 #include "upload/PostgresConnection.h"
 #include "upload/PostgresMirror.h"
@@ -93,6 +95,13 @@ bool RunPsql(const QString& connection, const QString& command)
     return psql.waitForFinished(600000) && psql.exitCode() == 0;
 }
 
+// The catch-up's last time, for the ratio the reference reports.
+double& MirrorSeconds()
+{
+    static double seconds = 0.0;
+    return seconds;
+}
+
 QString CopyFile()
 {
     return BenchFolder() + QStringLiteral("/mirror-rows.tsv");
@@ -107,15 +116,22 @@ void MirrorCatchUp(benchmark::State& state)
     }
     int run = 0;
     for (auto _ : state) {
+        // As for the reference: an empty database, made outside the time.
+        state.PauseTiming();
         const QString connection = FreshDatabase(QStringLiteral("mirror"));
         MirrorQueue::Open(local)->Forget();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         const PostgresSettings settings{true, connection, Server().Password(), QStringLiteral("bench%1").arg(++run)};
-        PostgresMirror mirror(
-            local, [settings] { return settings; }, ArchiveStation{settings.station, {}, {}, {}}, PostgresMirrorPace{});
+        // With the progress the window shows, as the program runs it.
+        PostgresMirror mirror(local, [settings] { return settings; }, ArchiveStation{settings.station, {}, {}, {}},
+                              PostgresMirrorPace{}, {std::make_shared<MirrorProgress>(), {}});
         for (PostgresMirror::Outcome outcome = mirror.Step(); outcome == PostgresMirror::Outcome::Sent;
              outcome = mirror.Step())
             std::this_thread::sleep_for(mirror.WaitAfter(outcome));
         state.PauseTiming();
+        MirrorSeconds() = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (ArchiveCount(connection) != kRecords)
             state.SkipWithError("the archive does not hold every record");
         // The reference's input: the same rows, as the server holds them.
@@ -140,8 +156,12 @@ void PsqlCopy(benchmark::State& state)
             PostgresArchive::Prepare(archive);
         }
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         if (!RunPsql(connection, QStringLiteral("\\copy records FROM '%1'").arg(CopyFile())))
             state.SkipWithError("psql failed");
+        if (MirrorSeconds() > 0.0)
+            state.counters["mirror_to_psql"] = MirrorSeconds() * 1e9 / static_cast<double>(timer.nsecsElapsed());
     }
     state.counters["records_per_s"] = benchmark::Counter(
         static_cast<double>(kRecords) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

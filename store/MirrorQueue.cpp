@@ -8,6 +8,8 @@
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
 
+#include <QScopeGuard>
+
 #include <sqlite3.h>
 
 #include <string>
@@ -38,6 +40,12 @@ std::string OldestSql()
     return sql + " FROM " + Queue() + " q LEFT JOIN " + Quoted(DatabaseNames::kRecords)
         + " r ON r.rowid = q.\"RecordId\" AND r." + Quoted(RecordFields::Time)
         + " = q.\"Time\" ORDER BY q.\"Time\", q.\"RecordId\" LIMIT ?1";
+}
+
+// The entries from one key to another, both included.
+std::string KeyRange()
+{
+    return " WHERE (\"Time\", \"RecordId\") BETWEEN (?1, ?2) AND (?3, ?4)";
 }
 
 constexpr int kFirstValueColumn = 2;
@@ -89,7 +97,13 @@ std::unique_ptr<MirrorQueue> MirrorQueue::Open(const QString& path)
     return std::unique_ptr<MirrorQueue>(new MirrorQueue(std::move(connection)));
 }
 
-MirrorQueue::MirrorQueue(std::unique_ptr<SqliteConnection> connection) : m_connection(std::move(connection))
+MirrorQueue::MirrorQueue(std::unique_ptr<SqliteConnection> connection)
+    : m_connection(std::move(connection))
+    , m_oldest(std::make_unique<SqliteStatement>(*m_connection, OldestSql()))
+    , m_remove(std::make_unique<SqliteStatement>(
+          *m_connection, "DELETE FROM " + Queue() + " WHERE \"Time\" = ?1 AND \"RecordId\" = ?2"))
+    , m_countRange(std::make_unique<SqliteStatement>(*m_connection, "SELECT count(*) FROM " + Queue() + KeyRange()))
+    , m_removeRange(std::make_unique<SqliteStatement>(*m_connection, "DELETE FROM " + Queue() + KeyRange()))
 {
 }
 
@@ -119,39 +133,57 @@ void MirrorQueue::Forget()
     transaction.Commit();
 }
 
-std::vector<MirrorRow> MirrorQueue::Oldest(int limit)
+std::vector<MirrorKey> MirrorQueue::ReadOldest(int limit, const std::function<void(const MirrorRow&)>& each)
 {
-    if (!m_oldest)
-        m_oldest = std::make_unique<SqliteStatement>(*m_connection, OldestSql());
+    // However the reading ends, the statement is ready for the next batch
+    // (an unfinished one would hold the file's read snapshot).
+    const auto reset = qScopeGuard([this] { m_oldest->Reset(); });
     m_oldest->Bind(1, limit);
-    std::vector<MirrorRow> rows;
+    std::vector<MirrorKey> keys;
+    keys.reserve(static_cast<std::size_t>(limit));
+    MirrorRow row;
     while (m_oldest->Step()) {
-        MirrorRow& row = rows.emplace_back();
-        row.rowId = m_oldest->Integer(0);
-        row.queuedTime = m_oldest->Double(1);
+        row.key = {m_oldest->Integer(0), m_oldest->Double(1)};
         for (std::size_t i = 0; i < row.values.size(); ++i) {
             const int column = kFirstValueColumn + static_cast<int>(i);
-            if (!m_oldest->IsNull(column))
-                row.values[i] = m_oldest->Double(column);
+            row.values[i] = m_oldest->IsNull(column) ? std::nullopt : std::optional(m_oldest->Double(column));
         }
+        keys.push_back(row.key);
+        each(row);
     }
-    m_oldest->Reset();
-    return rows;
+    return keys;
 }
 
-void MirrorQueue::Remove(std::span<const MirrorRow> rows)
+void MirrorQueue::Remove(std::span<const MirrorKey> keys)
 {
-    if (!m_remove)
-        m_remove = std::make_unique<SqliteStatement>(
-            *m_connection, "DELETE FROM " + Queue() + " WHERE \"Time\" = ?1 AND \"RecordId\" = ?2");
+    if (keys.empty())
+        return;
     SqliteTransaction transaction(*m_connection);
-    for (const MirrorRow& row : rows) {
-        m_remove->Bind(1, row.queuedTime);
-        m_remove->Bind(2, static_cast<long long>(row.rowId));
-        m_remove->Step();
-        m_remove->Reset();
+    // A batch is one range of the queue, oldest first. While no entry joined
+    // that range since it was read, the range goes in one statement, several
+    // times faster than one entry after another.
+    if (InRange(*m_countRange, keys.front(), keys.back()) == static_cast<long long>(keys.size())) {
+        InRange(*m_removeRange, keys.front(), keys.back());
+    } else {
+        for (const MirrorKey& key : keys) {
+            m_remove->Bind(1, key.queuedTime);
+            m_remove->Bind(2, static_cast<long long>(key.rowId));
+            m_remove->Step();
+            m_remove->Reset();
+        }
     }
     transaction.Commit();
+}
+
+long long MirrorQueue::InRange(SqliteStatement& statement, const MirrorKey& first, const MirrorKey& last)
+{
+    statement.Bind(1, first.queuedTime);
+    statement.Bind(2, static_cast<long long>(first.rowId));
+    statement.Bind(3, last.queuedTime);
+    statement.Bind(4, static_cast<long long>(last.rowId));
+    const long long count = statement.Step() ? statement.Integer(0) : 0;
+    statement.Reset();
+    return count;
 }
 
 long long MirrorQueue::Count()

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,12 +16,18 @@ class SqliteConnection;
 class SqliteStatement;
 struct StoredRecord;
 
+// One entry of the queue: a Records row id and the row's Time as queued,
+// which together name it (a row id alone may be taken again by a new row).
+struct MirrorKey {
+    std::int64_t rowId = 0;
+    double queuedTime = 0.0;
+};
+
 // One Records row waiting for the shared archive, every column as stored
 // (RecordFields::kAll order; null where the file holds none, all null when
 // the row is gone from Records).
 struct MirrorRow {
-    std::int64_t rowId = 0;
-    double queuedTime = 0.0; // the row's Time as queued, which names the queue entry with rowId
+    MirrorKey key;
     std::array<std::optional<double>, RecordFields::kAll.size()> values;
 };
 
@@ -52,16 +59,23 @@ public:
     // again queues the whole archive anew (the server keeps no row twice).
     void Forget();
 
-    // Up to `limit` rows, oldest first, read from Records now.
-    std::vector<MirrorRow> Oldest(int limit);
+    // Reads up to `limit` rows from Records now, oldest first, and hands each
+    // to `each` as it is read (one row object, reused: copy what is kept).
+    // Returns the entries read, for Remove. What `each` throws ends the
+    // reading and goes to the caller.
+    std::vector<MirrorKey> ReadOldest(int limit, const std::function<void(const MirrorRow&)>& each);
     // The server has committed these: they wait no more.
-    void Remove(std::span<const MirrorRow> rows);
+    void Remove(std::span<const MirrorKey> keys);
     long long Count();
 
 private:
     explicit MirrorQueue(std::unique_ptr<SqliteConnection> connection);
+    // Runs a statement on the entries from `first` to `last`; its first column, if it gives one.
+    static long long InRange(SqliteStatement& statement, const MirrorKey& first, const MirrorKey& last);
 
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<SqliteStatement> m_oldest;
     std::unique_ptr<SqliteStatement> m_remove;
+    std::unique_ptr<SqliteStatement> m_countRange;
+    std::unique_ptr<SqliteStatement> m_removeRange;
 };

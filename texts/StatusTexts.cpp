@@ -1,10 +1,12 @@
 #include "texts/StatusTexts.h"
 
 #include "texts/ConsoleStatus.h"
+#include "texts/InterfaceLanguage.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextId.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 namespace StatusTexts {
 
@@ -59,6 +61,12 @@ QString HistoryDownloading(int done, int total, const InterfaceTexts& texts)
 QString LastDownload(const QDateTime& ended, int stored, const InterfaceTexts& texts)
 {
     return texts.Text(TextId::LastDownload).arg(ended.toString(QStringLiteral("HH:mm")), QString::number(stored));
+}
+
+QString ArchiveProgress(long long sent, long long waiting, const InterfaceTexts& texts)
+{
+    const QLocale locale(QString::fromLatin1(InterfaceLanguage::ForIdentifier(texts.LanguageIdentifier()).localeName));
+    return texts.Text(TextId::ArchiveProgress).arg(locale.toString(sent), locale.toString(sent + waiting));
 }
 
 } // namespace StatusTexts

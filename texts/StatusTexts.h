@@ -23,5 +23,8 @@ QString Counters(int pollCount, int pollFailCount, int pollTick);
 QString HistoryDownloading(int done, int total, const InterfaceTexts& texts);
 // Pane 0 after a complete download: when it ended and how many records it stored.
 QString LastDownload(const QDateTime& ended, int stored, const InterfaceTexts& texts);
+// Pane 0 while records wait for the shared archive: those sent of those to
+// send, numbers written as the interface language writes them.
+QString ArchiveProgress(long long sent, long long waiting, const InterfaceTexts& texts);
 
 } // namespace StatusTexts

@@ -249,6 +249,7 @@ enum : int {
     SharedArchiveMenu = 3880,
     ArchiveConnection = 3881,
     ArchiveStation = 3882,
+    ArchiveProgress = 3883, // format: records sent, records of the catch-up
 };
 
 } // namespace TextId

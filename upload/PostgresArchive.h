@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <optional>
-#include <span>
+#include <string>
 
 class PostgresConnection;
 
@@ -17,7 +17,7 @@ struct ArchiveStation {
     std::optional<double> longitude;
 };
 
-// The shared archive's tables on the server and the one way rows enter it.
+// The shared archive's tables on the server (rows enter them through PostgresBatch).
 namespace PostgresArchive {
 
 // The version of the tables this program writes (the schema_version table).
@@ -27,11 +27,8 @@ inline constexpr int kSchemaVersion = 1;
 // (NewerSchema) when a newer program made them.
 void Prepare(PostgresConnection& connection);
 
-// Sends one batch in one transaction: COPY into a temporary table, then
-// INSERT ... ON CONFLICT DO NOTHING, so a batch sent twice stores nothing
-// twice. Rows without values (gone from Records) are left out. Returns how
-// many rows were new on the server.
-long long Write(PostgresConnection& connection, const ArchiveStation& station, std::span<const MirrorRow> rows);
+// The archive's records columns in order: "station", then every Records column.
+std::string ColumnList();
 
 // The archive's column of a Records column ("OutTemp" becomes "outtemp").
 QString ColumnName(std::size_t field);

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr const char* kInvalidPassword = "28P01";
 constexpr const char* kInvalidAuthorization = "28000";
 constexpr const char* kDiskFull = "53100";
+constexpr const char* kUniqueViolation = "23505";
 constexpr const char* kConnectionExceptionClass = "08";
 
 QString FirstLine(const char* message)
@@ -64,9 +66,10 @@ PostgresConnection::PostgresConnection(const QString& connection, const QString&
     const QByteArray secret = password.toUtf8();
     // expand_dbname: the "dbname" value is the whole connection string; the
     // password after it is one parameter of its own.
-    const char* keywords[] = {"dbname", "password", "connect_timeout", "application_name", nullptr};
+    // Every text this program sends is UTF-8, whatever the server's or the PC's encoding.
+    const char* keywords[] = {"dbname", "password", "connect_timeout", "application_name", "client_encoding", nullptr};
     const char* values[]
-        = {dsn.constData(), secret.isEmpty() ? nullptr : secret.constData(), "10", "skyrill-mirror", nullptr};
+        = {dsn.constData(), secret.isEmpty() ? nullptr : secret.constData(), "10", "skyrill-mirror", "UTF8", nullptr};
     m_connection.reset(PQconnectdbParams(keywords, values, 1));
     if (!m_connection)
         throw PostgresError(PostgresFailure::Unreachable, QStringLiteral("Out of memory connecting to the archive"));
@@ -84,19 +87,24 @@ PostgresConnection::~PostgresConnection() = default;
 void PostgresConnection::Fail(pg_result* result)
 {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const QString message = FirstLine(result ? PQresultErrorMessage(result) : PQerrorMessage(m_connection.get()));
+    // The server's own words without its "ERROR:" in front.
+    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const QString message = FirstLine(primary ? primary : PQerrorMessage(m_connection.get()));
     PostgresFailure failure = PostgresFailure::Refused;
     if (PQstatus(m_connection.get()) != CONNECTION_OK
         || (state && std::strncmp(state, kConnectionExceptionClass, 2) == 0))
         failure = PostgresFailure::Unreachable;
     else if (state && std::strcmp(state, kDiskFull) == 0)
         failure = PostgresFailure::ServerFull;
+    else if (state && std::strcmp(state, kUniqueViolation) == 0)
+        failure = PostgresFailure::AlreadyStored;
     else if (state && (std::strcmp(state, kInvalidPassword) == 0 || std::strcmp(state, kInvalidAuthorization) == 0))
         failure = PostgresFailure::LoginRefused;
     PQclear(result);
     const QString lead = failure == PostgresFailure::Unreachable
         ? QStringLiteral("Lost the connection to the archive: ")
-        : QStringLiteral("The archive refused: ");
+        : failure == PostgresFailure::ServerFull ? QStringLiteral("The archive's server has no room left: ")
+                                                 : QStringLiteral("The archive refused: ");
     throw PostgresError(failure, lead + message);
 }
 
@@ -107,12 +115,19 @@ PostgresConnection::Result PostgresConnection::Checked(pg_result* result, int ex
     return Result(result);
 }
 
-void PostgresConnection::Execute(const char* sql)
+long long PostgresConnection::RowsTouched(pg_result* result)
+{
+    const char* rows = PQcmdTuples(result);
+    return rows && *rows ? std::strtoll(rows, nullptr, 10) : 0;
+}
+
+long long PostgresConnection::Execute(const char* sql)
 {
     Result result(PQexec(m_connection.get(), sql));
     const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         Fail(result.release());
+    return RowsTouched(result.get());
 }
 
 std::vector<QByteArray> PostgresConnection::Query(const char* sql, const std::vector<QByteArray>& values)
@@ -132,14 +147,39 @@ std::vector<QByteArray> PostgresConnection::Query(const char* sql, const std::ve
     return column;
 }
 
-void PostgresConnection::CopyIn(const char* sql, const QByteArray& data)
+long long PostgresConnection::CopyIn(const char* sql, std::string_view data)
+{
+    StartCopy(sql);
+    SendCopyData(data);
+    return EndCopy();
+}
+
+void PostgresConnection::StartCopy(const char* sql)
 {
     Checked(PQexec(m_connection.get(), sql), PGRES_COPY_IN);
-    if (PQputCopyData(m_connection.get(), data.constData(), static_cast<int>(data.size())) != 1
-        || PQputCopyEnd(m_connection.get(), nullptr) != 1)
+}
+
+void PostgresConnection::SendCopyData(std::string_view data)
+{
+    if (PQputCopyData(m_connection.get(), data.data(), static_cast<int>(data.size())) != 1)
         Fail(nullptr);
-    Checked(PQgetResult(m_connection.get()), PGRES_COMMAND_OK);
-    // COPY leaves one more (empty) result behind.
+}
+
+long long PostgresConnection::EndCopy()
+{
+    if (PQputCopyEnd(m_connection.get(), nullptr) != 1)
+        Fail(nullptr);
+    pg_result* result = PQgetResult(m_connection.get());
+    // COPY leaves one more (empty) result behind, a failed one too.
+    while (pg_result* rest = PQgetResult(m_connection.get()))
+        PQclear(rest);
+    return RowsTouched(Checked(result, PGRES_COMMAND_OK).get());
+}
+
+void PostgresConnection::CancelCopy() noexcept
+{
+    if (PQputCopyEnd(m_connection.get(), "cancelled by the program") != 1)
+        return;
     while (pg_result* rest = PQgetResult(m_connection.get()))
         PQclear(rest);
 }

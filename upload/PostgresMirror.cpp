@@ -2,6 +2,8 @@
 
 #include "store/MirrorQueue.h"
 #include "store/UploadStore.h"
+#include "upload/MirrorProgress.h"
+#include "upload/PostgresBatch.h"
 #include "upload/PostgresConnection.h"
 #include "upload/UploadLog.h"
 #include "upload/UploadStatus.h"
@@ -20,10 +22,11 @@ qint64 NowSeconds()
 } // namespace
 
 PostgresMirror::PostgresMirror(const QString& databasePath, ReadSettings readSettings, ArchiveStation station,
-                               PostgresMirrorPace pace)
+                               PostgresMirrorPace pace, PostgresMirrorListeners listeners)
     : m_readSettings(std::move(readSettings))
     , m_station(std::move(station))
     , m_pace(pace)
+    , m_listeners(std::move(listeners))
     , m_queue(MirrorQueue::Open(databasePath))
     , m_status(UploadStore::OpenForSending(databasePath))
 {
@@ -43,6 +46,7 @@ PostgresMirror::Outcome PostgresMirror::Step()
         m_connection.reset();
         // Turned on again later, it sends the whole archive once more.
         m_queue->Forget();
+        TellProgress(0);
         return Outcome::Off;
     }
     if (m_blockedSettings) {
@@ -68,15 +72,22 @@ PostgresMirror::Outcome PostgresMirror::SendBatch(const PostgresSettings& settin
     m_station.station = settings.station;
     if (const long long queued = m_queue->QueueWholeArchiveOnce(settings.station))
         qCInfo(UploadLog).noquote() << "Shared archive: sending the" << queued << "stored records once";
-    const std::vector<MirrorRow> rows = m_queue->Oldest(m_pace.batchRows);
-    if (rows.empty())
+    PostgresBatch batch(*m_connection, m_station);
+    const std::vector<MirrorKey> keys
+        = m_queue->ReadOldest(m_pace.batchRows, [&batch](const MirrorRow& row) { batch.Add(row); });
+    if (keys.empty()) {
+        TellProgress(0);
         return Outcome::Idle;
-    PostgresArchive::Write(*m_connection, m_station, rows);
+    }
+    batch.Commit();
+    if (m_listeners.serverCommitted)
+        m_listeners.serverCommitted();
     // Only now, after the server's commit: a crash before this line sends the batch again, and the
     // server stores none of it twice.
-    m_queue->Remove(rows);
+    m_queue->Remove(keys);
     m_status->RecordSuccess(kSharedArchiveService, NowSeconds());
     m_failuresInARow = 0;
+    TellProgress(static_cast<long long>(keys.size()));
     return Outcome::Sent;
 }
 
@@ -85,6 +96,7 @@ PostgresMirror::Outcome PostgresMirror::Failed(const PostgresSettings& settings,
     m_connection.reset();
     qCWarning(UploadLog).noquote() << "Shared archive:" << error.Line();
     m_status->RecordFailure(kSharedArchiveService, NowSeconds(), error.Line());
+    TellProgress(0);
     if (error.Failure() == PostgresFailure::LoginRefused || error.Failure() == PostgresFailure::NewerSchema) {
         m_blockedSettings = settings;
         m_status->SetBlock(kSharedArchiveService, static_cast<int>(UploadBlock::Rejected), error.Line());
@@ -92,6 +104,15 @@ PostgresMirror::Outcome PostgresMirror::Failed(const PostgresSettings& settings,
     }
     ++m_failuresInARow;
     return Outcome::Failed;
+}
+
+void PostgresMirror::TellProgress(long long sent)
+{
+    if (!m_listeners.progress)
+        return;
+    const long long waiting = m_queue->Count();
+    m_sentSinceEmpty = waiting == 0 ? 0 : m_sentSinceEmpty + sent;
+    m_listeners.progress->Set({m_sentSinceEmpty, waiting});
 }
 
 std::chrono::milliseconds PostgresMirror::WaitAfter(Outcome outcome) const

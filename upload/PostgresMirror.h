@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class MirrorProgress;
 class MirrorQueue;
 class PostgresConnection;
 class UploadStore;
@@ -19,13 +20,22 @@ inline constexpr int kSharedArchiveService = static_cast<int>(UploadTarget::Shar
 
 // How fast the mirror sends and how it backs off.
 struct PostgresMirrorPace {
-    int batchRows = 20000;
+    int batchRows = 50000;
     // Between two batches while rows wait: the catch-up's bound on the rate.
     std::chrono::milliseconds batchSpacing{20};
     // After a failure the next attempt waits firstRetry, twice as long after
     // each further one, never longer than lastRetry.
     std::chrono::milliseconds firstRetry{std::chrono::seconds(15)};
     std::chrono::milliseconds lastRetry{std::chrono::minutes(30)};
+};
+
+// Who hears of the mirror's work; each may be left empty.
+struct PostgresMirrorListeners {
+    // Set after each step: what the catch-up has sent, what still waits.
+    std::shared_ptr<MirrorProgress> progress;
+    // The server has committed a batch that the queue still holds, the one
+    // moment a crash sends a batch again: a test stops a mirror here.
+    std::function<void()> serverCommitted;
 };
 
 // Sends the history database's mirror queue to the shared archive, one batch
@@ -40,7 +50,7 @@ public:
 
     using ReadSettings = std::function<PostgresSettings()>;
     PostgresMirror(const QString& databasePath, ReadSettings readSettings, ArchiveStation station,
-                   PostgresMirrorPace pace);
+                   PostgresMirrorPace pace, PostgresMirrorListeners listeners = {});
     ~PostgresMirror();
     PostgresMirror(const PostgresMirror&) = delete;
     PostgresMirror& operator=(const PostgresMirror&) = delete;
@@ -56,10 +66,14 @@ public:
 private:
     Outcome SendBatch(const PostgresSettings& settings);
     Outcome Failed(const PostgresSettings& settings, const class PostgresError& error);
+    // Counts the queue anew for the progress; `sent` more rows have left it.
+    void TellProgress(long long sent);
 
     ReadSettings m_readSettings;
     ArchiveStation m_station;
     PostgresMirrorPace m_pace;
+    PostgresMirrorListeners m_listeners;
+    long long m_sentSinceEmpty = 0;
     std::unique_ptr<MirrorQueue> m_queue;
     std::unique_ptr<UploadStore> m_status;
     std::unique_ptr<PostgresConnection> m_connection;

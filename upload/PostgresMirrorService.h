@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class MirrorProgress;
 class PostgresMirrorSink;
 class PostgresMirrorThread;
 
@@ -23,8 +24,11 @@ public:
     PostgresMirrorService& operator=(const PostgresMirrorService&) = delete;
 
     std::shared_ptr<PostgresMirrorSink> Sink() const { return m_sink; }
+    // The catch-up's progress, for the status bar; read from any thread.
+    const MirrorProgress& Progress() const { return *m_progress; }
 
 private:
+    std::shared_ptr<MirrorProgress> m_progress;
     std::unique_ptr<PostgresMirrorThread> m_thread;
     std::shared_ptr<PostgresMirrorSink> m_sink;
 };

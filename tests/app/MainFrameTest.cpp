@@ -24,6 +24,7 @@
 #include "station/OleDate.h"
 #include "store/SyncReport.h"
 #include "store/UploadStore.h"
+#include "upload/MirrorProgress.h"
 #include "upload/UploadService.h"
 #include "upload/UploadStatusStore.h"
 
@@ -99,6 +100,15 @@ protected:
         m_link.Directory().StationHeard(QStringLiteral("Garden"), QStringLiteral("127.0.0.1"));
         ASSERT_TRUE(m_link.Connection().Connect(QStringLiteral("127.0.0.1"), m_listener.serverPort()));
         m_reads = 1;
+    }
+
+    // The console connected, and a download that stored `stored` records: the news other lines join.
+    void ShowADownload(CMainFrame& frame, int stored)
+    {
+        ConnectConsole();
+        SyncReport report;
+        report.stored = stored;
+        frame.ShowSyncReport(report);
     }
 
     ScriptedBoxes m_boxes;
@@ -427,10 +437,7 @@ TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip
     CMainFrame::Services services = Services("English");
     services.uploads = &uploads;
     CMainFrame frame(std::move(services), nullptr);
-    ConnectConsole();
-    SyncReport report;
-    report.stored = 12;
-    frame.ShowSyncReport(report);
+    ShowADownload(frame, 12);
 
     const QString line = frame.PaneText(0);
     EXPECT_TRUE(line.contains(QStringLiteral("12"))) << line.toStdString();
@@ -439,6 +446,25 @@ TEST_F(MainFrame, AFailingUploadJoinsTheDownloadLineWithTheWholeLineInTheTooltip
     const auto pane = std::ranges::find(panes, line, &QLabel::text);
     ASSERT_NE(pane, panes.end());
     EXPECT_EQ((*pane)->toolTip(), line);
+}
+
+// The shared archive's catch-up joins the news while records wait for it,
+// and leaves once the last batch is confirmed.
+TEST_F(MainFrame, TheSharedArchivesCatchUpJoinsTheNewsWhileRecordsWait)
+{
+    MirrorProgress progress;
+    CMainFrame::Services services = Services("English");
+    services.archiveProgress = &progress;
+    CMainFrame frame(std::move(services), nullptr);
+    ShowADownload(frame, 12);
+    const QString news = frame.PaneText(0);
+
+    progress.Set({123'456, 876'544});
+    frame.RefreshConsoleStatus();
+    EXPECT_EQ(frame.PaneText(0), news + QStringLiteral(" · Shared archive: 123,456 of 1,000,000 records sent"));
+    progress.Set({0, 0});
+    frame.RefreshConsoleStatus();
+    EXPECT_EQ(frame.PaneText(0), news);
 }
 
 TEST_F(MainFrame, ReadingsAreStaleWhileTheConsoleDoesNotAnswerAndCurrentAgainAfterTheNextRead)

@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +45,9 @@ QString PostgresServer::BinDir()
     return QStringLiteral("/usr/lib/postgresql/15/bin");
 }
 
-PostgresServer::PostgresServer() : m_password(QUuid::createUuid().toString(QUuid::Id128))
+PostgresServer::PostgresServer(qint64 fileSizeLimit)
+    : m_password(QUuid::createUuid().toString(QUuid::Id128))
+    , m_fileSizeLimit(fileSizeLimit)
 {
     if (!m_folder.isValid()) {
         m_error = QStringLiteral("no temporary folder");
@@ -61,10 +64,19 @@ PostgresServer::PostgresServer() : m_password(QUuid::createUuid().toString(QUuid
     }
     file.close();
     GiveToServerUser(passwordFile);
-    if (!Run(QStringLiteral("initdb"),
-             {QStringLiteral("-D"), DataDir(), QStringLiteral("-U"), m_user, QStringLiteral("--pwfile=") + passwordFile,
-              QStringLiteral("--auth=scram-sha-256"), QStringLiteral("--no-sync"), QStringLiteral("-E"),
-              QStringLiteral("UTF8"), QStringLiteral("--locale=C")}))
+    QStringList initdb{QStringLiteral("-D"),
+                       DataDir(),
+                       QStringLiteral("-U"),
+                       m_user,
+                       QStringLiteral("--pwfile=") + passwordFile,
+                       QStringLiteral("--auth=scram-sha-256"),
+                       QStringLiteral("--no-sync"),
+                       QStringLiteral("-E"),
+                       QStringLiteral("UTF8"),
+                       QStringLiteral("--locale=C")};
+    if (m_fileSizeLimit > 0)
+        initdb << QStringLiteral("--wal-segsize=1");
+    if (!Run(QStringLiteral("initdb"), initdb))
         return;
     {
         const ClosedPort port;
@@ -97,7 +109,8 @@ bool PostgresServer::Start()
     m_running = Run(QStringLiteral("pg_ctl"),
                     {QStringLiteral("-D"), DataDir(), QStringLiteral("-l"), DataDir() + QStringLiteral("/server.log"),
                      QStringLiteral("-o"), options, QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
-                     QStringLiteral("start")});
+                     QStringLiteral("start")},
+                    m_fileSizeLimit);
     return m_running;
 }
 
@@ -111,9 +124,16 @@ bool PostgresServer::Stop()
     return !m_running;
 }
 
-bool PostgresServer::Run(const QString& program, const QStringList& arguments)
+bool PostgresServer::Run(const QString& program, const QStringList& arguments, qint64 fileSizeLimit)
 {
     QProcess process;
+    if (fileSizeLimit > 0) {
+        // Inherited by pg_ctl and the server it starts.
+        process.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     process.setWorkingDirectory(m_folder.path());
     const QString path = BinDir() + QLatin1Char('/') + program;
     if (RunningAsRoot())

@@ -12,8 +12,14 @@
 // "nobody", which owns its data folder, as PostgreSQL requires.
 class PostgresServer {
 public:
-    // Makes the cluster (one superuser with a password) and starts it.
-    PostgresServer();
+    // Makes the cluster (one superuser with a password) and starts it. With
+    // a file size limit the server runs under that process limit
+    // (RLIMIT_FSIZE, which an unprivileged user may set): a table whose file
+    // reaches it can grow no more, and the server answers as on a full disk
+    // (SQLSTATE 53100) as long as the limit falls inside a block of 8 KiB,
+    // whose write then comes out short. Its WAL segments are of 1 MiB then,
+    // so that they stay below a limit of a few MiB.
+    explicit PostgresServer(qint64 fileSizeLimit = 0);
     ~PostgresServer();
     PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
@@ -33,7 +39,7 @@ public:
     static QString BinDir();
 
 private:
-    bool Run(const QString& program, const QStringList& arguments);
+    bool Run(const QString& program, const QStringList& arguments, qint64 fileSizeLimit = 0);
     QString DataDir() const;
 
     QTemporaryDir m_folder;
@@ -41,5 +47,6 @@ private:
     QString m_user = QStringLiteral("archivist");
     QString m_password;
     QString m_error;
+    qint64 m_fileSizeLimit = 0;
     bool m_running = false;
 };

@@ -32,6 +32,17 @@ TEST(StatusTexts, DownloadProgressAndTheLastDownloadInTwoLanguages)
               QStringLiteral("Letzter Download 07:05: 0 Datensätze gespeichert"));
 }
 
+TEST(StatusTexts, TheSharedArchivesProgressWritesItsNumbersAsTheLanguageDoes)
+{
+    for (const auto& [language, expected] :
+         {std::pair{"English", "Shared archive: 123,456 of 1,000,000 records sent"},
+          std::pair{"Deutsch", "Gemeinsames Archiv: 123.456 von 1.000.000 Datensätzen gesendet"}}) {
+        InterfaceTexts texts;
+        ASSERT_TRUE(texts.Load(QString::fromLatin1(language)));
+        EXPECT_EQ(StatusTexts::ArchiveProgress(123'456, 876'544, texts), QString::fromUtf8(expected)) << language;
+    }
+}
+
 struct ConsoleCase {
     ConsoleStatus status;
     const char* english;

@@ -10,7 +10,9 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/UploadStore.h"
+#include "upload/MirrorProgress.h"
 #include "upload/PostgresArchive.h"
+#include "upload/PostgresBatch.h"
 #include "upload/PostgresConnection.h"
 #include "upload/PostgresMirror.h"
 #include "upload/PostgresMirrorService.h"
@@ -23,6 +25,8 @@
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -148,8 +152,41 @@ std::vector<std::string> ArchiveRows(PostgresConnection& connection, const QStri
     return texts;
 }
 
+// The Time of every row waiting in the queue, oldest first.
+std::vector<double> QueuedTimes(MirrorQueue& queue)
+{
+    std::vector<double> times;
+    queue.ReadOldest(1'000'000, [&times](const MirrorRow& row) { times.push_back(*row.values[0]); });
+    return times;
+}
+
+// A batch leaves the queue as one range of keys, unless an entry joined that
+// range after the batch was read: that one must stay.
+TEST(MirrorQueue, AConfirmedBatchLeavesTheQueueAndAnEntryThatJoinedItsRangeMeanwhileStays)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("north.db"));
+    const double day = *OleDate::FromParts(2026, 3, 28);
+    StoreLocally(path, Records(day, 10, 1), &QueueForMirror);
+    StoreLocally(path, Records(day + 1, 10, 1), &QueueForMirror);
+    const auto queue = MirrorQueue::Open(path);
+    const std::vector<double> queued = QueuedTimes(*queue);
+
+    queue->Remove(queue->ReadOldest(5, [](const MirrorRow&) {}));
+    EXPECT_EQ(QueuedTimes(*queue), std::vector<double>(queued.begin() + 5, queued.end()));
+
+    const std::vector<MirrorKey> batch = queue->ReadOldest(10, [](const MirrorRow&) {});
+    StoreLocally(path, Records(day + 0.5, 1, 1), &QueueForMirror); // between the batch's first and last
+    queue->Remove(batch);
+    std::vector<double> left{day + 0.5};
+    left.insert(left.end(), queued.begin() + 15, queued.end());
+    EXPECT_EQ(QueuedTimes(*queue), left);
+}
+
 class PostgresMirrorTest : public ::testing::Test {
 protected:
+    explicit PostgresMirrorTest(qint64 serverFileSizeLimit = 0) : m_server(serverFileSizeLimit) { }
+
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Error().isEmpty()) << m_server.Error().toStdString();
@@ -228,12 +265,66 @@ TEST_F(PostgresMirrorTest, ABatchSentAgainAfterACrashStoresNothingTwice)
         const auto queue = MirrorQueue::Open(path);
         const auto archive = Archive();
         PostgresArchive::Prepare(*archive);
-        EXPECT_EQ(PostgresArchive::Write(*archive, {QStringLiteral("north"), {}, {}, {}}, queue->Oldest(500)), 500);
+        PostgresBatch batch(*archive, {QStringLiteral("north"), {}, {}, {}});
+        queue->ReadOldest(500, [&batch](const MirrorRow& row) { batch.Add(row); });
+        EXPECT_EQ(batch.Commit(), 500);
     }
     const auto mirror = Mirror(path, Settings(QStringLiteral("north")));
     EXPECT_EQ(SendAll(*mirror), 2);
     EXPECT_EQ(Count("SELECT count(*) FROM records"), 800);
     EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
+}
+
+TEST_F(PostgresMirrorTest, AMirrorKilledAfterTheServersCommitSendsThatBatchAgainAndTheArchiveKeepsEachRowOnce)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 1300, 1), &QueueForMirror);
+    const PostgresSettings settings = Settings(QStringLiteral("north"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SKYRILL_ARCHIVE_PASSWORD"), settings.password);
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(SKYRILL_MIRROR_KILL_CHILD), {path, settings.connection, settings.station});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains("committed") && child.waitForReadyRead(60'000))
+        said += child.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("committed")) << child.readAllStandardError().toStdString();
+    child.kill(); // SIGKILL: the first 1,000 rows are on the server and still in the queue
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 1000);
+    EXPECT_EQ(MirrorQueue::Open(path)->Count(), 1300);
+
+    // Started again, it sends them once more with the 300 after them, in one batch.
+    PostgresMirror mirror(
+        path, [settings] { return settings; }, ArchiveStation{settings.station, {}, {}, {}},
+        PostgresMirrorPace{2000, 0ms, 10ms, 40ms});
+    EXPECT_EQ(SendAll(mirror), 1);
+    EXPECT_EQ(mirror.Waiting(), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 1300);
+    EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
+}
+
+TEST_F(PostgresMirrorTest, TheProgressCountsWhatTheServerConfirmedOfWhatWaitedUntilNothingWaits)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 1200, 1), &QueueForMirror);
+    const auto progress = std::make_shared<MirrorProgress>();
+    const PostgresSettings settings = Settings(QStringLiteral("north"));
+    PostgresMirror mirror(path, [settings] { return settings; }, ArchiveStation{settings.station, {}, {}, {}},
+                          PostgresMirrorPace{500, 0ms, 10ms, 40ms}, {progress, {}});
+    using Counts = MirrorProgress::Counts;
+    std::vector<Counts> seen;
+    for (PostgresMirror::Outcome outcome = mirror.Step(); outcome == PostgresMirror::Outcome::Sent;
+         outcome = mirror.Step())
+        seen.push_back(progress->Read());
+    EXPECT_EQ(seen, (std::vector<Counts>{{500, 700}, {1000, 200}, {0, 0}}));
+
+    // Rows that wait while the server is away count from nothing sent.
+    StoreLocally(path, Records(m_start + 10, 30, 1), &QueueForMirror);
+    ASSERT_TRUE(m_server.Stop()) << m_server.Error().toStdString();
+    EXPECT_EQ(mirror.Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(progress->Read(), (Counts{0, 30}));
 }
 
 TEST_F(PostgresMirrorTest, AServerAwayIsTriedAgainLaterWithAGrowingWaitAndLosesNothing)
@@ -334,6 +425,54 @@ TEST_F(PostgresMirrorTest, TheProgramsMirrorQueuesEachDownloadInItsTransactionAn
     while ((queue->Count() > 0 || !status->Status(kSharedArchiveService).lastSuccess) && !deadline.hasExpired())
         QThread::msleep(20);
     EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
+}
+
+// A server whose files can grow to 4 MiB and half a block, no further.
+class PostgresMirrorOnAFullDisk : public PostgresMirrorTest {
+protected:
+    PostgresMirrorOnAFullDisk() : PostgresMirrorTest(4 * 1024 * 1024 + 4096) { }
+};
+
+TEST_F(PostgresMirrorOnAFullDisk, AFullDiskIsTriedAgainWithAGrowingWaitAndLosesNothing)
+{
+    const QString path = DatabasePath(QStringLiteral("north"));
+    StoreLocally(path, Records(m_start, 600, 1), &QueueForMirror);
+    const auto mirror = Mirror(path, Settings(QStringLiteral("north")));
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Sent);
+
+    // Copies of a row under another station's name fill records' file up to
+    // the limit (and leave it full of dead rows, which nothing frees until
+    // VACUUM); whole rows, so that the table fills long before its indexes.
+    const auto archive = Archive();
+    archive->Execute("ALTER TABLE records SET (autovacuum_enabled = off)");
+    archive->Execute("SET work_mem = '64MB'"); // the series stays in memory: only the table reaches the limit
+    std::string copies = "INSERT INTO records SELECT 'filler', time + g * interval '1 second'";
+    for (std::size_t i = 0; i < RecordFields::kAll.size(); ++i)
+        if (RecordFields::kAll[i].name != RecordFields::Time)
+            copies += ", " + PostgresArchive::ColumnName(i).toStdString();
+    copies += " FROM (SELECT * FROM records LIMIT 1) AS row, generate_series(1, 200000) AS g";
+    try {
+        archive->Execute(copies.c_str());
+        FAIL() << "the table never filled";
+    } catch (const PostgresError& error) {
+        ASSERT_EQ(error.Failure(), PostgresFailure::ServerFull) << error.Line().toStdString();
+    }
+
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(mirror->WaitAfter(PostgresMirror::Outcome::Failed), 10ms);
+    EXPECT_EQ(mirror->Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(mirror->WaitAfter(PostgresMirror::Outcome::Failed), 20ms);
+    const StoredUploadStatus status = UploadStore::Open(path)->Status(kSharedArchiveService);
+    EXPECT_TRUE(
+        status.failureReason.startsWith(QStringLiteral("The archive's server has no room left: could not extend file")))
+        << status.failureReason.toStdString();
+    EXPECT_FALSE(status.failureReason.contains(QLatin1Char('\n')));
+    EXPECT_EQ(mirror->Waiting(), 100);
+
+    archive->Execute("VACUUM records");
+    EXPECT_EQ(SendAll(*mirror), 1);
+    EXPECT_EQ(ArchiveRows(*archive, QStringLiteral("north")), LocalRows(path));
+    EXPECT_EQ(UploadStore::Open(path)->Status(kSharedArchiveService).failuresInARow, 0);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // What a download of a few new records costs on a database of ten years
-// against one of a few weeks, as the command-line tool's download does it:
-// the file opened, the console's live values and settings read, then nine
-// new records fetched from the simulated console (at the round trip given)
-// and stored.
+// against one of a few weeks, as the command-line tool's download does it on
+// the file its last run left: the file opened, the console's live values and
+// settings read, then nine new records fetched from the simulated console (at
+// the round trip given) and stored.
 #include "BenchRecords.h"
 #include "ScriptedBoxes.h"
 #include "SimulatedConsole.h"
@@ -19,6 +19,8 @@
 #include <QFile>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -87,16 +89,65 @@ std::optional<QString> BaseFile(SimulatedConsole& simulator, ScriptedBoxes& boxe
     return path;
 }
 
-// Seconds of one download of the new records into a copy of the base file.
-std::optional<double> TimeDownload(benchmark::State& state, SimulatedConsole& simulator, ScriptedBoxes& boxes,
-                                   const QString& base)
+// A copy whose bytes are on the disk, as those of a file written long ago: a
+// copy still in the system's cache is written out while the downloads run,
+// and their commits may wait behind hundreds of megabytes.
+bool CopyToDisk(const QString& from, const QString& to)
+{
+    if (!QFile::copy(from, to))
+        return false;
+    QFile copy(to);
+    return copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0;
+}
+
+// One run of the command-line tool's download: the file opened, the console's
+// live values and settings read, its new records fetched and stored, the file closed.
+bool RunDownload(SimulatedConsole& simulator, ScriptedBoxes& boxes, const QString& path)
+{
+    CRecordStore store(boxes);
+    StationData live;
+    std::array<std::uint8_t, kSettingsImageSize> settings{};
+    if (store.Open(path) != 0)
+        return false;
+    store.StartWriteCheck(); // as the document does on opening its file
+    if (!simulator.Reader().ReadCurrent(live) || !simulator.Reader().ReadSettingsImage(settings)
+        || Download(simulator, store) != DownloadResult::Completed)
+        return false;
+    store.Close();
+    return true;
+}
+
+struct Seconds {
+    double checked = 0; // the first run on a copy of the base file, which checks it
+    double next = 0;    // the next run, on the file as the first left it
+};
+
+std::optional<double> Timed(SimulatedConsole& simulator, ScriptedBoxes& boxes, const QString& path)
+{
+    const auto start = Clock::now();
+    if (!RunDownload(simulator, boxes, path))
+        return std::nullopt;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Two downloads into a copy of the base file: one that finds nothing new (a
+// file another program wrote, the copy, is checked), then one of the new
+// records, as the next run of the tool finds the file its last run left.
+// Only the second is timed by the benchmark.
+std::optional<Seconds> TimeDownloads(benchmark::State& state, SimulatedConsole& simulator, ScriptedBoxes& boxes,
+                                     const QString& base)
 {
     state.PauseTiming();
     const QString path = BenchFolder() + QStringLiteral("/small-download-work.db");
     RemoveDatabase(path);
-    if (!QFile::copy(base, path))
+    if (!CopyToDisk(base, path))
         return std::nullopt;
     simulator.Console().LayOutHistory(ConsoleHistory());
+    Seconds seconds;
+    const auto checked = Timed(simulator, boxes, path);
+    if (!checked)
+        return std::nullopt;
+    seconds.checked = *checked;
     for (int index = 0; index < kNewRecords; ++index) {
         const int next = ConsoleHistory().RecordCount() + index;
         simulator.Console().RecordHistory(HistoryLayout::SyntheticRecord(next),
@@ -104,18 +155,11 @@ std::optional<double> TimeDownload(benchmark::State& state, SimulatedConsole& si
     }
     state.ResumeTiming();
 
-    const auto start = Clock::now();
-    CRecordStore store(boxes);
-    StationData live;
-    std::array<std::uint8_t, kSettingsImageSize> settings{};
-    if (store.Open(path) != 0)
+    const auto next = Timed(simulator, boxes, path);
+    if (!next)
         return std::nullopt;
-    store.StartWriteCheck(); // as the document does on opening its file
-    if (!simulator.Reader().ReadCurrent(live) || !simulator.Reader().ReadSettingsImage(settings)
-        || Download(simulator, store) != DownloadResult::Completed)
-        return std::nullopt;
-    store.Close();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    seconds.next = *next;
+    return seconds;
 }
 
 void BM_NineRecordDownload(benchmark::State& state)
@@ -127,29 +171,33 @@ void BM_NineRecordDownload(benchmark::State& state)
         return;
     }
     ScriptedBoxes boxes;
-    const auto small = BaseFile(simulator, boxes, kSmallFileRows);
-    const auto large = BaseFile(simulator, boxes, kLargeFileRows);
-    if (!small || !large) {
+    const auto smallBase = BaseFile(simulator, boxes, kSmallFileRows);
+    const auto largeBase = BaseFile(simulator, boxes, kLargeFileRows);
+    if (!smallBase || !largeBase) {
         state.SkipWithError("no database to download into");
         return;
     }
     simulator.Console().InjectFault({.kind = Fault::Kind::Late, .pause = roundTrip});
-    double smallSeconds = 0;
-    double largeSeconds = 0;
+    Seconds small;
+    Seconds large;
     for (auto _ : state) {
-        const auto onSmall = TimeDownload(state, simulator, boxes, *small);
-        const auto onLarge = TimeDownload(state, simulator, boxes, *large);
+        const auto onSmall = TimeDownloads(state, simulator, boxes, *smallBase);
+        const auto onLarge = TimeDownloads(state, simulator, boxes, *largeBase);
         if (!onSmall || !onLarge) {
             state.SkipWithError("download failed");
             return;
         }
-        smallSeconds += *onSmall;
-        largeSeconds += *onLarge;
+        small.checked += onSmall->checked;
+        small.next += onSmall->next;
+        large.checked += onLarge->checked;
+        large.next += onLarge->next;
     }
     const auto iterations = static_cast<double>(state.iterations());
-    state.counters["small_file_s"] = smallSeconds / iterations;
-    state.counters["large_file_s"] = largeSeconds / iterations;
-    state.counters["large_over_small"] = largeSeconds / smallSeconds;
+    state.counters["small_file_s"] = small.next / iterations;
+    state.counters["large_file_s"] = large.next / iterations;
+    state.counters["large_over_small"] = large.next / small.next;
+    // The first run on a file changed elsewhere still checks it before writing.
+    state.counters["checked_large_over_small"] = large.checked / small.checked;
     if (!boxes.TakeTexts().isEmpty())
         state.SkipWithError("the store told of an error");
 }

@@ -8,6 +8,7 @@
 #include "store/DatabaseNames.h"
 #include "store/DatabaseRepair.h"
 #include "store/DatabaseSchema.h"
+#include "store/QuickCheckRecord.h"
 #include "store/RainDay.h"
 #include "store/RainSumCalculator.h"
 #include "store/RecordFields.h"
@@ -20,6 +21,8 @@
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
 #include "store/SyncReportFindings.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <cstdint>
@@ -108,20 +111,75 @@ SqliteConnection& CRecordStore::Connection() const
 SqliteConnection& CRecordStore::WritableConnection()
 {
     SqliteConnection& connection = Connection();
-    if (!m_writable) {
-        // The check StartWriteCheck started, or else one on this connection.
-        const auto started = std::move(m_writeCheck);
-        m_writable = (started ? started->Finding() : DatabaseRepair::QuickCheck(connection)).isEmpty();
-    }
+    if (m_writeCheck || !m_writable)
+        TakeCheckVerdict(connection);
     if (!*m_writable)
         throw DatabaseError(DatabaseFailure::Damaged, m_path, DatabaseRepair::Advice(m_path));
+    // A write begins: a file someone else changed since this store left it is
+    // recorded no more, so that the next opening checks it.
+    if (m_left && !connection.InTransaction() && DatabaseIdentity::Of(m_path) != m_left)
+        m_left.reset();
     return connection;
+}
+
+CRecordStore::CheckStart CRecordStore::CheckStart::Now(const QString& path)
+{
+    return {QDateTime::currentSecsSinceEpoch(), DatabaseIdentity::Marked(path)};
+}
+
+void CRecordStore::TakeCheckVerdict(SqliteConnection& connection)
+{
+    m_writable.reset();
+    m_left.reset();
+    // The check StartWriteCheck started, or else one on this connection.
+    CheckStart start = m_writeCheckStart;
+    bool passed = false;
+    if (const auto started = std::move(m_writeCheck)) {
+        passed = started->Finding().isEmpty();
+    } else {
+        start = CheckStart::Now(m_path);
+        passed = DatabaseRepair::QuickCheck(connection).isEmpty();
+    }
+    m_writable = passed;
+    if (passed) {
+        m_checkedAt = start.at;
+        m_left = start.file;
+    }
+}
+
+bool CRecordStore::CheckStands() const
+{
+    return m_writable.value_or(false) && QuickCheckRecord::Recent(m_checkedAt, QDateTime::currentSecsSinceEpoch());
+}
+
+std::optional<qint64> CRecordStore::PassedCheckAt() const
+{
+    return m_writable.value_or(false) ? std::optional(m_checkedAt) : std::nullopt;
 }
 
 void CRecordStore::StartWriteCheck()
 {
-    if (m_connection && !m_writable && !m_writeCheck)
-        m_writeCheck = std::make_unique<BackgroundQuickCheck>(m_path);
+    // A damaged file is refused until it is opened again; a passed one is checked again after a day.
+    if (!m_connection || m_writeCheck || (m_writable && !*m_writable) || CheckStands())
+        return;
+    m_writeCheckStart = CheckStart::Now(m_path);
+    m_writeCheck = std::make_unique<BackgroundQuickCheck>(m_path);
+}
+
+void CRecordStore::RecordLeftFile(bool logCopied)
+{
+    if (!m_left || !m_writable.value_or(false))
+        return;
+    if (!logCopied) {
+        const auto now = DatabaseIdentity::Of(m_path);
+        if (!now || now->database != m_left->database) {
+            m_left.reset();
+            return;
+        }
+    }
+    m_left = DatabaseIdentity::Marked(m_path);
+    if (m_left)
+        QuickCheckRecord{m_checkedAt, *m_left, QuickCheckRecord::ThisBoot()}.Write(m_path);
 }
 
 int CRecordStore::CheckWritable()
@@ -150,6 +208,13 @@ int CRecordStore::Open(const QString& path)
         auto connection = std::make_unique<SqliteConnection>(path);
         DatabaseSchema::Prepare(*connection);
         m_connection = std::move(connection);
+        m_connection->AfterEachCommit([this](bool logCopied) { RecordLeftFile(logCopied); });
+        const auto record = QuickCheckRecord::Read(path);
+        if (record && record->Vouches(DatabaseIdentity::Of(path), QDateTime::currentSecsSinceEpoch())) {
+            m_writable = true;
+            m_checkedAt = record->checkedAt;
+            m_left = record->left;
+        }
     });
     return result == 0 ? 0 : -1;
 }
@@ -173,9 +238,15 @@ void CRecordStore::Close()
     m_findRecord.reset();
     m_findTime.reset();
     m_transaction.reset();
+    // Closing the last connection copies the log into the database and
+    // removes it: the file as left is the one after that.
+    if (m_left && DatabaseIdentity::Of(m_path) != m_left)
+        m_left.reset();
+    m_connection.reset();
+    RecordLeftFile(true);
+    m_left.reset();
     m_writable.reset();
     m_damageTold = false;
-    m_connection.reset();
 }
 
 bool CRecordStore::IsOpen() const

@@ -2,6 +2,7 @@
 
 #include "station/DownloadParams.h"
 #include "station/WeatherRecord.h"
+#include "store/DatabaseIdentity.h"
 #include "store/RainSums.h"
 #include "store/ReadingSink.h"
 #include "store/LocalTimeOffsets.h"
@@ -65,14 +66,23 @@ public:
     bool IsOpen() const;
     // What writes into the file calls as early as it can: starts SQLite's
     // quick check of it on a connection of its own (BackgroundQuickCheck),
-    // unless it ran or runs already, so that the first write waits only for
-    // what is left of it. Readers never pay for it.
+    // unless one runs, so that the first write waits only for what is left of
+    // it. Readers never pay for it. No check is needed while one passed less
+    // than a day ago and the file is as a store left it after that check,
+    // changed by nothing but its own writes since: this store's own, or, at
+    // Open, those the record beside the file tells of (QuickCheckRecord,
+    // written after each commit and on closing while that holds). A file
+    // anyone else changed, replaced or copied is checked again.
     void StartWriteCheck();
     // Before the first write into the file: the verdict of that check, or of
     // one on the store's own connection when none was started. A damaged
     // file is never written into: every write then fails, and only the first
     // failure is told (with the way out, see DatabaseRepair).
     [[nodiscard]] int CheckWritable();
+    // When the quick check that lets this store write into its file began, in
+    // seconds since the epoch (right after Open, the one the record beside the
+    // file vouches for); empty while no passed check stands.
+    std::optional<qint64> PassedCheckAt() const;
 
     // Reads the chosen groups of the first Param row into params; an empty
     // table changes nothing. rowFound (when given) tells whether there was a row.
@@ -201,6 +211,15 @@ private:
     SqliteConnection& Connection() const;
     // The connection, once the file passed its check for writing. Throws DatabaseError.
     SqliteConnection& WritableConnection();
+    // The verdict of the check started, or of one run on the connection now.
+    void TakeCheckVerdict(SqliteConnection& connection);
+    // Whether a check passed less than a day ago.
+    bool CheckStands() const;
+    // After each commit, and on closing: the file as this store leaves it,
+    // while nobody else changed it. Until the log is copied into it, only the
+    // log changes with the store's writes, so a database file changed since
+    // it was last left was changed by someone else.
+    void RecordLeftFile(bool logCopied);
     static std::string_view CheckedColumn(const QString& name);
     // " AND column <> 65535" for a Records column; throws for any other name.
     static std::string PresentIn(const QString& column);
@@ -222,9 +241,20 @@ private:
     std::unique_ptr<SqliteStatement> m_findRecord;
     std::unique_ptr<SqliteStatement> m_findTime; // of a record to set aside
     std::unique_ptr<SqliteTransaction> m_transaction;
+    // When a check began, and the file it reads, marked just before (DatabaseIdentity::Marked).
+    struct CheckStart {
+        qint64 at = 0;
+        std::optional<DatabaseIdentity> file;
+        static CheckStart Now(const QString& path);
+    };
     std::unique_ptr<BackgroundQuickCheck> m_writeCheck; // until the first write takes its verdict
-    double m_transactionTime = 0;                       // when m_transaction began
+    CheckStart m_writeCheckStart;
+    double m_transactionTime = 0; // when m_transaction began
     long long m_lastAppendedRowId = 0;
     std::optional<bool> m_writable; // of the open file: unchecked, passed, damaged
+    qint64 m_checkedAt = 0;         // when the check that passed it began, in seconds since the epoch
+    // The file as this store left it, while nothing but its own writes changed
+    // it since the check passed; empty once anything else did.
+    std::optional<DatabaseIdentity> m_left;
     bool m_damageTold = false;
 };

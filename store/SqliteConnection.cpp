@@ -16,6 +16,9 @@ namespace {
 // before the operation fails with "database is locked".
 constexpr std::chrono::milliseconds kBusyTimeout{10000};
 
+// The engine's own bound for copying its log into the database after a commit.
+constexpr int kCheckpointFrames = 1000;
+
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // The history is the user's alone, whoever creates the file: a new database
@@ -35,6 +38,19 @@ void KeepToOwner(const QString& path)
             && (permissions & ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)))
             QFile::setPermissions(file, kOwnerOnly);
     }
+}
+
+int Committed(void* done, sqlite3* db, const char* name, int frames)
+{
+    const bool copied = frames >= kCheckpointFrames;
+    if (copied)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    try {
+        (*static_cast<std::function<void(bool)>*>(done))(copied);
+    } catch (...) {
+        // Nothing may leave through the engine's frames.
+    }
+    return SQLITE_OK;
 }
 
 } // namespace
@@ -113,6 +129,12 @@ DatabaseError SqliteConnection::LastError() const
 void SqliteConnection::ThrowLastError() const
 {
     throw LastError();
+}
+
+void SqliteConnection::AfterEachCommit(std::function<void(bool logCopied)> done)
+{
+    m_afterCommit = std::make_unique<std::function<void(bool)>>(std::move(done));
+    sqlite3_wal_hook(m_db.get(), &Committed, m_afterCommit.get());
 }
 
 long long SqliteConnection::LastInsertRowId() const

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -34,6 +35,12 @@ public:
 
     const QString& Path() const { return m_path; }
 
+    // Calls done after each commit on this connection, once the write lock is
+    // released. A log grown to the engine's usual bound is first copied into
+    // the database, as the engine does by itself when nothing is called, and
+    // done is told whether it was. done must not throw; what it throws is dropped.
+    void AfterEachCommit(std::function<void(bool logCopied)> done);
+
     long long LastInsertRowId() const;
     bool InTransaction() const;
     sqlite3* Handle() const { return m_db.get(); }
@@ -43,5 +50,6 @@ private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
+    std::unique_ptr<std::function<void(bool)>> m_afterCommit; // where the engine's hook finds it, wherever this moves
     std::unique_ptr<sqlite3, Closer> m_db;
 };

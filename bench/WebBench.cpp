@@ -1,8 +1,10 @@
 // The web server under load, measured against a reference in the same run.
 //
 // History: /api/history over HTTP for a year of one-minute records
-// (525,600) reduced to 1,000 points, against reading the same range's
-// column page by page through the store alone, which any answer must do.
+// (525,600) reduced to 1,000 points (goal: under 200 ms), against reading
+// the same range's column page by page through the store's range pager, the
+// plain way to walk it; the answer reduces it in the engine instead
+// (ReducedRangeReader), so it should take less than that read alone.
 //
 // Live: /api/live with 50 concurrent clients (wrk, Debian's), while a live
 // cycle thread delivers a read to the reading sinks every 10 ms as the
@@ -47,6 +49,11 @@ double Milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+double YearsLast()
+{
+    return OleDate::AddSeconds(kFirst, 60.0 * (kYearOfMinutes - 1));
+}
+
 // Made once in the benchmark folder and kept across runs.
 QString YearDatabase()
 {
@@ -57,7 +64,8 @@ QString YearDatabase()
         if (QFile::exists(path)) {
             SqliteConnection connection(path, SqliteConnection::Access::ReadOnly);
             RecordRangePager pager(connection);
-            if (pager.Count(0.0, 1e6) == kYearOfMinutes)
+            // Its rows must be the year asked for, not only as many.
+            if (pager.Count(OleDate::AddSeconds(kFirst, -1), YearsLast()) == kYearOfMinutes)
                 return path;
         }
     }
@@ -95,7 +103,7 @@ void HistoryYearReducedTo1000Points(benchmark::State& state)
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
-    const double last = OleDate::AddSeconds(kFirst, 60.0 * (kYearOfMinutes - 1));
+    const double last = YearsLast();
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/api/history?fields=OutTemp&points=1000&from=%2&to=%3")
                        .arg(service.Port())
                        .arg(OleDate::ToQDateTime(OleDate::AddSeconds(kFirst, -1)).toString(Qt::ISODate),

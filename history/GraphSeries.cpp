@@ -1,6 +1,6 @@
 #include "history/GraphSeries.h"
 
-#include "history/GraphPointValue.h"
+#include "store/GraphPointValue.h"
 #include "station/NoValue.h"
 #include "station/WeatherRecord.h"
 #include "store/CRecordStore.h"

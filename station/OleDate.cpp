@@ -7,7 +7,7 @@ namespace OleDate {
 namespace {
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
+constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
 {
     y -= m <= 2 ? 1 : 0;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -41,7 +41,9 @@ int DaysInMonth(int year, int month)
     return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-const std::int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
+// Fixed when compiled: a date made while other files' statics are set up
+// (a test's or benchmark's first day) must not find it still zero.
+constexpr std::int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
 constexpr int kMinYear = 100;
 constexpr int kMaxYear = 9999;
 // Further from the epoch than any day of those years: a serial beyond it is

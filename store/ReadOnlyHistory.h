@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/RecordRangePager.h"
+#include "store/ReducedRangeReader.h"
 
 #include <QString>
 
@@ -20,8 +21,10 @@ public:
     ReadOnlyHistory& operator=(const ReadOnlyHistory&) = delete;
 
     RecordRangePager& Pager() { return *m_pager; }
+    ReducedRangeReader& Reducer() { return *m_reducer; }
 
 private:
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<RecordRangePager> m_pager;
+    std::unique_ptr<ReducedRangeReader> m_reducer;
 };

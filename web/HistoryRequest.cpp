@@ -14,6 +14,7 @@ const QString kTo = QStringLiteral("to");
 const QString kFields = QStringLiteral("fields");
 const QString kPoints = QStringLiteral("points");
 const QString kFormat = QStringLiteral("format");
+const QString kUnits = QStringLiteral("units");
 
 ApiError Bad(const QString& parameter, const QString& message)
 {
@@ -42,7 +43,7 @@ std::vector<const RecordFields::Field*> HistoryRequest::Readings()
 std::variant<HistoryRequest, ApiError> HistoryRequest::Parse(const QUrlQuery& query, const QDateTime& now)
 {
     for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded))
-        if (name != kFrom && name != kTo && name != kFields && name != kPoints && name != kFormat)
+        if (name != kFrom && name != kTo && name != kFields && name != kPoints && name != kFormat && name != kUnits)
             return Bad(name, QStringLiteral("unknown parameter"));
 
     HistoryRequest request;
@@ -92,6 +93,13 @@ std::variant<HistoryRequest, ApiError> HistoryRequest::Parse(const QUrlQuery& qu
         if (format != QStringLiteral("json") && format != QStringLiteral("csv"))
             return Bad(kFormat, QStringLiteral("json or csv"));
         request.csv = format == QStringLiteral("csv");
+    }
+
+    if (query.hasQueryItem(kUnits)) {
+        const QString units = query.queryItemValue(kUnits);
+        if (units != QStringLiteral("base") && units != QStringLiteral("shown"))
+            return Bad(kUnits, QStringLiteral("base or shown"));
+        request.shownUnits = units == QStringLiteral("shown");
     }
     return request;
 }

@@ -25,10 +25,13 @@ struct HistoryRequest {
     std::vector<const RecordFields::Field*> fields;
     int points = 0; // 0: the stored rows
     bool csv = false;
+    // The values as the window shows them, in the console's units, rather
+    // than in the base units they are stored in.
+    bool shownUnits = false;
 
     // from and to are ISO 8601 date-times (with "Z" or an offset, else local
-    // time); without them the last day up to `now`. Every parameter is
-    // checked; an unknown one is an error too.
+    // time); without them the last day up to `now`; units=base (the default)
+    // or shown. Every parameter is checked; an unknown one is an error too.
     static std::variant<HistoryRequest, ApiError> Parse(const QUrlQuery& query, const QDateTime& now);
 
     // The columns /api/history offers: the stored readings.

@@ -30,10 +30,6 @@ constexpr const char* kContentSecurityPolicy
     = "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; connect-src 'self'; "
       "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-// A WebSocket client that has this much of our messages unread is dropped
-// rather than buffered for.
-constexpr qint64 kMostUnsentBytes = 1024 * 1024;
-
 // How often the console's state is looked at, to tell the pages when the
 // console falls silent (no live read comes to say it then).
 constexpr std::chrono::seconds kConsoleCheck{5};
@@ -89,7 +85,7 @@ WebServer::~WebServer()
 
 bool WebServer::Listen(QString& error)
 {
-    m_listener = new RequestGuard(&m_http);
+    m_listener = new RequestGuard(m_options.limits, &m_http);
     if (!m_listener->listen(m_options.address, m_options.port)) {
         error = m_listener->errorString();
         return false;
@@ -195,7 +191,10 @@ HttpReply WebServer::History(const QHttpServerRequest& request) const
     try {
         // A connection per request: a repair puts a new file in the old one's place.
         ReadOnlyHistory history(m_options.databasePath);
-        const auto answer = HistoryAnswer(history.Pager(), std::get<HistoryRequest>(parsed));
+        // The console's units as the last live read has them, as the dashboard shows them.
+        const auto live = m_live->Latest();
+        const auto answer = HistoryAnswer(history, std::get<HistoryRequest>(parsed),
+                                          live ? std::optional(live->block.Params) : std::nullopt);
         if (const ApiError* error = std::get_if<ApiError>(&answer))
             return HttpReply::Error(*error);
         const HistoryBody& body = std::get<HistoryBody>(answer);
@@ -286,7 +285,7 @@ void WebServer::Broadcast(const QByteArray& message)
     const QString text = QString::fromUtf8(message);
     std::vector<QWebSocket*> stalled;
     for (const auto& socket : m_sockets) {
-        if (socket->bytesToWrite() > kMostUnsentBytes)
+        if (socket->bytesToWrite() > m_options.limits.mostUnreadBytes)
             stalled.push_back(socket.get());
         else
             socket->sendTextMessage(text);

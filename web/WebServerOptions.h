@@ -2,6 +2,7 @@
 
 #include "texts/ConsoleStatus.h"
 #include "web/LiveSnapshot.h"
+#include "web/RequestLimits.h"
 
 #include <QHostAddress>
 #include <QJsonObject>
@@ -22,4 +23,5 @@ struct WebServerOptions {
     // The program's last live read before the server started, so that the
     // pages show it at once rather than after the next read.
     std::function<std::optional<LiveSnapshot>()> lastLiveRead;
+    RequestLimits limits;
 };

@@ -1,4 +1,4 @@
-#include "history/GraphPointValue.h"
+#include "store/GraphPointValue.h"
 #include "station/DownloadParams.h"
 #include "station/ValueText.h"
 

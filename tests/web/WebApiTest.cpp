@@ -7,6 +7,7 @@
 
 #include "station/LiveJson.h"
 #include "station/OleDate.h"
+#include "station/Units.h"
 #include "store/CRecordStore.h"
 #include "store/ReadingSink.h"
 #include "web/WebService.h"
@@ -19,12 +20,16 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -85,6 +90,7 @@ protected:
             return ConsoleStatus{ConsoleStatus::State::Connected, 0, QStringLiteral("Attic"),
                                  QStringLiteral("192.0.2.7:45000")};
         };
+        options.limits = m_limits;
         m_service = std::make_unique<WebService>(options);
         QString error;
         ASSERT_TRUE(m_service->Start(error)) << error.toStdString();
@@ -104,6 +110,7 @@ protected:
 
     static inline const double kFirst = *OleDate::FromParts(2026, 6, 1, 0, 0, 30);
     QTemporaryDir m_folder;
+    RequestLimits m_limits;
     QNetworkAccessManager m_network;
     std::unique_ptr<WebService> m_service;
 };
@@ -168,6 +175,40 @@ TEST_F(WebApi, HistoryAnswersTheStoredRowsOfTheRangeAsJsonOrCsv)
     EXPECT_TRUE(lines[1].endsWith(',')) << "a missing value is an empty cell: " << lines[1].toStdString();
 }
 
+// units=shown: the values as the window plots them, in the units the
+// console is set to, with each field's unit; base units until a live read
+// tells the console's.
+TEST_F(WebApi, HistoryInShownUnitsIsConvertedAndLabelled)
+{
+    const QString asked
+        = QStringLiteral("/api/history?units=shown&fields=OutTemp,OutHumi,Light&from=%1&to=%2")
+              .arg(OleDate::ToQDateTime(OleDate::AddSeconds(kFirst, 9 * 60 + 30)).toString(Qt::ISODate),
+                   OleDate::ToQDateTime(OleDate::AddSeconds(kFirst, 10 * 60 + 30)).toString(Qt::ISODate));
+    const auto units = [](const Answer& answer) { return answer.Json()[QStringLiteral("Units")].toArray(); };
+    const auto first
+        = [](const Answer& answer) { return answer.Json()[QStringLiteral("Rows")].toArray()[0].toArray(); };
+    const Answer before = Get(asked);
+    ASSERT_EQ(before.status, 200) << before.body.toStdString();
+    ASSERT_EQ(before.Json()[QStringLiteral("Rows")].toArray().size(), 1) << before.body.toStdString();
+    EXPECT_EQ(units(before), (QJsonArray{QStringLiteral("°C"), QStringLiteral("%"), QStringLiteral("lux")}));
+    const double celsius = QString::number(WebTestData::OutTempOfRow(10)).toDouble();
+    EXPECT_DOUBLE_EQ(first(before)[1].toDouble(), celsius);
+
+    StationData block = WebTestData::LiveBlock(12.5F);
+    block.Params.InTempUnit = UnitCode::Fahrenheit;
+    m_service->Sink()->OnLiveRead(block, ReadAt());
+    const Answer after = Get(asked);
+    EXPECT_EQ(units(after)[0].toString(), QStringLiteral("°F"));
+    EXPECT_DOUBLE_EQ(first(after)[1].toDouble(), std::round((celsius * 9.0 / 5.0 + 32.0) * 10.0) / 10.0);
+    EXPECT_EQ(first(after)[2].toInt(), 70);
+    // Without units=shown the values stay as stored.
+    EXPECT_DOUBLE_EQ(first(Get(QString(asked).remove(QStringLiteral("units=shown&"))))[1].toDouble(), celsius);
+
+    const Answer bad = Get(QStringLiteral("/api/history?units=kelvin"));
+    EXPECT_EQ(bad.status, 400);
+    EXPECT_EQ(bad.Json()[QStringLiteral("parameter")].toString(), QStringLiteral("units"));
+}
+
 TEST_F(WebApi, BadRequestsNameTheParameterAndEveryAnswerCarriesTheSafetyHeaders)
 {
     struct Case {
@@ -219,6 +260,93 @@ TEST_F(WebApi, RequestsTooLargeWithABodyOrForAnotherHostAreNotServed)
     const QByteArray rebound
         = Exchange(port, "GET /api/live HTTP/1.1\r\nHost: weather.example:8080\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(rebound.startsWith("HTTP/1.1 421")) << rebound.toStdString();
+}
+
+// A client that sends nothing, trickles a head, or asks and then idles is
+// dropped after the idle time; a WebSocket, which only listens, stays.
+TEST_F(WebApi, IdleClientsAreDroppedButWebSocketsStay)
+{
+    m_limits.idleTimeout = std::chrono::milliseconds(300);
+    StartOn(DatabasePath(), 0);
+    const quint16 port = m_service->Port();
+
+    QWebSocket listener;
+    QStringList messages;
+    QObject::connect(&listener, &QWebSocket::textMessageReceived, [&](const QString& text) { messages << text; });
+    listener.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
+    ASSERT_TRUE(WaitFor([&] { return listener.state() == QAbstractSocket::ConnectedState; }));
+
+    const QByteArray head = "GET /api/status HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& [what, sent, trickled] :
+         {std::tuple{"nothing", QByteArray(), false}, std::tuple{"half a head", head, false},
+          std::tuple{"a head a byte at a time", head + "\r\n", true},
+          std::tuple{"an answered request", head + "\r\n", false}}) {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(client.waitForConnected(5000)) << what;
+        // A byte every 50 ms never completes a head within the idle time.
+        QTimer trickle;
+        qsizetype written = 0;
+        QObject::connect(&trickle, &QTimer::timeout, [&] {
+            if (written < sent.size())
+                client.write(sent.mid(written++, 1));
+        });
+        if (trickled)
+            trickle.start(50);
+        else
+            client.write(sent);
+        EXPECT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; })) << what;
+        if (QByteArray(what) == "an answered request") {
+            EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 200")) << what;
+        }
+    }
+
+    // Open for longer than any of those, the WebSocket still gets each read.
+    ASSERT_EQ(listener.state(), QAbstractSocket::ConnectedState);
+    Read(14.0F);
+    EXPECT_TRUE(WaitFor([&] { return !messages.isEmpty(); }));
+}
+
+// A client that never reads its answer is dropped too; every closed
+// connection, WebSockets included, gives its place back.
+TEST_F(WebApi, ClientsThatNeverReadAreDroppedAndEveryClosedConnectionGivesItsPlaceBack)
+{
+    m_limits.idleTimeout = std::chrono::milliseconds(300);
+    m_limits.mostConnections = 2;
+    StartOn(DatabasePath(), 0);
+    const quint16 port = m_service->Port();
+    const auto answered = [&] { return Get(QStringLiteral("/api/status")).status == 200; };
+
+    // Two clients that asked and read no more than the start of the answer
+    // hold every place, until they are dropped.
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    for (int client = 0; client < m_limits.mostConnections; ++client) {
+        auto& socket = stalled.emplace_back(std::make_unique<QTcpSocket>());
+        socket->setReadBufferSize(256);
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(socket->waitForConnected(5000));
+        socket->write("GET /graphs HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_TRUE(WaitFor([&] { return socket->bytesAvailable() > 0; })) << client;
+    }
+    EXPECT_TRUE(WaitFor(answered));
+
+    // A place may still be held a moment by a client not yet dropped.
+    const auto webSocketOpensAndCloses = [&] {
+        QWebSocket listener;
+        listener.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
+        EXPECT_TRUE(WaitFor([&] {
+            return listener.state() == QAbstractSocket::ConnectedState
+                || listener.state() == QAbstractSocket::UnconnectedState;
+        }));
+        if (listener.state() != QAbstractSocket::ConnectedState)
+            return false;
+        listener.close();
+        EXPECT_TRUE(WaitFor([&] { return listener.state() == QAbstractSocket::UnconnectedState; }));
+        return true;
+    };
+    for (int round = 0; round <= m_limits.mostConnections; ++round)
+        ASSERT_TRUE(WaitFor(webSocketOpensAndCloses)) << round;
+    EXPECT_TRUE(WaitFor(answered));
 }
 
 TEST_F(WebApi, EachLiveReadReachesEveryWebSocketOfThePages)

@@ -95,6 +95,30 @@ class WebPages(unittest.TestCase):
         finally:
             self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
+    def test_dashboard_polls_the_live_answer_while_the_websocket_is_refused(self):
+        # Every WebSocket the page opens closes at once, as behind a proxy that
+        # passes none (the browser's request blocking does not reach WebSockets).
+        refusing = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.refusedWebSockets = 0;
+            window.WebSocket = class {
+              constructor() {
+                window.refusedWebSockets += 1;
+                setTimeout(() => { if (this.onclose) this.onclose(new CloseEvent('close', {code: 1006})); }, 0);
+              }
+              close() {}
+            };"""})
+        try:
+            self.server.live_read(9.1)
+            self.browser.get(self.server.url + "/?poll=1")
+            self.wait_for(lambda: self.text_of("Current.OutTemp") == "9.1 °C", "the live read asked for at load")
+            self.server.live_read(10.4)
+            self.wait_for(lambda: self.text_of("Current.OutTemp") == "10.4 °C", "the next live read, polled")
+            self.assertGreater(self.browser.execute_script("return window.refusedWebSockets;"), 0)
+            self.assert_no_script_errors()
+        finally:
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                         {"identifier": refusing["identifier"]})
+
     def test_dashboard_shows_each_live_read_without_a_reload(self):
         self.server.live_read(12.3)
         self.browser.get(self.server.url + "/")
@@ -126,6 +150,8 @@ class WebPages(unittest.TestCase):
         self.wait_for(self.chart_has_drawn, "a drawn chart")
         self.wait_for(lambda: self.text_of("range") != "", "the range shown")
         whole = self.text_of("range")
+        # The value axis names the unit the console is set to, as the window shows it.
+        self.assertEqual(self.browser.find_element(By.CLASS_NAME, "dygraph-ylabel").text, "°C")
         self.browser.save_screenshot(os.path.join(SCREENSHOTS, "web-graphs.png"))
 
         chart = self.browser.find_element(By.ID, "chart")

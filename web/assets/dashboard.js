@@ -1,8 +1,10 @@
 'use strict';
 // Fills the dashboard from the live answers: each WebSocket message, or
-// /api/live every 30 seconds while the WebSocket is down.
+// /api/live every 30 seconds while the WebSocket is down (every N seconds,
+// at least one, for a page opened as /?poll=N).
 (function () {
-  const pollMilliseconds = 30000;
+  const askedSeconds = Number(new URLSearchParams(location.search).get('poll'));
+  const pollMilliseconds = askedSeconds >= 1 ? askedSeconds * 1000 : 30000;
   let pollTimer = null;
 
   function showConsole(console) {

@@ -1,7 +1,7 @@
 'use strict';
-// A chart of one quantity from /api/history: the server reduces a range
-// wider than the chart, keeping each pixel column's lowest and highest
-// value. Drag to zoom (the zoomed range is read again at full detail),
+// A chart of one quantity from /api/history, in the console's units with
+// the unit on the value axis: the server reduces a range wider than the
+// chart, keeping each pixel column's lowest and highest value. Drag to zoom (the zoomed range is read again at full detail),
 // shift-drag to pan, double-click to go back to the chosen range.
 (function () {
   const day = 24 * 3600 * 1000;
@@ -12,6 +12,7 @@
   let chart = null;
   let chosen = null; // the range of the buttons or the inputs
   let loading = 0;
+  let unit = ''; // of the values shown, in the console's units as the window shows them
 
   function label() {
     return field.options[field.selectedIndex].text;
@@ -38,19 +39,21 @@
     const start = new Date(from.getTime() - (margin ? width : 0));
     const end = new Date(to.getTime() + (margin ? width : 0));
     const points = pointsWanted() * (margin ? 3 : 1);
-    const url = '/api/history?fields=' + encodeURIComponent(field.value) + '&from=' + encodeURIComponent(start.toISOString())
-      + '&to=' + encodeURIComponent(end.toISOString()) + '&points=' + Math.min(points, 20000);
+    const url = '/api/history?units=shown&fields=' + encodeURIComponent(field.value)
+      + '&from=' + encodeURIComponent(start.toISOString()) + '&to=' + encodeURIComponent(end.toISOString())
+      + '&points=' + Math.min(points, 20000);
     const request = ++loading;
     return fetch(url, { cache: 'no-store' })
       .then((response) => response.json())
       .then((answer) => {
         if (request !== loading || !answer.Rows) return;
         const rows = answer.Rows.map((row) => [new Date(row[0]), row[1]]);
+        unit = answer.Units[0];
         const options = { file: rows.length ? rows : [[from, null], [to, null]], labels: ['Time', label()],
-          dateWindow: margin ? [from.getTime(), to.getTime()] : null };
+          dateWindow: margin ? [from.getTime(), to.getTime()] : null, ylabel: unit };
         if (chart === null) {
           chart = new Dygraph(chartElement, options.file, {
-            labels: options.labels, dateWindow: options.dateWindow, connectSeparatedPoints: true,
+            labels: options.labels, dateWindow: options.dateWindow, ylabel: options.ylabel, connectSeparatedPoints: true,
             zoomCallback: zoomed, highlightCallback: highlighted, unhighlightCallback: () => { valueText.textContent = ''; },
           });
         } else {
@@ -63,7 +66,7 @@
   function highlighted(event, x, points) {
     const point = points.find((candidate) => candidate.yval !== null && !Number.isNaN(candidate.yval));
     valueText.textContent = point
-      ? new Date(x).toLocaleString(document.documentElement.lang) + ': ' + point.yval : '';
+      ? new Date(x).toLocaleString(document.documentElement.lang) + ': ' + point.yval + (unit ? ' ' + unit : '') : '';
   }
 
   function zoomed(minX, maxX) {

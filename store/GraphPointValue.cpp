@@ -1,7 +1,8 @@
-#include "history/GraphPointValue.h"
+#include "store/GraphPointValue.h"
 
 #include "station/DownloadParams.h"
 #include "station/Units.h"
+#include "station/ValueText.h"
 #include "store/RecordFields.h"
 
 #include <cmath>
@@ -36,24 +37,34 @@ GraphPointValue::GraphPointValue(const QString& column, const DownloadParams& un
         m_kind = Kind::Temperature;
         m_unit = units.InTempUnit;
         m_scale = ScaleOf(1);
+        m_unitLabel = TemperatureUnitLabel(m_unit);
     } else if (is({Column::RelPressure, Column::AbsPressure})) {
         m_kind = Kind::Pressure;
         m_unit = units.PressureUnit;
         m_scale = ScaleOf(m_unit == UnitCode::InchOfMercury ? 2 : 1);
+        m_unitLabel = PressureUnitLabel(m_unit);
     } else if (is({Column::Wind, Column::Gust})) {
         m_kind = Kind::Wind;
         m_unit = units.WindUnit;
         m_scale = ScaleOf(m_unit == UnitCode::Beaufort ? 0 : 1);
-    } else if (is({Column::RainTotals})) {
+        m_unitLabel = WindUnitLabel(m_unit);
+    } else if (is({Column::Rain, Column::RainDay, Column::RainWeek, Column::RainMonth, Column::RainYear,
+                   Column::RainTotals})) {
         m_kind = Kind::Rain;
         m_unit = units.RainUnit;
         m_scale = ScaleOf(m_unit == UnitCode::Inch ? 2 : 1);
+        m_unitLabel = RainUnitLabel(m_unit);
     } else if (is({Column::Light})) {
         m_kind = Kind::Light;
         m_unit = units.LightUnit;
         m_scale = ScaleOf(m_unit == UnitCode::FootCandle || m_unit == UnitCode::WattsPerSquareMetre ? 2 : 1);
+        m_unitLabel = LightUnitLabel(m_unit);
     } else if (is({Column::UV})) {
         m_kind = Kind::UVIndex;
+    } else if (is({Column::InHumi, Column::OutHumi})) {
+        m_unitLabel = QStringLiteral("%");
+    } else if (is({Column::WindDirection})) {
+        m_unitLabel = QStringLiteral("°");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "CuttingRelay.h"
 #include "PostgresServer.h"
 #include "ScriptedBoxes.h"
 
@@ -425,6 +426,86 @@ TEST_F(PostgresMirrorTest, TheProgramsMirrorQueuesEachDownloadInItsTransactionAn
     while ((queue->Count() > 0 || !status->Status(kSharedArchiveService).lastSuccess) && !deadline.hasExpired())
         QThread::msleep(20);
     EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(path));
+}
+
+// The mirror reaches the server through a relay that the test tells to cut
+// every connection; its batches of 20,000 rows are some 7 MB of COPY data
+// each, sent in many pieces.
+class PostgresMirrorThroughACut : public PostgresMirrorTest {
+protected:
+    static constexpr int kRows = 60'000;
+    static constexpr int kBatchRows = 20'000;
+
+    void SetUp() override
+    {
+        PostgresMirrorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(m_relay.Port(), 0);
+        StoreLocally(m_path, Records(m_start, kRows, 1), &QueueForMirror);
+        PostgresSettings settings = Settings(QStringLiteral("north"));
+        settings.connection.replace(QStringLiteral("port=%1").arg(m_server.Port()),
+                                    QStringLiteral("port=%1").arg(m_relay.Port()));
+        m_mirror = std::make_unique<PostgresMirror>(
+            m_path, [settings] { return settings; }, ArchiveStation{settings.station, {}, {}, {}},
+            PostgresMirrorPace{kBatchRows, 0ms, 10ms, 40ms});
+    }
+
+    // The failure is told as a lost connection, in one line, and tried again
+    // later with a wait that grows with each failure in a row.
+    void ExpectALostConnection(int failuresInARow)
+    {
+        const StoredUploadStatus status = UploadStore::Open(m_path)->Status(kSharedArchiveService);
+        EXPECT_EQ(status.failuresInARow, failuresInARow);
+        EXPECT_TRUE(status.failureReason.startsWith(QStringLiteral("Lost the connection to the archive: ")))
+            << status.failureReason.toStdString();
+        EXPECT_FALSE(status.failureReason.contains(QLatin1Char('\n')));
+        EXPECT_EQ(status.block, 0);
+        EXPECT_EQ(m_mirror->WaitAfter(PostgresMirror::Outcome::Failed), 10ms * (1 << (failuresInARow - 1)));
+    }
+
+    void ExpectEveryRowOnceAndNothingWaiting()
+    {
+        EXPECT_EQ(m_mirror->Waiting(), 0);
+        EXPECT_EQ(Count("SELECT count(*) FROM records"), kRows);
+        EXPECT_EQ(ArchiveRows(*Archive(), QStringLiteral("north")), LocalRows(m_path));
+        EXPECT_EQ(UploadStore::Open(m_path)->Status(kSharedArchiveService).failuresInARow, 0);
+    }
+
+    CuttingRelay m_relay{m_server.Port()};
+    const QString m_path = DatabasePath(QStringLiteral("north"));
+    std::unique_ptr<PostgresMirror> m_mirror;
+};
+
+TEST_F(PostgresMirrorThroughACut, ACutInTheMiddleOfABatchsCopyIsTriedAgainWithAGrowingWaitAndStoresEveryRowOnce)
+{
+    for (int cut = 1; cut <= 2; ++cut) {
+        m_relay.CutAfterClientSent(1024 * 1024);
+        EXPECT_EQ(m_mirror->Step(), PostgresMirror::Outcome::Failed);
+        EXPECT_EQ(m_relay.Cuts(), cut);
+        ExpectALostConnection(cut);
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 0);
+    EXPECT_EQ(m_mirror->Waiting(), kRows);
+
+    EXPECT_EQ(SendAll(*m_mirror), 3);
+    ExpectEveryRowOnceAndNothingWaiting();
+}
+
+TEST_F(PostgresMirrorThroughACut, ACutBeforeTheCommitsAnswerSendsThatBatchAgainAndStoresNothingTwice)
+{
+    // The connection and its tables are made: the next COMMIT is the second batch's.
+    EXPECT_EQ(m_mirror->Step(), PostgresMirror::Outcome::Sent);
+    m_relay.CutServersAnswerTo(QByteArrayLiteral("COMMIT"));
+    EXPECT_EQ(m_mirror->Step(), PostgresMirror::Outcome::Failed);
+    EXPECT_EQ(m_relay.Cuts(), 1);
+    ExpectALostConnection(1);
+    // The server has the second batch, and the queue still holds it.
+    EXPECT_EQ(Count("SELECT count(*) FROM records"), 2 * kBatchRows);
+    EXPECT_EQ(m_mirror->Waiting(), kRows - kBatchRows);
+
+    EXPECT_EQ(SendAll(*m_mirror), 2);
+    ExpectEveryRowOnceAndNothingWaiting();
 }
 
 // A server whose files can grow to 4 MiB and half a block, no further.

@@ -47,9 +47,8 @@ std::vector<int> Accounts(const QString& mainIniPath)
         if (const std::optional<int> account = AccountOf(section))
             accounts.push_back(*account);
     }
-    std::ranges::sort(accounts);
-    const auto repeated = std::ranges::unique(accounts);
-    accounts.erase(repeated.begin(), repeated.end());
+    std::sort(accounts.begin(), accounts.end());
+    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
     return accounts;
 }
 

@@ -63,22 +63,28 @@ bool UploadSettingsFile::WriteSecret(const QString& section, const QString& key,
     return protectedForm.has_value();
 }
 
+bool UploadSettingsFile::ProtectPlain(const QString& section, const QString& key) const
+{
+    const QString stored = Read(section, key);
+    return stored.isEmpty() || PasswordVault::IsProtected(stored) || WriteSecret(section, key, stored);
+}
+
 bool UploadSettingsFile::ProtectPlainPasswords() const
 {
     bool allProtected = true;
-    // The file's list, and the registry's rows for the keys it no longer
-    // reads (the custom server's old form once it has its section).
+    // The file's list, the registry's rows for the keys it no longer reads
+    // (the custom server's old form once it has its section), and the shared archive.
     std::vector<UploadTargetDescription> services = UploadTargetDescriptions(m_path);
     services.insert(services.end(), UploadTargetDescriptions().begin(), UploadTargetDescriptions().end());
+    services.push_back(SharedArchiveDescription());
     for (const UploadTargetDescription& service : services) {
         for (const UploadSettingsField& field : service.fields) {
-            if (!field.secret)
-                continue;
-            const QString stored = Read(service.section, field.key);
-            if (!stored.isEmpty() && !PasswordVault::IsProtected(stored)
-                && !WriteSecret(service.section, field.key, stored))
+            if (field.secret && !ProtectPlain(service.section, field.key))
                 allProtected = false;
         }
     }
+    // The broker's password is kept by the same vault, though no upload reads it.
+    if (!ProtectPlain(MainIni::kMqttSection, MainIni::kMqttPasswordKey))
+        allProtected = false;
     return allProtected;
 }

@@ -32,12 +32,15 @@ public:
     // Any secret field of a section, as ReadPassword and WritePassword do it for Password.
     std::optional<QString> ReadSecret(const QString& section, const QString& key) const;
     [[nodiscard]] bool WriteSecret(const QString& section, const QString& key, const QString& secret) const;
-    // Protects every upload secret (each field a service's description marks
-    // secret) an older file keeps in the clear. One that cannot be protected
-    // stays as it is, readable as before; false then.
+    // Protects every secret (each field a service's description marks secret,
+    // the shared archive's and the MQTT broker's password) a file keeps in the
+    // clear, as an older file or a scripted set-up writes them. One that cannot
+    // be protected stays as it is, readable as before; false then.
     bool ProtectPlainPasswords() const;
 
 private:
+    bool ProtectPlain(const QString& section, const QString& key) const;
+
     QString m_path;
     const PasswordVault& m_vault;
 };

@@ -315,7 +315,7 @@ TEST(UploadPasswords, PlainPasswordsOfAnOlderFileAreProtectedWithoutASave)
     QTemporaryDir folder;
     const QString ini = folder.filePath(QStringLiteral("Main.ini"));
     const PasswordVault vault(folder.filePath(QStringLiteral("upload.key")));
-    const QStringList sections{"Upload", "Custom", "weatherbug", "weathercloud"};
+    const QStringList sections{"Upload", "Custom", "weatherbug", "weathercloud", "PostgreSQL", "MQTT"};
     for (const QString& section : sections)
         ASSERT_TRUE(PrivateProfile::WriteString(ini, section, QStringLiteral("Password"), section + "-plain"));
     ASSERT_TRUE(PrivateProfile::WriteString(ini, QStringLiteral("DEV"), QStringLiteral("Password"), "not-a-pw"));

@@ -64,12 +64,31 @@ PostgresConnection::PostgresConnection(const QString& connection, const QString&
                             QStringLiteral("The connection string holds a password: give it as the password instead"));
     const QByteArray dsn = connection.toUtf8();
     const QByteArray secret = password.toUtf8();
-    // expand_dbname: the "dbname" value is the whole connection string; the
-    // password after it is one parameter of its own.
+    // libpq takes the parameters in order, a later one over an earlier one.
+    // First the link's own deadlines, which the connection string may change:
+    // the mirror's calls block, and a link that drops without a word (a Wi-Fi
+    // gone, a router restarted) would otherwise hold a COPY or a COMMIT's
+    // answer, and with it the mirror's thread, until TCP gives up after many
+    // minutes. Keepalives find a silent peer within a minute; tcp_user_timeout
+    // (ms) ends a connection whose data goes unacknowledged that long.
+    // Then expand_dbname: the "dbname" value is the whole connection string;
+    // the password after it is one parameter of its own.
     // Every text this program sends is UTF-8, whatever the server's or the PC's encoding.
-    const char* keywords[] = {"dbname", "password", "connect_timeout", "application_name", "client_encoding", nullptr};
-    const char* values[]
-        = {dsn.constData(), secret.isEmpty() ? nullptr : secret.constData(), "10", "skyrill-mirror", "UTF8", nullptr};
+    const char* keywords[]
+        = {"keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count", "tcp_user_timeout",
+           "dbname",     "password",        "connect_timeout",     "application_name", "client_encoding",
+           nullptr};
+    const char* values[] = {"1",
+                            "30",
+                            "10",
+                            "3",
+                            "60000",
+                            dsn.constData(),
+                            secret.isEmpty() ? nullptr : secret.constData(),
+                            "10",
+                            "skyrill-mirror",
+                            "UTF8",
+                            nullptr};
     m_connection.reset(PQconnectdbParams(keywords, values, 1));
     if (!m_connection)
         throw PostgresError(PostgresFailure::Unreachable, QStringLiteral("Out of memory connecting to the archive"));

@@ -630,6 +630,18 @@ std::optional<std::vector<RainSums>> CRecordStore::ComputeRainSums(std::span<con
     return sums;
 }
 
+std::optional<std::vector<RainSums>>
+CRecordStore::ComputeRainSumsBeforeAppending(std::span<const WeatherRecord> records)
+{
+    std::vector<PendingRain> rows;
+    rows.reserve(records.size());
+    for (const WeatherRecord& record : records)
+        rows.push_back({record.Time, static_cast<double>(record.Rain)});
+    std::optional<std::vector<RainSums>> sums;
+    Run([&] { sums = RainSumCalculator(Connection()).ComputeBeforeAppending(rows); });
+    return sums;
+}
+
 int CRecordStore::WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
                                 const std::function<void(int)>& rowDone)
 {

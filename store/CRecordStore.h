@@ -182,6 +182,11 @@ public:
     // The day, week, month, year and total rain of the given rows over the
     // whole table; nothing after a reported error.
     [[nodiscard]] std::optional<std::vector<RainSums>> ComputeRainSums(std::span<const StoredRecordRef> rows);
+    // The sums the records will have once appended, when they follow every
+    // stored row in time order (RainSumCalculator::ComputeBeforeAppending);
+    // nothing after a reported error.
+    [[nodiscard]] std::optional<std::vector<RainSums>>
+    ComputeRainSumsBeforeAppending(std::span<const WeatherRecord> records);
     // Writes sums[i] into rows[i]; rowDone(n) after the n-th row.
     [[nodiscard]] int WriteRainSums(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
                                     const std::function<void(int)>& rowDone = {});

@@ -360,6 +360,96 @@ bool MayMeetStoredRow(const WeatherRecord& record, std::optional<double> newestS
     return newestStored && record.Time - OleDate::kOneSecond <= *newestStored;
 }
 
+// A record appended: its row, and whether its rain is unknown.
+void NoteAppended(CRecordStore& store, const WeatherRecord& record, const StoreRequest& request,
+                  std::vector<StoredRecordRef>& rows, SyncReport& report)
+{
+    rows.push_back({store.LastAppendedRowId(), record.Time});
+    if (record.No == 0 && request.rainUnknownBefore)
+        report.rainUnknownBefore = request.rainUnknownBefore;
+}
+
+// Whether each record follows the stored rows and the record before it by more
+// than the second a set-aside check looks at, with nothing to skip or replace:
+// then none can meet a stored row, and every one is appended as it comes.
+bool AllFollowStoredRows(const StoreRequest& request, std::optional<double> newestStored)
+{
+    if (request.skipHeld || request.replaceCarried)
+        return false;
+    for (const WeatherRecord& record : request.records) {
+        if (MayMeetStoredRow(record, newestStored))
+            return false;
+        newestStored = record.Time;
+    }
+    return true;
+}
+
+// Appends records that all follow the stored rows with their rain sums,
+// worked out before they go in, which spares a second write of every row;
+// rainRowDone(n) after the n-th. False after a reported error.
+bool AppendWithRainSums(CRecordStore& store, const StoreRequest& request, std::vector<StoredRecordRef>& rows,
+                        SyncReport& report, const std::function<void(int)>& rainRowDone)
+{
+    const auto sums = store.ComputeRainSumsBeforeAppending(request.records);
+    if (!sums)
+        return false;
+    for (std::size_t i = 0; i < request.records.size(); ++i) {
+        WeatherRecord record = request.records[i];
+        const RainSums& sum = (*sums)[i];
+        record.RainDay = sum.day;
+        record.RainWeek = sum.week;
+        record.RainMonth = sum.month;
+        record.RainYear = sum.year;
+        record.RainTotals = sum.total;
+        if (store.AppendRecord(record) != 0)
+            return false;
+        NoteAppended(store, record, request, rows, report);
+        rainRowDone(static_cast<int>(i + 1));
+    }
+    return true;
+}
+
+// Appends the records one by one, leaving out those the database holds
+// already (counted in `held`) and setting aside those whose time a stored row
+// takes; their rain sums are left to be filled. False after a reported error.
+bool AppendChecked(CRecordStore& store, const StoreRequest& request, std::optional<double> newest,
+                   std::vector<StoredRecordRef>& rows, SyncReport& report, int& held)
+{
+    const double downloadTime = OleDate::Now();
+    // The times this call stored, after a repair: the repeated hour keeps both of its records.
+    std::set<long long> secondsStored;
+    for (const WeatherRecord& record : request.records) {
+        bool alreadyStored = false;
+        if (request.skipHeld && store.HoldsRecord(record, alreadyStored) != 0)
+            return false;
+        if (alreadyStored) {
+            ++held;
+            continue;
+        }
+        const long long second = std::llround(record.Time / OleDate::kOneSecond);
+        if (request.replaceCarried && !secondsStored.contains(second)) {
+            bool removed = false;
+            if (store.RemoveRecordAt(record, removed) != 0)
+                return false;
+            report.replaced += removed ? 1 : 0;
+        }
+        bool setAside = false;
+        if (MayMeetStoredRow(record, newest) && store.SetAsideIfTimeTaken(record, downloadTime, setAside) != 0)
+            return false;
+        if (setAside) {
+            report.CountSetAside(record.Time);
+            continue;
+        }
+        if (request.replaceCarried)
+            secondsStored.insert(second);
+        if (store.AppendRecord(record) != 0)
+            return false;
+        newest = std::max(newest.value_or(record.Time), record.Time);
+        NoteAppended(store, record, request, rows, report);
+    }
+    return true;
+}
+
 // Stores the spooled records, the position, the rain sums of the new rows,
 // the report and what the sinks add in one transaction. Another download into
 // the same database may have stored since this one read the position: the
@@ -379,7 +469,7 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
         return rollback(StoreOutcome::Failed);
     if (!(*now == request.fetchedFrom))
         return rollback(StoreOutcome::PositionMoved);
-    std::optional<double> newest; // of the rows stored, this call's included
+    std::optional<double> newest; // of the rows stored
     if (store.NewestRecordTime(newest) != 0)
         return rollback(StoreOutcome::Failed);
 
@@ -387,51 +477,19 @@ StoreOutcome StoreAll(CRecordStore& store, const StoreRequest& request, StationD
     std::vector<StoredRecord> stored;
     rows.reserve(request.records.size());
     int held = 0;
-    const double downloadTime = OleDate::Now();
-    // The times this call stored, after a repair: the repeated hour keeps both of its records.
-    std::set<long long> secondsStored;
-    for (const WeatherRecord& record : request.records) {
-        bool alreadyStored = false;
-        if (request.skipHeld && store.HoldsRecord(record, alreadyStored) != 0)
-            return rollback(StoreOutcome::Failed);
-        if (alreadyStored) {
-            ++held;
-            continue;
-        }
-        const long long second = std::llround(record.Time / OleDate::kOneSecond);
-        if (request.replaceCarried && !secondsStored.contains(second)) {
-            bool removed = false;
-            if (store.RemoveRecordAt(record, removed) != 0)
-                return rollback(StoreOutcome::Failed);
-            report.replaced += removed ? 1 : 0;
-        }
-        bool setAside = false;
-        if (MayMeetStoredRow(record, newest) && store.SetAsideIfTimeTaken(record, downloadTime, setAside) != 0)
-            return rollback(StoreOutcome::Failed);
-        if (setAside) {
-            report.CountSetAside(record.Time);
-            continue;
-        }
-        if (request.replaceCarried)
-            secondsStored.insert(second);
-        if (store.AppendRecord(record) != 0)
-            return rollback(StoreOutcome::Failed);
-        newest = std::max(newest.value_or(record.Time), record.Time);
-        rows.push_back({store.LastAppendedRowId(), record.Time});
-        if (record.No == 0 && request.rainUnknownBefore)
-            report.rainUnknownBefore = request.rainUnknownBefore;
-    }
+    const auto rainDone = [&](int done) {
+        block.Download.RainDoneCount = done;
+        rainRowDone();
+    };
+    const bool inOrder = AllFollowStoredRows(request, newest);
+    if (inOrder ? !AppendWithRainSums(store, request, rows, report, rainDone)
+                : !AppendChecked(store, request, newest, rows, report, held))
+        return rollback(StoreOutcome::Failed);
     report.fetched = static_cast<int>(request.records.size());
     report.stored = static_cast<int>(rows.size());
     report.alreadyStored = held;
     if (store.SaveParam(block.Params) != 0 || store.SavePositionTime(request.positionTime) != 0
-        || (!rows.empty()
-            && store.FillRainSums(rows,
-                                  [&](int done) {
-                                      block.Download.RainDoneCount = done;
-                                      rainRowDone();
-                                  })
-                != 0)
+        || (!inOrder && !rows.empty() && store.FillRainSums(rows, rainDone) != 0)
         || (!rows.empty() && store.FillDailySummaries(rows) != 0) || store.SaveSyncReport(report, OleDate::Now()) != 0
         || !HandToSinks(store, request.sinks, rows, stored) || store.CommitTransaction() != 0)
         return rollback(StoreOutcome::Failed);

@@ -22,21 +22,30 @@ using SqlText::Quoted;
 // Rain of whole rain days from a first day on, as running totals.
 class RainDayTotals {
 public:
-    RainDayTotals(SqliteConnection& connection, long long firstDay)
+    // The pending rows are counted in their days as if they were stored; none lies before firstDay.
+    RainDayTotals(SqliteConnection& connection, long long firstDay, std::span<const PendingRain> pending)
     {
         SqliteStatement days(connection,
                              "SELECT " + Quoted(RainDays::Day) + ", " + Quoted(RainDays::Rain) + " FROM "
                                  + Quoted(kRainDays) + " WHERE " + Quoted(RainDays::Day) + " >= ?1 ORDER BY "
                                  + Quoted(RainDays::Day));
         days.Bind(1, firstDay);
-        m_runningTotal.push_back(0.0);
+        std::map<long long, double> rainOfDay;
+        double storedFromFirstDay = 0.0;
         while (days.Step()) {
-            m_days.push_back(days.Integer(0));
-            m_runningTotal.push_back(m_runningTotal.back() + days.Double(1));
+            rainOfDay.emplace(days.Integer(0), days.Double(1));
+            storedFromFirstDay += days.Double(1);
+        }
+        for (const PendingRain& row : pending)
+            rainOfDay[RainDayOf(row.time)] += row.rain;
+        m_runningTotal.push_back(0.0);
+        for (const auto& [day, rain] : rainOfDay) {
+            m_days.push_back(day);
+            m_runningTotal.push_back(m_runningTotal.back() + rain);
         }
         SqliteStatement all(connection, "SELECT total(" + Quoted(RainDays::Rain) + ") FROM " + Quoted(kRainDays));
         all.Step();
-        m_beforeFirstDay = all.Double(0) - m_runningTotal.back();
+        m_beforeFirstDay = all.Double(0) - storedFromFirstDay;
     }
 
     // Rain of the days first..last (both loaded).
@@ -65,17 +74,18 @@ private:
 // The rows of one rain day, for the part of a window that ends inside it.
 class RainDayRows {
 public:
-    RainDayRows(SqliteStatement& query, long long day)
+    // The pending rows follow every stored row, in time order.
+    RainDayRows(SqliteStatement& query, long long day, std::span<const PendingRain> pending)
     {
         query.Bind(1, static_cast<double>(day));
         query.Bind(2, static_cast<double>(day + 1));
-        double running = 0.0;
-        while (query.Step()) {
-            m_times.push_back(query.Double(0));
-            running += query.Double(1);
-            m_runningTotal.push_back(running);
-        }
+        while (query.Step())
+            Add(query.Double(0), query.Double(1));
         query.Reset();
+        auto row = std::partition_point(pending.begin(), pending.end(),
+                                        [day](const PendingRain& each) { return RainDayOf(each.time) < day; });
+        for (; row != pending.end() && RainDayOf(row->time) == day; ++row)
+            Add(row->time, row->rain);
     }
 
     // Rain of the day's rows stamped at or before `end`.
@@ -86,6 +96,12 @@ public:
     }
 
 private:
+    void Add(double time, double rain)
+    {
+        m_times.push_back(time);
+        m_runningTotal.push_back((m_runningTotal.empty() ? 0.0 : m_runningTotal.back()) + rain);
+    }
+
     std::vector<double> m_times;
     std::vector<double> m_runningTotal;
 };
@@ -98,19 +114,37 @@ RainSumCalculator::RainSumCalculator(SqliteConnection& connection) : m_connectio
 
 std::vector<RainSums> RainSumCalculator::Compute(std::span<const StoredRecordRef> rows)
 {
-    if (rows.empty())
+    std::vector<double> times;
+    times.reserve(rows.size());
+    for (const StoredRecordRef& row : rows)
+        times.push_back(row.time);
+    return ComputeAt(times, {});
+}
+
+std::vector<RainSums> RainSumCalculator::ComputeBeforeAppending(std::span<const PendingRain> rows)
+{
+    std::vector<double> times;
+    times.reserve(rows.size());
+    for (const PendingRain& row : rows)
+        times.push_back(row.time);
+    return ComputeAt(times, rows);
+}
+
+std::vector<RainSums> RainSumCalculator::ComputeAt(std::span<const double> times, std::span<const PendingRain> pending)
+{
+    if (times.empty())
         return {};
 
     std::vector<RainWindows> windows;
-    windows.reserve(rows.size());
+    windows.reserve(times.size());
     long long firstDay = std::numeric_limits<long long>::max();
-    for (const StoredRecordRef& row : rows) {
-        const RainWindows& window = windows.emplace_back(RainWindowsOf(row.time));
+    for (const double time : times) {
+        const RainWindows& window = windows.emplace_back(RainWindowsOf(time));
         for (double start : {window.dayStart, window.weekStart, window.monthStart, window.yearStart})
             firstDay = std::min(firstDay, static_cast<long long>(std::floor(start)));
         firstDay = std::min(firstDay, RainDayOf(window.end));
     }
-    const RainDayTotals wholeDays(m_connection, firstDay);
+    const RainDayTotals wholeDays(m_connection, firstDay, pending);
 
     SqliteStatement dayRowsQuery(m_connection,
                                  "SELECT " + Quoted(RecordFields::Time) + ", " + Quoted(RecordFields::Rain) + " FROM "
@@ -122,13 +156,13 @@ std::vector<RainSums> RainSumCalculator::Compute(std::span<const StoredRecordRef
         if (found == endDays.end())
             found = endDays
                         .emplace(std::piecewise_construct, std::forward_as_tuple(day),
-                                 std::forward_as_tuple(dayRowsQuery, day))
+                                 std::forward_as_tuple(dayRowsQuery, day, pending))
                         .first;
         return found->second;
     };
 
     std::vector<RainSums> sums;
-    sums.reserve(rows.size());
+    sums.reserve(times.size());
     for (const RainWindows& window : windows) {
         const long long endDay = RainDayOf(window.end);
         const double endDayPart = endDayRows(endDay).UpTo(window.end);

@@ -24,10 +24,18 @@ public:
 
     std::vector<RainSums> Compute(std::span<const StoredRecordRef> rows); // throws DatabaseError
 
+    // The sums rows not yet appended will have once they are, when they
+    // follow every stored row in time order: they can then go in with their
+    // sums, without a second write of each. Throws DatabaseError.
+    std::vector<RainSums> ComputeBeforeAppending(std::span<const PendingRain> rows);
+
     // Writes sums[i] into rows[i]; rowDone(n) after the n-th row. Throws DatabaseError.
     void Write(std::span<const StoredRecordRef> rows, std::span<const RainSums> sums,
                const std::function<void(int)>& rowDone);
 
 private:
+    // The sums of rows at the given times, the pending rows counted as stored.
+    std::vector<RainSums> ComputeAt(std::span<const double> times, std::span<const PendingRain> pending);
+
     SqliteConnection& m_connection;
 };

@@ -18,3 +18,9 @@ struct StoredRecordRef {
     long long rowId = 0;
     double time = 0.0;
 };
+
+// A row about to be appended: its time and the rain of its interval.
+struct PendingRain {
+    double time = 0.0;
+    double rain = 0.0;
+};

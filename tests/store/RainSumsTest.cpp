@@ -118,3 +118,32 @@ TEST_F(StoreTest, SumsEqualFiveQueriesPerRowBitForBit)
     // A row that was not asked for keeps its zeros.
     EXPECT_EQ(StoredSums(DatabasePath(), {&all.front(), 1}).front(), RainSums{});
 }
+
+// Rows that follow every stored row get their sums before they are appended:
+// stored rows up to the last evening of a year, then new rows every 17
+// minutes over midnights into a new month and year, the first of them in the
+// day of the last stored row, one at a midnight itself.
+TEST_F(StoreTest, SumsWorkedOutBeforeAppendingEqualFiveQueriesPerRow)
+{
+    float rain = 0.0F;
+    auto nextRain = [&] {
+        rain = rain >= 3.0F ? 0.0F : rain + 0.3F;
+        return rain;
+    };
+    ASSERT_EQ(m_store.BeginTransaction(), 0);
+    for (double t = At(2023, 12, 20); t <= At(2023, 12, 31, 20); t = OleDate::AddSeconds(t, 41 * 60))
+        Append(RecordAt(t, nextRain()));
+    std::vector<WeatherRecord> pending;
+    for (double t = At(2023, 12, 31, 21); t < At(2024, 1, 2, 3); t = OleDate::AddSeconds(t, 17 * 60))
+        pending.push_back(RecordAt(t, nextRain()));
+    pending.push_back(RecordAt(At(2024, 1, 3), nextRain()));
+    pending.push_back(RecordAt(At(2024, 1, 3, 0, 1), 0.0F));
+
+    const auto sums = m_store.ComputeRainSumsBeforeAppending(pending);
+    ASSERT_TRUE(sums);
+    std::vector<StoredRecordRef> rows;
+    for (const WeatherRecord& record : pending)
+        rows.push_back({Append(record), record.Time});
+    ASSERT_EQ(m_store.CommitTransaction(), 0);
+    EXPECT_THAT(*sums, ElementsAreArray(ReferenceRainSums(m_store, rows)));
+}

@@ -223,8 +223,9 @@ long long UploadStore::Count(int service)
 
 std::vector<RecordRain> UploadStore::RecordRainSince(qint64 utcFrom)
 {
-    // Records keep local wall-clock time, at most 14 hours from UTC: a day
-    // before utcFrom's wall-clock reading takes in every record of the span.
+    // Records keep local wall-clock time, 12 hours behind UTC to 14 ahead:
+    // the wall-clock reading of a day before utcFrom is earlier than that of
+    // any record of the span and of the ten hours before it.
     const QDateTime wallFrom = QDateTime::fromSecsSinceEpoch(utcFrom - 86400, QTimeZone::utc());
     const double after = OleDate::FromParts(wallFrom.date().year(), wallFrom.date().month(), wallFrom.date().day(),
                                             wallFrom.time().hour(), wallFrom.time().minute(), wallFrom.time().second())

@@ -125,11 +125,17 @@ void UpgradeToVersion8(SqliteConnection& connection)
     MirrorQueue::CreateTables(connection);
 }
 
+// Version 9: the outbox's rain of the past 24 hours of each observation.
+void UpgradeToVersion9(SqliteConnection& connection)
+{
+    UploadTables::AddObservationColumns(connection);
+}
+
 using UpgradeStep = void (*)(SqliteConnection&);
 // Step i brings a file from version i to version i + 1.
 constexpr UpgradeStep kUpgradeSteps[kCurrentVersion]
-    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4,
-       &UpgradeToVersion5, &UpgradeToVersion6, &UpgradeToVersion7, &UpgradeToVersion8};
+    = {&UpgradeToVersion1, &UpgradeToVersion2, &UpgradeToVersion3, &UpgradeToVersion4, &UpgradeToVersion5,
+       &UpgradeToVersion6, &UpgradeToVersion7, &UpgradeToVersion8, &UpgradeToVersion9};
 
 } // namespace
 

@@ -20,6 +20,7 @@ struct UploadObservation {
     std::optional<double> windSpeed;      // m/s
     std::optional<double> windGust;       // m/s
     std::optional<double> rainHour;       // mm in the past 60 minutes
+    std::optional<double> rain24Hours;    // mm in the past 24 hours
     std::optional<double> rainDay;        // mm since local midnight
     std::optional<double> rainRate;       // mm per hour
     std::optional<double> pressure;       // hPa, relative (sea level)
@@ -38,7 +39,7 @@ struct ObservationField {
     std::optional<double> UploadObservation::*value;
 };
 
-inline constexpr std::array<ObservationField, 16> kObservationFields = {{
+inline constexpr std::array<ObservationField, 17> kObservationFields = {{
     {"OutTemp", &UploadObservation::outTemp},
     {"OutHumidity", &UploadObservation::outHumidity},
     {"DewPoint", &UploadObservation::dewPoint},
@@ -55,4 +56,5 @@ inline constexpr std::array<ObservationField, 16> kObservationFields = {{
     {"UVIndex", &UploadObservation::uvIndex},
     {"InTemp", &UploadObservation::inTemp},
     {"InHumidity", &UploadObservation::inHumidity},
+    {"Rain24Hours", &UploadObservation::rain24Hours},
 }};

@@ -1,13 +1,20 @@
 #include "store/UploadStore.h"
 
+#include "station/OleDate.h"
+#include "store/DatabaseNames.h"
 #include "store/DatabaseSchema.h"
+#include "store/LocalTimeOffsets.h"
 #include "store/OutboxWriter.h"
 #include "store/SqlText.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteTransaction.h"
+#include "store/RecordFields.h"
 #include "store/UploadTables.h"
 
+#include <QTimeZone>
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -48,6 +55,34 @@ OutboxEntry EntryOf(const SqliteStatement& row)
         ++column;
     }
     return entry;
+}
+
+std::string RecordRainSql()
+{
+    using namespace RecordFields;
+    std::string sql = "SELECT ";
+    const char* separator = "";
+    for (std::string_view column : {Time, UtcOffset, Interval, Rain, Rcount}) {
+        sql += separator + Quoted(column);
+        separator = ", ";
+    }
+    return sql + " FROM " + Quoted(DatabaseNames::kRecords) + " WHERE " + Quoted(Time) + " > ?1";
+}
+
+RecordRain RecordRainOf(const SqliteStatement& row)
+{
+    WeatherRecord record;
+    record.Time = row.Double(0);
+    if (!row.IsNull(1))
+        record.UtcOffset = static_cast<std::int32_t>(row.Integer(1));
+    record = WithKnownOffset(record);
+    RecordRain rain;
+    rain.utcSeconds = UtcSecondsOf(record.Time, record.UtcOffset);
+    rain.intervalSeconds = row.Integer(2);
+    rain.rain = row.IsNull(3) ? 0.0 : row.Double(3);
+    if (!row.IsNull(4))
+        rain.counter = row.Integer(4);
+    return rain;
 }
 
 std::optional<qint64> TimeOf(const SqliteStatement& row, int column)
@@ -184,6 +219,26 @@ long long UploadStore::Count(int service)
     count.Bind(1, service);
     count.Step();
     return count.Integer(0);
+}
+
+std::vector<RecordRain> UploadStore::RecordRainSince(qint64 utcFrom)
+{
+    // Records keep local wall-clock time, 12 hours behind UTC to 14 ahead:
+    // the wall-clock reading of a day before utcFrom is earlier than that of
+    // any record of the span and of the ten hours before it.
+    const QDateTime wallFrom = QDateTime::fromSecsSinceEpoch(utcFrom - 86400, QTimeZone::utc());
+    const double after = OleDate::FromParts(wallFrom.date().year(), wallFrom.date().month(), wallFrom.date().day(),
+                                            wallFrom.time().hour(), wallFrom.time().minute(), wallFrom.time().second())
+                             .value_or(0.0);
+    SqliteStatement& query = Prepared(m_recordRain, RecordRainSql());
+    query.Bind(1, after);
+    std::vector<RecordRain> records;
+    while (query.Step())
+        records.push_back(RecordRainOf(query));
+    query.Reset();
+    std::stable_sort(records.begin(), records.end(),
+                     [](const RecordRain& a, const RecordRain& b) { return a.utcSeconds < b.utcSeconds; });
+    return records;
 }
 
 StoredUploadStatus UploadStore::Status(int service)

@@ -21,6 +21,16 @@ struct OutboxEntry {
     UploadObservation observation;
 };
 
+// A stored record as the rain of a span sees it: when it was stamped (UTC),
+// the interval it closes, the rain since the record before, and the
+// console's running rain counter then (0.1 mm steps; empty when not stored).
+struct RecordRain {
+    qint64 utcSeconds = 0;
+    qint64 intervalSeconds = 0;
+    double rain = 0.0; // mm
+    std::optional<qint64> counter;
+};
+
 // A service's row of the status table as stored; times in seconds since 1970 UTC.
 struct StoredUploadStatus {
     std::optional<qint64> lastSuccess;
@@ -79,6 +89,12 @@ public:
     bool Holds(long long id, qint64 utcSeconds);
     long long Count(int service);
 
+    // The history records stamped after `utcFrom` (UTC), and at least those
+    // of the ten hours before it, oldest first by UTC: the repeated hour's
+    // records fall in their true order. For the rain of the past day of live
+    // readings.
+    std::vector<RecordRain> RecordRainSince(qint64 utcFrom);
+
     // The status, one row per service, made on its first write.
     StoredUploadStatus Status(int service);
     void RecordSuccess(int service, qint64 utcSeconds);
@@ -110,4 +126,5 @@ private:
     std::unique_ptr<SqliteStatement> m_holds;
     std::unique_ptr<SqliteStatement> m_ensureRow;
     std::unique_ptr<SqliteStatement> m_recordSuccess;
+    std::unique_ptr<SqliteStatement> m_recordRain;
 };

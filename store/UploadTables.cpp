@@ -57,13 +57,18 @@ namespace {
 
 constexpr std::array<const char*, 2> kBacklogColumns{"TooOld", "TooOldHours"};
 
-bool StatusHasColumn(SqliteConnection& connection, const char* column)
+bool HasColumn(SqliteConnection& connection, std::string_view table, std::string_view column)
 {
     SqliteStatement has(connection, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
-    has.Bind(1, QString::fromLatin1(kStatus.data(), static_cast<qsizetype>(kStatus.size())));
-    has.Bind(2, QString::fromLatin1(column));
+    has.Bind(1, QString::fromLatin1(table.data(), static_cast<qsizetype>(table.size())));
+    has.Bind(2, QString::fromLatin1(column.data(), static_cast<qsizetype>(column.size())));
     has.Step();
     return has.Integer(0) > 0;
+}
+
+bool StatusHasColumn(SqliteConnection& connection, const char* column)
+{
+    return HasColumn(connection, kStatus, column);
 }
 
 } // namespace
@@ -83,6 +88,15 @@ void AddBacklogColumns(SqliteConnection& connection)
         connection.Execute(
             ("ALTER TABLE " + Quoted(kStatus) + " ADD COLUMN " + Quoted(column) + " INTEGER NOT NULL DEFAULT 0")
                 .c_str());
+    }
+}
+
+void AddObservationColumns(SqliteConnection& connection)
+{
+    for (const ObservationField& field : kObservationFields) {
+        if (!HasColumn(connection, kOutbox, field.column))
+            connection.Execute(
+                ("ALTER TABLE " + Quoted(kOutbox) + " ADD COLUMN " + Quoted(field.column) + " REAL").c_str());
     }
 }
 

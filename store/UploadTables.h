@@ -23,6 +23,9 @@ void Prepare(SqliteConnection& connection);
 // the service's backlog ("TooOld") and that age in hours ("TooOldHours"):
 // a later step of the schema. Throws DatabaseError.
 void AddBacklogColumns(SqliteConnection& connection);
+// Adds to the outbox each reading's column it does not have yet (empty in
+// the rows already queued): a later step of the schema. Throws DatabaseError.
+void AddObservationColumns(SqliteConnection& connection);
 // Whether the status table has them (a file only read, never upgraded, may not).
 bool HasBacklogColumns(SqliteConnection& connection);
 // Whether the file holds both tables: one made before they were, and never

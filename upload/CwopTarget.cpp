@@ -87,7 +87,7 @@ QByteArray CwopPacket(const UploadAccount& account, const UploadObservation& obs
     packet += 'g' + Digits(UsUnits::MilesPerHour(observation.windGust), 3);
     packet += 't' + Temperature(UsUnits::Fahrenheit(observation.outTemp));
     packet += 'r' + Digits(Hundredths(UsUnits::Inches(observation.rainHour)), 3);
-    packet += 'p' + Digits(std::nullopt, 3); // the rain of the last 24 hours is not kept
+    packet += 'p' + Digits(Hundredths(UsUnits::Inches(observation.rain24Hours)), 3);
     packet += 'P' + Digits(Hundredths(UsUnits::Inches(observation.rainDay)), 3);
     packet += 'h' + Humidity(observation.outHumidity);
     packet += 'b' + Digits(Scaled(observation.pressure, 10.0), 5);

@@ -7,6 +7,7 @@
 #include "store/ReadingSink.h"
 #include "store/RecordsTransaction.h"
 #include "upload/ObservationFromRecord.h"
+#include "upload/PastDayRain.h"
 #include "store/UploadStore.h"
 #include "upload/UploadLog.h"
 #include "store/UploadObservation.h"
@@ -111,7 +112,7 @@ bool UploadFeed::QueueLive(const WeatherRecord& current)
         due = DueLiveTargets(now);
         if (due.empty())
             return true;
-        if (!WriteLive(due, LiveObservation(current, now, rainHour)))
+        if (!WriteLive(due, LiveObservation(current, now, rainHour), current.RainTotals))
             return false;
         for (UploadTarget target : due)
             m_lastLive[target] = now;
@@ -123,12 +124,17 @@ bool UploadFeed::QueueLive(const WeatherRecord& current)
     return true;
 }
 
-bool UploadFeed::WriteLive(std::span<const UploadTarget> targets, const UploadObservation& observation)
+bool UploadFeed::WriteLive(std::span<const UploadTarget> targets, UploadObservation observation, float rainTotal)
 {
     try {
         if (!m_liveOutbox) {
             m_liveStore = UploadStore::Open(m_databasePath);
             m_liveOutbox = std::make_unique<UploadOutbox>(*m_liveStore);
+        }
+        if (!IsNoValue(rainTotal)) {
+            const qint64 now = observation.utcSeconds;
+            observation.rain24Hours
+                = PastDayRain(m_liveStore->RecordRainSince(now - kPastDaySeconds), now, static_cast<double>(rainTotal));
         }
         m_liveStore->InTransaction([&] {
             for (UploadTarget target : targets)

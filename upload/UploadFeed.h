@@ -57,7 +57,8 @@ Q_SIGNALS:
 
 private:
     std::vector<UploadTarget> DueLiveTargets(const QDateTime& now) const;
-    bool WriteLive(std::span<const UploadTarget> targets, const UploadObservation& observation);
+    // With the rain of the past day from the stored records and the console's total.
+    bool WriteLive(std::span<const UploadTarget> targets, UploadObservation observation, float rainTotal);
 
     const QString m_databasePath;
     const UploadTimings m_timings;

@@ -60,6 +60,13 @@ TEST(CwopTargetTest, WeatherPacketsOfHandMadeCases)
 
     UploadObservation nothing = At(1, 0, 0);
 
+    UploadObservation wetDay = boston;
+    wetDay.rain24Hours = 0.78 * 25.4;
+    UploadObservation dryDay = cold;
+    dryDay.rain24Hours = 0.0;
+    UploadObservation floodDay = calm;
+    floodDay.rain24Hours = 12.5 * 25.4; // more than the field holds
+
     const struct {
         const char* name;
         UploadObservation observation;
@@ -75,6 +82,12 @@ TEST(CwopTargetTest, WeatherPacketsOfHandMadeCases)
          "CW0003>APRS,TCPIP*:@241505z0030.00N/00030.00W_.../...g...t001r...p...P048h50b10245Skyrill"},
         {"nothing at all", nothing, 89.99999, -179.99999,
          "CW0003>APRS,TCPIP*:@010000z9000.00N/18000.00W_.../...g...t...r...p...P...h..b.....Skyrill"},
+        {"rain of the past 24 hours", wetDay, 42.340833, -71.476500,
+         "CW0003>APRS,TCPIP*:@241505z4220.45N/07128.59W_032/005g008t054r001p078P048h50b10245Skyrill"},
+        {"a dry day at 100 % humidity", dryDay, -33.868833, 151.209333,
+         "CW0003>APRS,TCPIP*:@241505z3352.13S/15112.56E_032/005g008t-13r001p000P048h00b10245Skyrill"},
+        {"more rain in 24 hours than three digits hold, the hour's unknown", floodDay, 0.5, -0.5,
+         "CW0003>APRS,TCPIP*:@241505z0030.00N/00030.00W_.../...g...t001r...p999P048h50b10245Skyrill"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CwopPacket(CwopAccount(c.latitude, c.longitude), c.observation), QByteArray(c.packet)) << c.name;

@@ -206,3 +206,43 @@ TEST_F(FeedTest, NothingIsQueuedForAServiceThatIsOff)
     for (UploadTarget target : AllUploadTargets())
         EXPECT_EQ(Waiting(target), 0);
 }
+
+// The rain of the past 24 hours of a live reading: the stored records of the
+// day by their UTC times, so that the repeated hour of the autumn change,
+// each of its records with its own offset, counts once, and the console's
+// total's rise since the newest record.
+TEST_F(FeedTest, LiveReadingsCarryTheRainOfThePast24HoursAcrossTheRepeatedHour)
+{
+    // Every five minutes for 30 hours up to 04:00 UTC on 27 October 2024, two
+    // hours east of UTC until 01:00 UTC and one hour after: 02:00 to 03:00
+    // local time comes twice.
+    const qint64 change = Utc(2024, 10, 27, 1, 0, 0);
+    const qint64 last = Utc(2024, 10, 27, 4, 0, 0);
+    std::vector<WeatherRecord> records;
+    std::int32_t counter = 5000;
+    for (qint64 utc = last - 30 * 3600; utc <= last; utc += 300) {
+        WeatherRecord record;
+        record.SetAllMissing();
+        record.UtcOffset = utc < change ? 120 : 60;
+        record.LocalTimeKind = utc >= change - 3600 && utc < change + 3600 ? 1 : 0; // repeated
+        const QDateTime wall = QDateTime::fromSecsSinceEpoch(utc + record.UtcOffset * 60, QTimeZone::utc());
+        record.Time = *OleDate::FromParts(wall.date().year(), wall.date().month(), wall.date().day(),
+                                          wall.time().hour(), wall.time().minute());
+        record.Interval = 300;
+        record.Rain = 0.2F;
+        counter += 2;
+        record.Rcount = counter;
+        records.push_back(record);
+    }
+    Store(records);
+    UploadFeed feed = MakeFeed();
+    feed.SetTargets({UploadTarget::Cwop});
+    m_now = QDateTime::fromSecsSinceEpoch(last + 120, QTimeZone::utc());
+    ASSERT_TRUE(feed.QueueLive(LiveReadings(static_cast<float>(counter) * 0.1F + 0.3F)));
+
+    const std::vector<UploadObservation> queued = AllWaiting(UploadTarget::Cwop);
+    ASSERT_EQ(queued.size(), 1U);
+    // The 288 records after 04:02 UTC on the 26th and 0.3 mm since the newest.
+    ASSERT_TRUE(queued.front().rain24Hours);
+    EXPECT_NEAR(*queued.front().rain24Hours, 288 * 0.2 + 0.3, 1e-4);
+}

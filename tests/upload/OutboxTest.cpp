@@ -28,6 +28,14 @@ UploadObservation At(qint64 utcSeconds, std::optional<double> outTemp = 20.5)
     return observation;
 }
 
+long long UserVersion(const QString& path)
+{
+    SqliteConnection reader(path);
+    SqliteStatement version(reader, "PRAGMA user_version");
+    version.Step();
+    return version.Integer(0);
+}
+
 class OutboxTest : public testing::Test {
 protected:
     void Add(UploadTarget target, std::vector<UploadObservation> observations) { m_outbox.Add(target, observations); }
@@ -234,4 +242,35 @@ TEST(OutboxUpgradeTest, AFileWithTheUploadTablesMadeBeforeTheyWereInTheSchemaKee
     // New observations join them.
     outbox.Add(kWu, std::vector{At(400)});
     EXPECT_EQ(outbox.Count(kWu), 3);
+}
+
+// A file of version 8, before the outbox kept the rain of the past 24 hours:
+// the upgrade adds the column in one step, the rows queued keep their
+// readings (without that rain) and new ones store it.
+TEST(OutboxUpgradeTest, AFileOfVersion8GainsTheRainOfThePast24Hours)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tallowfen.db"));
+    UploadObservation queued = At(100);
+    queued.rainHour = 0.4;
+    {
+        const std::unique_ptr<UploadStore> current = UploadStore::Open(path);
+        UploadOutbox(*current).Add(kWu, std::vector{queued});
+    }
+    {
+        SqliteConnection old(path);
+        old.Execute("ALTER TABLE UploadOutbox DROP COLUMN \"Rain24Hours\"");
+        old.Execute("PRAGMA user_version = 8");
+    }
+
+    const std::unique_ptr<UploadStore> connection = UploadStore::Open(path);
+    EXPECT_EQ(UserVersion(path), 9);
+    UploadOutbox outbox(*connection);
+    UploadObservation rainy = At(200);
+    rainy.rain24Hours = 12.7;
+    outbox.Add(kWu, std::vector{rainy});
+    const std::vector<OutboxEntry> waiting = outbox.Oldest(kWu, 10);
+    ASSERT_EQ(waiting.size(), 2U);
+    EXPECT_EQ(waiting[0].observation, queued);
+    EXPECT_EQ(waiting[1].observation, rainy);
 }

@@ -131,7 +131,7 @@ bool UploadFeed::WriteLive(std::span<const UploadTarget> targets, UploadObservat
             m_liveStore = UploadStore::Open(m_databasePath);
             m_liveOutbox = std::make_unique<UploadOutbox>(*m_liveStore);
         }
-        if (!IsNoValue(rainTotal)) {
+        if (!IsNoValue(rainTotal) && std::any_of(targets.begin(), targets.end(), &SendsPastDayRain)) {
             const qint64 now = observation.utcSeconds;
             observation.rain24Hours
                 = PastDayRain(m_liveStore->RecordRainSince(now - kPastDaySeconds), now, static_cast<double>(rainTotal));

@@ -28,3 +28,8 @@ bool SendsBacklog(UploadTarget target)
 {
     return DescriptionOf(target).maxBacklog.count() > 0;
 }
+
+bool SendsPastDayRain(UploadTarget target)
+{
+    return DescriptionOf(target).sendsPastDayRain;
+}

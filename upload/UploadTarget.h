@@ -38,3 +38,5 @@ QString UploadTargetKey(UploadTarget target);
 // MaxBacklog above zero): the download's records are queued for them. The
 // others take current readings only and get the newest.
 bool SendsBacklog(UploadTarget target);
+// Whether the target's requests carry the rain of the past 24 hours.
+bool SendsPastDayRain(UploadTarget target);

@@ -50,6 +50,9 @@ struct UploadTargetDescription {
     // Above zero: an observation older than this by the clock is not sent
     // at all (CWOP stamps packets by the wall clock), dropped and counted.
     std::chrono::minutes freshFor{0};
+    // Whether its requests carry the rain of the past 24 hours, which a live
+    // observation then gets from the stored records (a read the others spare).
+    bool sendsPastDayRain = false;
 
     // Whether Main.ini has this account in use at all (two may share one
     // slot, as Weather Underground and the custom server do); null: always.

@@ -295,6 +295,7 @@ constexpr std::array kTargets{
         .timings = {5min, 5min},
         .maxBacklog = 0h,
         .freshFor = 10min,
+        .sendsPastDayRain = true,
         .inUse = &AccountSection::Written,
         .readAccount = &ReadCwopAccount,
         .encode = &EncodeCwop,
